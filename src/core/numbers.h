@@ -1,0 +1,27 @@
+#pragma once
+// Number text that never depends on the process locale, and the real-to-integer
+// conversions used for drawing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brelvane::core {
+
+// "%d".
+std::string format_int(std::int64_t value);
+// "%.13g": 13 significant digits, exponent form where %g chooses it.
+std::string format_real(double value);
+
+// Reads the leading decimal number of a text: full-width characters count as
+// their half-width forms, leading blanks are skipped, then the longest number with
+// optional sign, fraction and exponent is read and the rest ignored. A text that
+// does not begin with a number reads as 0. Overflow gives +-infinity.
+double read_number(std::string_view text);
+
+// Conversions that never overflow: NaN gives 0, values beyond the 32-bit range clamp.
+std::int32_t truncate_to_int(double value);       // toward zero
+std::int32_t floor_to_int(double value);          // toward minus infinity
+std::int32_t round_half_away_to_int(double value);  // nearest, halves away from zero
+std::int32_t clamp_to_int(std::int64_t value);
+
+}  // namespace brelvane::core

@@ -1,0 +1,23 @@
+#pragma once
+// Tolerances and special values shared by every calculation.
+
+namespace brelvane::core {
+
+// Absolute tolerance of every comparison of a real with zero or with a bound.
+inline constexpr double EPSILON = 1e-7;
+// Stands for an infinite resistance or current.
+inline constexpr double INFINITE_READING = 91929394959.0;
+
+// -1, 0 or 1 as a is below, within EPSILON of, or above b.
+constexpr int compare_real(double a, double b) {
+  if (a - b > EPSILON) return 1;
+  if (b - a > EPSILON) return -1;
+  return 0;
+}
+
+constexpr bool real_equal(double a, double b) { return compare_real(a, b) == 0; }
+constexpr bool is_positive(double a) { return compare_real(a, 0.0) > 0; }
+constexpr bool is_negative(double a) { return compare_real(a, 0.0) < 0; }
+constexpr bool is_zero(double a) { return compare_real(a, 0.0) == 0; }
+
+}  // namespace brelvane::core

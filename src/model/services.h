@@ -1,0 +1,60 @@
+#pragma once
+// What the logic asks of the windows. The application implements it with real
+// widgets; tests use a recording fake. Every method does nothing by default, so
+// a layer overrides only what it serves.
+#include <string>
+#include <string_view>
+
+namespace brelvane::model {
+
+enum class MessageIcon { Information, Warning, Critical, Question };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // The experiment view's full redraw (see the view); compose_texts 1 also
+  // composes the reading texts.
+  virtual void redraw_experiment(int compose_texts) { (void)compose_texts; }
+  // The circuit analysis, which ends with its own redraw.
+  virtual void analyse_circuit() {}
+
+  // Settings panel.
+  virtual void show_component_settings(int index) { (void)index; }
+  // Empties the panel boxes and restores their designed captions (reset).
+  virtual void clear_component_settings() {}
+  virtual void reset_unwired_dual_range_meters() {}
+
+  // Instrument windows: closes every one that is open.
+  virtual void close_instrument_windows() {}
+  virtual void close_face_window() {}
+  virtual void close_resistance_box_window() {}
+  virtual void close_multimeter_window() {}
+
+  // Tool box: checks the button of the tool and unchecks every other one.
+  virtual void check_tool_button(std::string_view tool) { (void)tool; }
+  // Ends every pointer operation's state (reset).
+  virtual void reset_pointer_state() {}
+  // Clears the three layers of the experiment view and sets the cross pointer.
+  virtual void clear_experiment_canvases() {}
+  virtual void focus_experiment_canvas() {}
+
+  virtual void set_hint_text(const std::string& text) { (void)text; }
+  // Starts the motor timer with the period in milliseconds, or stops it with 0.
+  virtual void set_motor_timer(int period_ms) { (void)period_ms; }
+
+  virtual void show_message(const std::string& text, const std::string& title,
+                            MessageIcon icon = MessageIcon::Information) {
+    (void)text;
+    (void)title;
+    (void)icon;
+  }
+  // Yes/No question; true for Yes.
+  virtual bool ask_yes_no(const std::string& text, const std::string& title) {
+    (void)text;
+    (void)title;
+    return false;
+  }
+};
+
+}  // namespace brelvane::model

@@ -1,0 +1,43 @@
+#pragma once
+// Message boxes and file dialogs behind an interface: the program uses Qt's,
+// tests a scripted implementation that records what was asked.
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace brelvane::platform {
+
+enum class DialogIcon { None, Information, Warning, Critical, Question };
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;             // Qt filter text, e.g. "实验文件 (*.aie)"
+  std::string default_extension;  // without the dot, added when the name has none
+  std::string initial_path;       // folder or file name to start from
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void message(const std::string& text, const std::string& title, DialogIcon icon) = 0;
+  // Yes/No; true for Yes.
+  virtual bool question(const std::string& text, const std::string& title) = 0;
+  // The chosen path, nullopt when cancelled.
+  virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  void message(const std::string& text, const std::string& title, DialogIcon icon) override;
+  bool question(const std::string& text, const std::string& title) override;
+  std::optional<std::string> open_file(const FileDialogRequest& request) override;
+  std::optional<std::string> save_file(const FileDialogRequest& request) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace brelvane::platform

@@ -1,0 +1,59 @@
+#pragma once
+// A Canvas backed by a 32-bit image. Lines are not antialiased: drawing is
+// pixel-exact, as the layouts of the program assume.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+
+#include "core/canvas.h"
+
+namespace brelvane::platform {
+
+class ImageCanvas final : public core::Canvas {
+ public:
+  ImageCanvas(int width, int height);
+
+  int width() const override { return image_.width(); }
+  int height() const override { return image_.height(); }
+  // Resizes to w x h; the content is cleared to white.
+  void resize(int width, int height);
+
+  void clear() override;
+  void clear_rect(int x1, int y1, int x2, int y2) override;
+  void set_pen(core::Colour colour, int width, core::PenStyle style = core::PenStyle::Solid) override;
+  void set_text_colour(core::Colour colour) override;
+  void set_font(const core::Font& font) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+  void ellipse(int x1, int y1, int x2, int y2) override;
+  void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override;
+  void fill_rect(int x1, int y1, int x2, int y2, core::Colour colour) override;
+  void text(int x, int y, std::string_view utf8) override;
+  void picture(int x, int y, const core::Bitmap& bitmap, int w = 0, int h = 0,
+               std::optional<core::Colour> transparent = std::nullopt,
+               core::RasterOp op = core::RasterOp::Copy) override;
+  void copy_from(const core::Canvas& source, int sx, int sy, int w, int h, int dx, int dy,
+                 core::RasterOp op) override;
+  core::Colour pixel(int x, int y) const override;
+  std::vector<std::uint8_t> bmp_bytes() const override;
+
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+  QPen pen_;
+  QColor text_colour_{Qt::black};
+  QFont font_;
+};
+
+// Conversions between 0x00BBGGRR colours and Qt's.
+QColor to_qcolor(core::Colour colour);
+core::Colour from_qrgb(QRgb rgb);
+
+// A QImage that shares the bitmap's pixels (valid while the bitmap lives), and a
+// bitmap copied from any image.
+QImage image_view(const core::Bitmap& bitmap);
+core::Bitmap bitmap_from_image(const QImage& image);
+
+}  // namespace brelvane::platform

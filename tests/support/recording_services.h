@@ -1,0 +1,46 @@
+#pragma once
+// A Services fake that records every call as a line of text.
+#include <string>
+#include <vector>
+
+#include "model/services.h"
+
+namespace brelvane::testing {
+
+class RecordingServices : public model::Services {
+ public:
+  std::vector<std::string> calls;
+  std::string hint_text;
+  std::vector<bool> answers;  // queued answers of ask_yes_no, front first
+
+  void redraw_experiment(int compose) override { calls.push_back("redraw " + std::to_string(compose)); }
+  void analyse_circuit() override { calls.push_back("analyse"); }
+  void show_component_settings(int index) override { calls.push_back("settings " + std::to_string(index)); }
+  void clear_component_settings() override { calls.push_back("clear settings"); }
+  void reset_unwired_dual_range_meters() override { calls.push_back("reset dual meters"); }
+  void close_instrument_windows() override { calls.push_back("close windows"); }
+  void close_face_window() override { calls.push_back("close face"); }
+  void close_resistance_box_window() override { calls.push_back("close box"); }
+  void close_multimeter_window() override { calls.push_back("close multimeter"); }
+  void check_tool_button(std::string_view tool) override { calls.push_back("tool " + std::string(tool)); }
+  void reset_pointer_state() override { calls.push_back("reset pointer"); }
+  void clear_experiment_canvases() override { calls.push_back("clear canvases"); }
+  void focus_experiment_canvas() override { calls.push_back("focus canvas"); }
+  void set_hint_text(const std::string& text) override {
+    hint_text = text;
+    calls.push_back("hint");
+  }
+  void set_motor_timer(int period) override { calls.push_back("motor timer " + std::to_string(period)); }
+  void show_message(const std::string& text, const std::string& title, model::MessageIcon) override {
+    calls.push_back("message " + title + " " + text);
+  }
+  bool ask_yes_no(const std::string& text, const std::string& title) override {
+    calls.push_back("ask " + title + " " + text);
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+};
+
+}  // namespace brelvane::testing
