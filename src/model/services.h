@@ -2,12 +2,21 @@
 // What the logic asks of the windows. The application implements it with real
 // widgets; tests use a recording fake. Every method does nothing by default, so
 // a layer overrides only what it serves.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace brelvane::model {
 
 enum class MessageIcon { Information, Warning, Critical, Question };
+
+// What a file dialog is opened with.
+struct FileRequest {
+  std::string title;
+  std::string filter;             // e.g. "实验文件 (*.aie)"
+  std::string default_extension;  // without the dot; added when the chosen name has none
+  std::string initial_path;       // folder or file name to start from
+};
 
 class Services {
  public:
@@ -55,6 +64,27 @@ class Services {
     (void)title;
     return false;
   }
+  // File dialogs: the chosen path, nullopt when cancelled.
+  virtual std::optional<std::string> choose_file_to_open(const FileRequest& request) {
+    (void)request;
+    return std::nullopt;
+  }
+  virtual std::optional<std::string> choose_file_to_save(const FileRequest& request) {
+    (void)request;
+    return std::nullopt;
+  }
+
+  // Switches to the selection tool (checks its button, sets the pointer).
+  virtual void select_selection_tool() {}
+
+  // Instrument windows that the view refreshes during a redraw that composes texts.
+  virtual void draw_meter_face_window(std::string_view type_key, double range, double reading) {
+    (void)type_key;
+    (void)range;
+    (void)reading;
+  }
+  virtual void draw_multimeter_window() {}
+  virtual void show_resistance_box_dials(double resistance) { (void)resistance; }
 };
 
 }  // namespace brelvane::model

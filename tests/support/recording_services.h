@@ -1,5 +1,6 @@
 #pragma once
 // A Services fake that records every call as a line of text.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ class RecordingServices : public model::Services {
   std::vector<std::string> calls;
   std::string hint_text;
   std::vector<bool> answers;  // queued answers of ask_yes_no, front first
+  std::vector<std::optional<std::string>> file_answers;  // queued file dialog answers
+  std::vector<model::FileRequest> file_requests;
 
   void redraw_experiment(int compose) override { calls.push_back("redraw " + std::to_string(compose)); }
   void analyse_circuit() override { calls.push_back("analyse"); }
@@ -39,6 +42,31 @@ class RecordingServices : public model::Services {
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.erase(answers.begin());
+    return answer;
+  }
+  std::optional<std::string> choose_file_to_open(const model::FileRequest& request) override {
+    calls.push_back("open dialog " + request.title);
+    return next_file(request);
+  }
+  std::optional<std::string> choose_file_to_save(const model::FileRequest& request) override {
+    calls.push_back("save dialog " + request.title);
+    return next_file(request);
+  }
+  void select_selection_tool() override { calls.push_back("selection tool"); }
+  void draw_meter_face_window(std::string_view type_key, double range, double reading) override {
+    calls.push_back("face " + std::string(type_key) + " " + std::to_string(range) + " " + std::to_string(reading));
+  }
+  void draw_multimeter_window() override { calls.push_back("multimeter window"); }
+  void show_resistance_box_dials(double resistance) override {
+    calls.push_back("box dials " + std::to_string(resistance));
+  }
+
+ private:
+  std::optional<std::string> next_file(const model::FileRequest& request) {
+    file_requests.push_back(request);
+    if (file_answers.empty()) return std::nullopt;
+    auto answer = file_answers.front();
+    file_answers.erase(file_answers.begin());
     return answer;
   }
 };
