@@ -19,4 +19,6 @@ void redraw_experiment(model::Experiment& experiment, model::Services& services,
   services.set_hint_text(experiment.message_text);
 }
 
+void on_motor_timer_tick(model::Experiment&, const Layers&, const PictureSet&) {}
+
 }  // namespace brelvane::view

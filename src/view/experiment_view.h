@@ -36,4 +36,8 @@ struct Layers {
 void redraw_experiment(model::Experiment& experiment, model::Services& services, const Layers& layers,
                        const PictureSet& pictures, int compose_texts);
 
+// One tick of the motor timer 电机时钟 (every 100 ms while a motor turns):
+// advances the turning motors' frames and recomposes the layers.
+void on_motor_timer_tick(model::Experiment& experiment, const Layers& layers, const PictureSet& pictures);
+
 }  // namespace brelvane::view
