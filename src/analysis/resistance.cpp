@@ -127,7 +127,10 @@ double solve_bridge_network(double a, double b, double c, double d, double e, do
   v.u5 = e * i4;
   // A zero denominator means a zero-resistance path through that side: the
   // conductance per volt is then unbounded and the bridge a short.
-  return bridge_quotient(1.0, bridge_quotient(N1, D1) + bridge_quotient(N3, D2));
+  // Finite arms never leave the bridge open; no conductance at all comes from
+  // indeterminate quotients of a bridge made of shorts.
+  const double conductance = bridge_quotient(N1, D1) + bridge_quotient(N3, D2);
+  return conductance == 0.0 ? 0.0 : bridge_quotient(1.0, conductance);
 }
 
 }  // namespace brelvane::analysis
