@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "jpeg_writer.h"
 #include "paint_kit.h"
 #include "pictures.h"
 
@@ -14,11 +15,13 @@ using namespace picture_generator;
 namespace {
 
 bool write_picture(const QString& folder, const NamedPicture& picture) {
-  QImageWriter writer(QDir(folder).filePath(picture.file));
+  const QString path = QDir(folder).filePath(picture.file);
   if (picture.file.endsWith(".jpg")) {
-    writer.setQuality(95);
-    writer.setOptimizedWrite(true);
+    if (write_jpeg(picture.image, path, 95)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.file));
+    return false;
   }
+  QImageWriter writer(path);
   if (!writer.write(picture.image)) {
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(picture.file),
                  qPrintable(writer.errorString()));

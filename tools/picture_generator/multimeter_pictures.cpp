@@ -98,7 +98,9 @@ QImage body() {
   QImage image = blank_picture(140, 251);
   QPainter p(&image);
   prepare(p);
-  shaded_box(p, QRectF(2, 1, 136, 248), 12, CASE_LIGHT, CASE_DARK, CASE_DARK);
+  // The corners are wide enough to leave each picture corner's 8 x 8 block of the
+  // JPEG wholly white.
+  shaded_box(p, QRectF(2, 1, 136, 248), 20, CASE_LIGHT, CASE_DARK, CASE_DARK);
   p.setPen(Qt::NoPen);
   p.setBrush(FACE);
   p.drawRoundedRect(QRectF(7, 84, 126, 160), 8, 8);
