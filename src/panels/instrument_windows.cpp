@@ -18,6 +18,19 @@ InstrumentWindows::InstrumentWindows(model::Experiment& experiment, model::Servi
 
 InstrumentWindows::~InstrumentWindows() { close_instrument_windows(); }
 
+namespace {
+
+// A window the user closed is destroyed by the event loop a moment later; until
+// then it is hidden, and it is destroyed at once here so that it never serves
+// again and its bookkeeping cannot run after a new window's.
+template <typename Window>
+Window* live(QPointer<Window>& window) {
+  if (window && !window->isVisible()) delete window.data();
+  return window.data();
+}
+
+}  // namespace
+
 QRect InstrumentWindows::anchor_rect() const {
   if (!anchor_) return {};
   return QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
@@ -39,6 +52,7 @@ void InstrumentWindows::open_meter_face_window(int component_index) {
   const std::string_view type = meter->type_key;
   if (type != model::TYPE_GALVANOMETER && type != model::TYPE_DUAL_AMMETER && type != model::TYPE_DUAL_VOLTMETER)
     return;
+  live(face_);
   experiment_.face_window_meter = meter->name;
   if (face_) {
     face_->show_caption();
@@ -55,6 +69,7 @@ void InstrumentWindows::open_meter_face_window(int component_index) {
 void InstrumentWindows::open_resistance_box_window(int component_index, double panel_resistance) {
   const model::ComponentRecord* box = experiment_.component(component_index);
   if (!box || box->type_key != model::TYPE_RESISTANCE_BOX) return;
+  live(box_);
   experiment_.resistance_box_window_component = box->name;
   if (box_)
     box_->show_resistance_box_dials(box->resistance);
@@ -70,7 +85,7 @@ void InstrumentWindows::open_resistance_box_window(int component_index, double p
 
 void InstrumentWindows::open_multimeter_window() {
   if (!experiment_.multimeter()) return;
-  if (!multimeter_) multimeter_ = new MultimeterWindow(experiment_, services_, random_, pictures_, owner_);
+  if (!live(multimeter_)) multimeter_ = new MultimeterWindow(experiment_, services_, random_, pictures_, owner_);
   multimeter_->setWindowTitle(QStringLiteral("多用表1设置面板"));
   bring_forward(multimeter_);
   const QRect canvas = anchor_rect();
@@ -79,15 +94,15 @@ void InstrumentWindows::open_multimeter_window() {
 }
 
 void InstrumentWindows::draw_meter_face_window(std::string_view type_key, double range, double reading) {
-  if (face_) face_->draw_meter_face_window(type_key, range, reading);
+  if (live(face_)) face_->draw_meter_face_window(type_key, range, reading);
 }
 
 void InstrumentWindows::show_resistance_box_dials(double resistance) {
-  if (box_) box_->show_resistance_box_dials(resistance);
+  if (live(box_)) box_->show_resistance_box_dials(resistance);
 }
 
 void InstrumentWindows::draw_multimeter_window() {
-  if (multimeter_) multimeter_->draw_multimeter_window();
+  if (live(multimeter_)) multimeter_->draw_multimeter_window();
 }
 
 void InstrumentWindows::close_face_window() { delete face_.data(); }
