@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "model/component_types.h"
 #include "panels/meter_face.h"
@@ -18,7 +19,7 @@ MeterFaceWindow::MeterFaceWindow(model::Experiment& experiment, PictureLoader pi
   setObjectName(QStringLiteral("MeterFaceWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   front_->move(4, 4);
-  resize(DESIGNED_WIDTH, DESIGNED_HEIGHT + experiment_.chrome_height_correction);
+  resize(DESIGNED_WIDTH, std::max(DESIGNED_HEIGHT + experiment_.chrome_height_correction, FACE_HEIGHT + 8));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screen_width = screen ? screen->geometry().width() : 0;
   move(screen_width / 2 - DESIGNED_WIDTH / 2, 0);

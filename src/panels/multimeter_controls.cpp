@@ -8,6 +8,15 @@
 
 namespace brelvane::panels {
 
+std::string_view switch_position_label(int position) {
+  static constexpr std::string_view LABELS[SWITCH_POSITION_COUNT] = {
+      "OFF",     "Ω×10K",   "Ω×1K",   "Ω×100",  "Ω×10",    "Ω×1",    "AC 2.5V",
+      "AC 10V",  "AC 50V",  "AC 250V", "AC 500V", "DC 500V", "DC 250V", "DC 50V",
+      "DC 10V",  "DC 2.5V", "1mA",    "10mA",   "100mA",   "1000mA"};
+  if (position < 1 || position > SWITCH_POSITION_COUNT) return {};
+  return LABELS[position - 1];
+}
+
 double multimeter_deflection(const model::ComponentRecord& m) {
   const int position = m.state;
   if (is_ohm_range(position)) {

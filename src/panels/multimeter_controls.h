@@ -2,6 +2,8 @@
 // The enlarged multimeter: the needle's deflection per switch position, its
 // line on the face, the three controls under the pointer, their steps and the
 // turn arrows drawn around them. No Qt here.
+#include <string_view>
+
 #include "core/canvas.h"
 #include "model/records.h"
 #include "panels/meter_face.h"
@@ -34,6 +36,10 @@ inline constexpr PixelPoint RANGE_SWITCH_PICTURE_AT{117, 384};  // 186 x 186
 
 // Whether a switch position is one of the ohm ranges (2 to 6).
 constexpr bool is_ohm_range(int position) { return position >= 2 && position <= 6; }
+
+// The printed label of a switch position ("OFF", "Ω×1K", "DC 10V", …); empty
+// out of range.
+std::string_view switch_position_label(int position);
 
 // The needle's deflection from its rest angle in degrees, from the multimeter's
 // switch position, ohm sweep and readings.

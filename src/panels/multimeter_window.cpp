@@ -1,6 +1,7 @@
 #include "panels/multimeter_window.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace brelvane::panels {
 
@@ -13,6 +14,21 @@ const core::Bitmap* numbered(const std::array<std::optional<core::Bitmap>, N>& p
   if (number < 1 || number > static_cast<int>(N)) return nullptr;
   const auto& picture = pictures[static_cast<std::size_t>(number - 1)];
   return picture ? &*picture : nullptr;
+}
+
+// Stand-ins for missing pictures, so that the window stays usable: the outlines
+// of the three controls and the switch's range as text.
+void draw_plain_controls(core::Canvas& canvas) {
+  canvas.set_pen(core::rgb(128, 128, 128), 1);
+  canvas.ellipse(210 - 93, 476 - 93, 210 + 94, 476 + 94);
+  canvas.ellipse(335 - 35, 371 - 35, 335 + 36, 371 + 36);
+  canvas.ellipse(207 - 23, 287 - 23, 207 + 24, 287 + 24);
+}
+
+void draw_plain_switch_label(core::Canvas& canvas, int position) {
+  canvas.set_font({"", 12, true});
+  canvas.set_text_colour(core::BLACK);
+  canvas.text(180, 466, switch_position_label(position));
 }
 
 }  // namespace
@@ -29,9 +45,11 @@ MultimeterWindow::MultimeterWindow(model::Experiment& experiment, model::Service
   setObjectName(QStringLiteral("MultimeterWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   experiment_.multimeter_window_open = true;
-  resize(DESIGNED_WIDTH, DESIGNED_HEIGHT + experiment_.chrome_height_correction);
+  // The designed height corrected for the window chrome, but never so low that
+  // the status bar covers the face.
+  resize(DESIGNED_WIDTH, std::max(DESIGNED_HEIGHT + experiment_.chrome_height_correction, STATUS_BAR_TOP + STATUS_BAR_HEIGHT));
   status_bar_->setObjectName(QStringLiteral("状态条1"));
-  status_bar_->setGeometry(0, 609, 421, 20);
+  status_bar_->resize(421, STATUS_BAR_HEIGHT);
   status_bar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   status_bar_->raise();
 
@@ -56,13 +74,24 @@ MultimeterWindow::MultimeterWindow(model::Experiment& experiment, model::Service
 
 MultimeterWindow::~MultimeterWindow() { experiment_.multimeter_window_open = false; }
 
+void MultimeterWindow::resizeEvent(QResizeEvent* event) {
+  // The status bar keeps to the bottom edge whatever the window chrome measures.
+  status_bar_->move(0, std::max(height() - STATUS_BAR_HEIGHT, STATUS_BAR_TOP));
+  QWidget::resizeEvent(event);
+}
+
 void MultimeterWindow::draw_multimeter_window() {
   underlay_.clear();
-  if (face_picture_) underlay_.picture(0, 0, *face_picture_);
+  if (face_picture_)
+    underlay_.picture(0, 0, *face_picture_);
+  else
+    draw_plain_controls(underlay_);
   if (const core::Bitmap* screw = numbered(screw_pictures_, zero_screw_index_))
     underlay_.picture(ZERO_SCREW_PICTURE_AT.x, ZERO_SCREW_PICTURE_AT.y, *screw, 50, 50);
   if (const core::Bitmap* knob = numbered(switch_pictures_, switch_position_))
     underlay_.picture(RANGE_SWITCH_PICTURE_AT.x, RANGE_SWITCH_PICTURE_AT.y, *knob, 186, 186);
+  else
+    draw_plain_switch_label(underlay_, switch_position_);
   draw_needle();
   face_->canvas().copy_from(underlay_, 0, 0, MULTIMETER_FACE_WIDTH, MULTIMETER_FACE_HEIGHT, 0, 0,
                             core::RasterOp::Copy);

@@ -24,6 +24,8 @@ class MultimeterWindow final : public QWidget {
  public:
   static constexpr int DESIGNED_WIDTH = 427;
   static constexpr int DESIGNED_HEIGHT = 664;
+  static constexpr int STATUS_BAR_TOP = 609;
+  static constexpr int STATUS_BAR_HEIGHT = 20;
   static constexpr const char* STATUS_TEXT = " 鼠标指针移到旋钮上，点击蓝色箭头区域使旋钮旋转。";
 
   // Marks the window open, copies the multimeter's settings and draws the face.
@@ -42,6 +44,9 @@ class MultimeterWindow final : public QWidget {
   double window_ohm_sweep() const { return ohm_sweep_; }
   // The control under the pointer at the last move or press.
   ControlHit hovered() const { return hovered_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void draw_needle();

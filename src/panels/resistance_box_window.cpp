@@ -1,6 +1,9 @@
 #include "panels/resistance_box_window.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <cmath>
 
 #include "core/numbers.h"
 
@@ -11,6 +14,32 @@ namespace {
 // Without the panel picture the dials still show: their white digits are drawn
 // with OR, which needs a dark ground.
 constexpr core::Colour FALLBACK_PANEL = core::rgb(48, 48, 48);
+
+// A plain knob for a missing picture, so that the dials stay readable: white
+// digits on black, d straight down and (d + k) mod 10 at ring position k.
+core::Bitmap plain_knob(int digit) {
+  QImage image(KNOB_SIZE, KNOB_SIZE, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::white);
+  QFont font = p.font();
+  font.setPixelSize(13);
+  font.setBold(true);
+  p.setFont(font);
+  // The ring's centre within the knob picture.
+  const BoxDial& dial = RESISTANCE_BOX_DIALS[0];
+  const double cx = dial.centre_x - dial.knob_left, cy = dial.centre_y - dial.knob_top;
+  for (int k = 0; k < 10; ++k) {
+    const double a = k * 36.0 * 3.14159265358979 / 180.0;
+    const QPointF at(cx + 40.0 * std::sin(a), cy + 40.0 * std::cos(a));
+    p.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter, QString::number((digit + k) % 10));
+  }
+  p.setPen(QPen(Qt::white, 2));
+  p.drawEllipse(QPointF(cx, cy), 22, 22);
+  p.end();
+  return platform::bitmap_from_image(image);
+}
 
 }  // namespace
 
@@ -26,10 +55,13 @@ ResistanceBoxWindow::ResistanceBoxWindow(model::Experiment& experiment, model::S
   setAttribute(Qt::WA_DeleteOnClose);
   experiment_.resistance_box_window_open = true;
   dials_drawn_ = false;
-  resize(DESIGNED_WIDTH, DESIGNED_HEIGHT + experiment_.chrome_height_correction);
+  // The designed height corrected for the window chrome, but never so low that
+  // the status bar is cut off.
+  resize(DESIGNED_WIDTH,
+         std::max(DESIGNED_HEIGHT + experiment_.chrome_height_correction, PANEL_HEIGHT + STATUS_BAR_HEIGHT));
 
   status_bar_->setObjectName(QStringLiteral("电阻箱状态条"));
-  status_bar_->setGeometry(0, 341, PANEL_WIDTH, 20);
+  status_bar_->resize(PANEL_WIDTH, STATUS_BAR_HEIGHT);
   status_bar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
   if (auto panel = pictures("resistance_box_panel.png"))
@@ -38,7 +70,8 @@ ResistanceBoxWindow::ResistanceBoxWindow(model::Experiment& experiment, model::S
     background_.fill_rect(0, 0, PANEL_WIDTH - 1, PANEL_HEIGHT - 1, FALLBACK_PANEL);
   panel_->canvas().copy_from(background_, 0, 0, PANEL_WIDTH, PANEL_HEIGHT, 0, 0, core::RasterOp::Copy);
   for (int d = 0; d < 10; ++d)
-    knob_pictures_[static_cast<std::size_t>(d)] = pictures("resistance_box_knob_" + std::to_string(d) + ".png");
+    knob_pictures_[static_cast<std::size_t>(d)] =
+        pictures("resistance_box_knob_" + std::to_string(d) + ".png").value_or(plain_knob(d));
 
   panel_->on_left_press = [this](int x, int y) { on_left_press(x, y); };
   panel_->on_left_release = [this](int x, int y) { on_left_release(x, y); };
@@ -47,6 +80,12 @@ ResistanceBoxWindow::ResistanceBoxWindow(model::Experiment& experiment, model::S
 
 ResistanceBoxWindow::~ResistanceBoxWindow() { experiment_.resistance_box_window_open = false; }
 
+void ResistanceBoxWindow::resizeEvent(QResizeEvent* event) {
+  // The status bar keeps to the bottom edge whatever the window chrome measures.
+  status_bar_->move(0, height() - STATUS_BAR_HEIGHT);
+  QWidget::resizeEvent(event);
+}
+
 QString ResistanceBoxWindow::status_text() const { return status_bar_->text(); }
 
 void ResistanceBoxWindow::draw_dial(std::size_t dial, int digit) {
@@ -54,8 +93,8 @@ void ResistanceBoxWindow::draw_dial(std::size_t dial, int digit) {
   platform::ImageCanvas& canvas = panel_->canvas();
   canvas.copy_from(background_, d.knob_left, d.knob_top, KNOB_SIZE, KNOB_SIZE, d.knob_left, d.knob_top,
                    core::RasterOp::Copy);
-  const auto& knob = knob_pictures_[static_cast<std::size_t>(digit)];
-  if (knob) canvas.picture(d.knob_left, d.knob_top, *knob, KNOB_SIZE, KNOB_SIZE, std::nullopt, core::RasterOp::Or);
+  canvas.picture(d.knob_left, d.knob_top, knob_pictures_[static_cast<std::size_t>(digit)], KNOB_SIZE, KNOB_SIZE,
+                 std::nullopt, core::RasterOp::Or);
 }
 
 void ResistanceBoxWindow::show_resistance_box_dials(double resistance) {

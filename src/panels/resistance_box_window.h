@@ -24,6 +24,7 @@ class ResistanceBoxWindow final : public QWidget {
   static constexpr int DESIGNED_HEIGHT = 380;
   static constexpr int PANEL_WIDTH = 500;
   static constexpr int PANEL_HEIGHT = 330;
+  static constexpr int STATUS_BAR_HEIGHT = 20;
 
   // Marks the window open and shows `starting_resistance` (the value in the
   // settings panel's resistance box) on the dials.
@@ -40,6 +41,9 @@ class ResistanceBoxWindow final : public QWidget {
   const platform::ImageCanvas& panel_canvas() const { return panel_->canvas(); }
   QString status_text() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void on_left_press(int x, int y);
   void on_left_release(int x, int y);
@@ -47,7 +51,7 @@ class ResistanceBoxWindow final : public QWidget {
 
   model::Experiment& experiment_;
   model::Services& services_;
-  std::array<std::optional<core::Bitmap>, 10> knob_pictures_;  // element d: the knob showing d
+  std::array<core::Bitmap, 10> knob_pictures_;  // element d: the knob showing d
   platform::ImageCanvas background_;  // the panel picture, which a cleared square shows again
   PanelCanvas* panel_;                // 电阻箱画板
   QLabel* status_bar_;                // 电阻箱状态条
