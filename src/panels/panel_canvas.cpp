@@ -34,6 +34,8 @@ void PanelCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (on_move) on_move(p.x(), p.y());
 }
 
+void PanelCanvas::mouseDoubleClickEvent(QMouseEvent*) {}
+
 PictureLoader resource_pictures() {
   return [](const std::string& file_name) { return platform::load_resource_picture(":/pictures/" + file_name); };
 }

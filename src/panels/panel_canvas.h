@@ -31,6 +31,8 @@ class PanelCanvas final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The second press of a double click is no press (as on Windows).
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   platform::ImageCanvas canvas_;

@@ -266,6 +266,9 @@ TEST(ResistanceBoxWindow, WorksWithoutItsPictures) {
   ResistanceBoxWindow* window = bench.windows->resistance_box_window();
   ASSERT_NE(window, nullptr);
   EXPECT_NE(window->panel_canvas().pixel(250, 160), core::WHITE);  // a dark panel, not a blank one
+  const BoxDial& ones = RESISTANCE_BOX_DIALS[1];  // plain digits on the knobs
+  EXPECT_TRUE(has_colour(window->panel_canvas(), ones.knob_left, ones.knob_top, ones.knob_left + 99,
+                         ones.knob_top + 99, core::WHITE));
   EXPECT_TRUE(window->status_text().startsWith(QStringLiteral("当前阻值为：10Ω")));
 }
 
@@ -405,6 +408,11 @@ TEST(MultimeterWindow, ArrowsFollowThePointer) {
   EXPECT_EQ(window.hovered(), ControlHit{});
   EXPECT_FALSE(lower_arc_bright());
   EXPECT_FALSE(has_colour(window.face_canvas(), 140, 400, 280, 550, core::rgb(0, 96, 192)));
+
+  // A double click turns the switch once: its second press is no press.
+  click(face, 210, 440);
+  QTest::mouseDClick(face, Qt::LeftButton, {}, QPoint(210, 440));
+  EXPECT_EQ(bench.multimeter().state, 2);
 
   click(bench.face(), 335, 380);  // a click shows the arrows as well
   EXPECT_TRUE(has_colour(window.face_canvas(), 315, 390, 355, 400, BRIGHT_BLUE));
