@@ -17,7 +17,10 @@ int& DialDigits::of_dial(std::size_t dial) {
   }
 }
 
-int DialDigits::of_dial(std::size_t dial) const { return const_cast<DialDigits*>(this)->of_dial(dial); }
+int DialDigits::of_dial(std::size_t dial) const {
+  DialDigits copy = *this;
+  return copy.of_dial(dial);
+}
 
 namespace {
 
