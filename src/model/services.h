@@ -85,6 +85,16 @@ class Services {
   }
   virtual void draw_multimeter_window() {}
   virtual void show_resistance_box_dials(double resistance) { (void)resistance; }
+
+  // Opening the instrument windows (component indexes one-based): each opens its
+  // window, or brings it forward and switches it to the component when it is
+  // open already.
+  virtual void open_meter_face_window(int component_index) { (void)component_index; }
+  virtual void open_resistance_box_window(int component_index) { (void)component_index; }
+  virtual void open_multimeter_window() {}
+  // The settings panel's resistance box gets this text in black (a turned dial of
+  // the resistance-box window while that box is selected).
+  virtual void set_resistance_value_text(const std::string& text) { (void)text; }
 };
 
 }  // namespace brelvane::model
