@@ -8,7 +8,7 @@
 
 namespace brelvane::model {
 
-enum class MessageIcon { Information, Warning, Critical, Question };
+enum class MessageIcon { Information, Warning, Critical, Question, None };
 
 // What a file dialog is opened with.
 struct FileRequest {
@@ -85,6 +85,14 @@ class Services {
   }
   virtual void draw_multimeter_window() {}
   virtual void show_resistance_box_dials(double resistance) { (void)resistance; }
+
+  // Opens the instrument window of the component at the one-based index, or brings
+  // it forward when it is open: the meter face (showing face_window_meter), the
+  // resistance box (placed against the canvas's bottom-right corner) or the
+  // multimeter (against the canvas's right edge, at the main window's top).
+  virtual void open_meter_face_window(int index) { (void)index; }
+  virtual void open_resistance_box_window(int index) { (void)index; }
+  virtual void open_multimeter_window() {}
 };
 
 }  // namespace brelvane::model

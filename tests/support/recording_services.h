@@ -60,6 +60,9 @@ class RecordingServices : public model::Services {
   void show_resistance_box_dials(double resistance) override {
     calls.push_back("box dials " + std::to_string(resistance));
   }
+  void open_meter_face_window(int index) override { calls.push_back("open face " + std::to_string(index)); }
+  void open_resistance_box_window(int index) override { calls.push_back("open box " + std::to_string(index)); }
+  void open_multimeter_window() override { calls.push_back("open multimeter"); }
 
  private:
   std::optional<std::string> next_file(const model::FileRequest& request) {
