@@ -129,7 +129,9 @@ bool CanvasController::eventFilter(QObject* watched, QEvent* event) {
   } else if (name == QString::fromUtf8(RESISTANCE_LABEL)) {
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton)
       cancel_pointer_operations(context_);
-  } else if (event->type() == QEvent::MouseMove && is_cancelling(name)) {
+  } else if (event->type() == QEvent::MouseMove && is_cancelling(name) &&
+             over_cancelling_control(mouse->globalPosition().toPoint())) {
+    // A move reaches a bound control also from an unbound child without tracking.
     cancel_pointer_operations(context_);
   }
   return false;
@@ -141,13 +143,12 @@ bool CanvasController::canvas_event(QEvent* event) {
   const QPoint pos = mouse->position().toPoint();
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (mouse->button() == Qt::LeftButton) {
-        // The second press of a double click is delivered as the double click alone.
-        if (mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return true;
+      // Qt delivers a double click as press, release, double click, release: the
+      // second press comes as the double click alone.
+      if (mouse->button() == Qt::LeftButton)
         on_left_press(context_, pos.x(), pos.y());
-      } else if (mouse->button() == Qt::RightButton) {
+      else if (mouse->button() == Qt::RightButton)
         on_right_press(context_);
-      }
       return true;
     case QEvent::MouseButtonRelease:
       if (mouse->button() == Qt::LeftButton)
