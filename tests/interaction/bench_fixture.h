@@ -49,6 +49,13 @@ struct Bench {
   interaction::PointerState pointer;
   interaction::CanvasContext context{experiment, services, ui, pointer};
 
+  // Room enough that the references add() and wire() return stay valid in a test.
+  Bench() {
+    experiment.component_list.reserve(32);
+    experiment.wire_list.reserve(32);
+    experiment.free_wire_list.reserve(32);
+  }
+
   // A component of the type at (x, y) with its next name, as the placement makes it.
   model::ComponentRecord& add(std::string_view type_key, int x, int y) {
     const model::ComponentType* type = model::find_component_type(type_key);
