@@ -8,7 +8,7 @@
 
 namespace brelvane::model {
 
-enum class MessageIcon { Information, Warning, Critical, Question };
+enum class MessageIcon { Information, Warning, Critical, Question, None };
 
 // What a file dialog is opened with.
 struct FileRequest {
