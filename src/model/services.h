@@ -39,6 +39,9 @@ class Services {
   virtual void close_face_window() {}
   virtual void close_resistance_box_window() {}
   virtual void close_multimeter_window() {}
+  // Opens the resistance-box window for the box at the one-based index, or
+  // switches the open window to it (dials, caption, place at the canvas corner).
+  virtual void open_resistance_box_window(int index) { (void)index; }
 
   // Tool box: checks the button of the tool and unchecks every other one.
   virtual void check_tool_button(std::string_view tool) { (void)tool; }

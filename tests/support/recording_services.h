@@ -25,6 +25,7 @@ class RecordingServices : public model::Services {
   void close_face_window() override { calls.push_back("close face"); }
   void close_resistance_box_window() override { calls.push_back("close box"); }
   void close_multimeter_window() override { calls.push_back("close multimeter"); }
+  void open_resistance_box_window(int index) override { calls.push_back("open box " + std::to_string(index)); }
   void check_tool_button(std::string_view tool) override { calls.push_back("tool " + std::string(tool)); }
   void reset_pointer_state() override { calls.push_back("reset pointer"); }
   void clear_experiment_canvases() override { calls.push_back("clear canvases"); }
