@@ -120,6 +120,8 @@ void SettingsPanel::give_focus_away() {
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // A disabled control raises no pointer events; filters would see them anyway.
+  if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) return false;
   const auto left_button = [event] { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; };
 
   if (watched == mark_label_) {
