@@ -1,11 +1,317 @@
 #include "analysis/analyse.h"
 
+#include <cmath>
+#include <string>
+
+#include "analysis/meters.h"
+#include "analysis/node_texts.h"
+#include "analysis/reduction.h"
+#include "analysis/results.h"
+#include "core/real.h"
+#include "core/text.h"
+#include "model/component_types.h"
+
 namespace brelvane::analysis {
 
-// Placeholder until the analysis lands: only redraws.
+namespace {
+
+using model::ComponentRecord;
+using model::MARK_NEGATIVE;
+using model::MARK_POSITIVE;
+
+const std::string SOURCE_POSITIVE = std::string(model::SOURCE_NAME) + std::string(MARK_POSITIVE);
+const std::string SOURCE_NEGATIVE = std::string(model::SOURCE_NAME) + std::string(MARK_NEGATIVE);
+
+std::string id(const std::string& name, std::string_view mark) { return name + std::string(mark); }
+std::string id(const std::string& name, std::string_view side, std::string_view mark) {
+  return name + std::string(side) + std::string(mark);
+}
+
+bool is_ideal_current_meter(const ComponentRecord& c) {
+  return c.name.starts_with("理想电流表") || c.name.starts_with("理想电流计");
+}
+bool is_ideal_voltmeter(const ComponentRecord& c) { return c.name.starts_with("理想电压表"); }
+bool is_multimeter(const ComponentRecord& c) { return c.type_key == model::TYPE_MULTIMETER; }
+bool in_range(int v, int low, int high) { return v >= low && v <= high; }
+
+// The node that the driver seeds for a component of zero resistance or a joint;
+// empty for none.
+Node seed_of(const ComponentRecord& c) {
+  const std::string& x = c.name;
+  using model::SIDE_LEFT;
+  using model::SIDE_RIGHT;
+  if (c.type_key == model::TYPE_RHEOSTAT || c.type_key == model::TYPE_DOUBLE_THROW) {
+    const bool rheostat = c.type_key == model::TYPE_RHEOSTAT;
+    const int low = rheostat ? 0 : 1;     // the left half shorted
+    const int high = rheostat ? 100 : 3;  // the right half shorted
+    if (c.state == low) return {id(x, SIDE_LEFT, MARK_POSITIVE), id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE)};
+    if (c.state == high) return {id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE), id(x, SIDE_RIGHT, MARK_NEGATIVE)};
+    const bool joined = rheostat ? in_range(c.state, 1, 99) : (c.state == 0 || c.state == 2);
+    if (joined) return {id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE)};
+    return {};
+  }
+  const bool shorted = (c.type_key == model::TYPE_SWITCH && c.state == 1) ||
+                       (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) ||
+                       is_ideal_current_meter(c) || (is_multimeter(c) && in_range(c.state, 17, 20));
+  if (shorted) return {id(x, MARK_POSITIVE), id(x, MARK_NEGATIVE)};
+  return {};
+}
+
+// The ids of components that are open in the main circuit.
+void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
+  using model::SIDE_LEFT;
+  using model::SIDE_RIGHT;
+  for (const ComponentRecord& c : e.component_list) {
+    const std::string& x = c.name;
+    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == 0) ||
+                      (c.type_key == model::TYPE_LAMP && e.lamp_damage_mode == 0 && c.state == 5) ||
+                      is_ideal_voltmeter(c) || (is_multimeter(c) && c.state <= 16);
+    if (open) remove_ids_from_nodes(nodes, {id(x, MARK_POSITIVE), id(x, MARK_NEGATIVE)});
+    if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
+    const std::string lp = id(x, SIDE_LEFT, MARK_POSITIVE), ln = id(x, SIDE_LEFT, MARK_NEGATIVE);
+    const std::string rp = id(x, SIDE_RIGHT, MARK_POSITIVE), rn = id(x, SIDE_RIGHT, MARK_NEGATIVE);
+    if (c.state == 0 || c.state == 2)
+      remove_ids_from_nodes(nodes, {lp, ln, rp, rn});
+    else if (c.state == 1)
+      remove_ids_from_nodes(nodes, {rp, rn});
+    else if (c.state == 3)
+      remove_ids_from_nodes(nodes, {lp, ln});
+  }
+}
+
+// One run's local state.
+struct Run {
+  model::Experiment& e;
+  model::Services& services;
+  AnalysisReport report;
+  NodeList circuit_nodes;
+  NodeList meter_nodes;
+  bool ammeter_flag = false;
+  bool voltmeter_flag = false;
+  bool ohmmeter_measuring = false;
+
+  void set_status(std::string_view text) {
+    e.message_text = std::string(text);
+    services.set_hint_text(e.message_text);
+  }
+
+  void end_without_results(int compose) {
+    update_motor_timer(e, services);
+    services.redraw_experiment(compose);
+    e.solving_busy = false;
+  }
+
+  void fixed_tail() {
+    std::vector<PartResult>& results = report.part_results;
+    apply_results_to_parts(e, results);
+    if (ammeter_flag) measure_ideal_ammeter_currents(e, meter_nodes, results);
+    if (voltmeter_flag) set_voltmeter_readings(e, join_nodes_without_results(e, results, circuit_nodes), results);
+    update_motor_timer(e, services);
+    services.redraw_experiment(1);
+    e.solving_busy = false;
+  }
+
+  void measure_ohmmeter_after_main() {
+    if (!ohmmeter_measuring) return;
+    std::vector<PartResult> ohmmeter_results;
+    measure_resistance_with_multimeter(e, circuit_nodes, ohmmeter_results);
+    report.part_results.insert(report.part_results.end(), ohmmeter_results.begin(), ohmmeter_results.end());
+  }
+
+  void main_pass();
+};
+
+// The name of the part left between the source's two nodes.
+std::string final_component_name(const Node& node) {
+  std::string text = node_text(node);
+  text = core::replace_all(text, SOURCE_POSITIVE, "");
+  text = core::replace_all(text, SOURCE_NEGATIVE, "");
+  text = core::replace_all(text, "|", "");
+  return std::string(core::drop_last_char(text));
+}
+
+// The final component's terminal that shares a node with the source's "∧";
+// empty when the two nodes do not show one.
+std::string terminal_at_positive_pole(const NodeList& nodes) {
+  for (std::size_t n = 0; n < 2 && n < nodes.size(); ++n) {
+    const Node& node = nodes[n];
+    for (std::size_t i = 0; i < 2 && i < node.size(); ++i)
+      if (node[i] == SOURCE_POSITIVE) return node.size() > 1 ? node[1 - i] : std::string();
+  }
+  return {};
+}
+
+void Run::main_pass() {
+  const ComponentList& components = e.component_list;
+  VirtualComponentList virtuals;
+  int counter = 0;
+  const ReductionContext context =
+      make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  std::vector<PartResult>& results = report.part_results;
+
+  while (true) {
+    results.clear();
+    e.message_text.clear();
+    NodeList working = circuit_nodes;
+    take_out_open_parts(e, working);
+
+    bool shorted = false, open = false;
+    while (true) {
+      int changed = 0;
+      if (remove_shorted_parts(working, context, changed) == 1) {
+        shorted = true;
+        break;
+      }
+      if (reduce_series_chains(working, context)) changed = 1;
+      if (reduce_parallel_groups(working, context)) changed = 1;
+      if (!changed && reduce_bridge_network(working, context)) changed = 1;
+      if (!changed) {
+        std::vector<FreeSubcircuit> discarded;
+        if (prune_dangling_parts(working, context, discarded)) changed = 1;
+      }
+      for (const Node& node : working)
+        if (node.size() == 1 && (node[0] == SOURCE_POSITIVE || node[0] == SOURCE_NEGATIVE)) open = true;
+      if (open || !changed) break;
+    }
+
+    if (shorted) {
+      report.outcome = AnalysisOutcome::ShortCircuit;
+      set_status(STATUS_SHORT_CIRCUIT);
+      const double r = e.source_internal_resistance;
+      const double current = std::abs(r) <= core::EPSILON ? -core::INFINITE_READING : -guarded_divide(e.source_emf, r);
+      results.push_back({std::string(model::SOURCE_NAME), 0.0, 0.0, current, 0});
+      measure_ohmmeter_after_main();
+      fixed_tail();
+      return;
+    }
+    if (open) {
+      report.outcome = AnalysisOutcome::OpenLoop;
+      set_status(STATUS_OPEN_LOOP);
+      results.push_back({std::string(model::SOURCE_NAME), e.source_emf, 0.0, 0.0, 0});
+      measure_ohmmeter_after_main();
+      fixed_tail();
+      return;
+    }
+    if (working.size() > 2) {
+      report.outcome = AnalysisOutcome::Beyond;
+      report.part_results.clear();
+      set_status(STATUS_BEYOND);
+      end_without_results(0);
+      return;
+    }
+
+    const std::string final_name = working.empty() ? std::string() : final_component_name(working[0]);
+    const LoopSolution loop =
+        solve_source_loop(e.source_emf, e.source_internal_resistance, final_name, components, virtuals);
+    const double terminal_voltage = e.source_emf - loop.internal_drop;
+    results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0});
+    const std::string positive_side = terminal_at_positive_pole(working);
+    if (core::last_char(positive_side) == MARK_POSITIVE)
+      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results);
+    else if (core::last_char(positive_side) == MARK_NEGATIVE)
+      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results);
+
+    // An over-driven lamp burns out and the circuit is solved again without it.
+    bool burnt = false;
+    if (e.lamp_damage_mode == 0) {
+      for (ComponentRecord& lamp : e.component_list) {
+        if (lamp.type_key != model::TYPE_LAMP) continue;
+        for (const PartResult& r : results) {
+          if (lamp.state == 5) break;
+          if (r.name == lamp.name &&
+              std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+            lamp.state = 5;
+            burnt = true;
+          }
+        }
+      }
+    }
+    if (burnt) continue;
+
+    report.outcome = AnalysisOutcome::Solved;
+    e.message_text = std::string(STATUS_SOLVED);
+    measure_ohmmeter_after_main();
+    fixed_tail();
+    return;
+  }
+}
+
+}  // namespace
+
+AnalysisReport analyse_circuit_with_report(model::Experiment& e, model::Services& services) {
+  Run run{e, services, {}, {}, {}};
+  e.solving_busy = true;
+  services.set_hint_text("");
+  e.message_text.clear();
+  services.set_motor_timer(0);
+  for (model::MotorRecord& m : e.motor_list) m.period = 0;
+
+  bool source_present = false, ohm_range = false;
+  for (ComponentRecord& c : e.component_list) {
+    c.in_circuit = 0;
+    c.current_reading = 0.0;
+    c.voltage_reading = 0.0;
+    c.resistance_reading = core::INFINITE_READING;
+    if (c.name == model::SOURCE_NAME) source_present = true;
+    if (is_ideal_current_meter(c) || (is_multimeter(c) && in_range(c.state, 17, 20))) run.ammeter_flag = true;
+    if (is_ideal_voltmeter(c) || (is_multimeter(c) && in_range(c.state, 12, 16))) run.voltmeter_flag = true;
+    if (is_multimeter(c) && in_range(c.state, 2, 6)) ohm_range = true;
+  }
+
+  if (e.wire_list.empty()) {
+    run.report.outcome = AnalysisOutcome::NoWire;
+    services.redraw_experiment(1);
+    e.solving_busy = false;
+    return run.report;
+  }
+
+  bool positive = false, negative = false, red = false, black = false;
+  for (const model::WireRecord& w : e.wire_list)
+    for (const std::string* end : {&w.start_terminal, &w.end_terminal}) {
+      if (*end == SOURCE_POSITIVE) positive = true;
+      if (*end == SOURCE_NEGATIVE) negative = true;
+      if (ohm_range && *end == model::RED_LEAD) red = true;
+      if (ohm_range && *end == model::BLACK_LEAD) black = true;
+    }
+
+  if ((positive && negative) || (red && black)) {
+    for (const ComponentRecord& c : e.component_list) {
+      Node seed = seed_of(c);
+      if (seed.empty()) continue;
+      if (run.ammeter_flag && !is_ideal_current_meter(c) && !is_multimeter(c)) run.meter_nodes.push_back(seed);
+      run.circuit_nodes.push_back(std::move(seed));
+    }
+    merge_wires_into_nodes(e.wire_list, run.circuit_nodes);
+    if (run.ammeter_flag) merge_wires_into_nodes(e.wire_list, run.meter_nodes);
+  }
+
+  if (ohm_range && red && black) {
+    if (model::ComponentRecord* meter = e.multimeter()) meter->in_circuit = 1;
+    run.ohmmeter_measuring = true;
+  }
+
+  if (!source_present || !(positive && negative)) {
+    if (source_present) {
+      run.report.outcome = AnalysisOutcome::OpenLoop;
+      run.set_status(STATUS_OPEN_LOOP);
+    } else {
+      run.report.outcome = AnalysisOutcome::NoSource;
+    }
+    if (run.ohmmeter_measuring) {
+      measure_resistance_with_multimeter(e, run.circuit_nodes, run.report.part_results);
+      run.fixed_tail();
+    } else {
+      run.end_without_results(1);
+    }
+    return run.report;
+  }
+
+  run.main_pass();
+  return run.report;
+}
+
 void analyse_circuit(model::Experiment& experiment, model::Services& services) {
-  (void)experiment;
-  services.redraw_experiment(1);
+  analyse_circuit_with_report(experiment, services);
 }
 
 }  // namespace brelvane::analysis

@@ -1,0 +1,93 @@
+#include "analysis/loop_solution.h"
+
+#include "analysis/node_texts.h"
+#include "core/text.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+std::vector<std::string> structure_items(std::string_view structure, char* op) {
+  for (const char c : {'|', '-', '#'}) {
+    if (structure.find(c) == std::string_view::npos) continue;
+    if (op) *op = c;
+    return core::split_pieces(structure, std::string_view(&c, 1));
+  }
+  if (op) *op = 0;
+  return {};
+}
+
+LoopSolution solve_source_loop(double emf, double internal_resistance, std::string_view final_component,
+                               const ComponentList& components, const VirtualComponentList& virtuals) {
+  const double r = resistance_of_name(final_component, components, virtuals);
+  LoopSolution s;
+  s.current = guarded_divide(emf, internal_resistance + r);
+  s.internal_drop = internal_resistance * s.current;
+  return s;
+}
+
+void distribute_potentials(const ComponentList& components, const VirtualComponentList& virtuals,
+                           std::string_view name, double va, double vb, int circuit_id,
+                           std::vector<PartResult>& results) {
+  const VirtualComponent* v = find_virtual_component(virtuals, name);
+  const double r = v ? v->equivalent_resistance : resistance_of_name(name, components, virtuals);
+  const double current = guarded_divide(va - vb, r);
+  if (!v) {
+    results.push_back({std::string(name), va, vb, current, circuit_id});
+    return;
+  }
+  char op = 0;
+  const std::vector<std::string> items = structure_items(v->structure, &op);
+  auto member = [](const std::string& item) { return part_name_of(item); };
+  auto positive = [](const std::string& item) { return mark_of(item) == model::MARK_POSITIVE; };
+  // An item's member gets (near, far) when it is written by its "∧", else swapped.
+  auto hand_down = [&](const std::string& item, double near, double far) {
+    if (positive(item))
+      distribute_potentials(components, virtuals, member(item), near, far, circuit_id, results);
+    else
+      distribute_potentials(components, virtuals, member(item), far, near, circuit_id, results);
+  };
+
+  if (op == '|') {
+    for (const std::string& item : items) hand_down(item, va, vb);
+  } else if (op == '-') {
+    double passed = 0.0;
+    for (const std::string& item : items) {
+      const double rk = resistance_of_name(member(item), components, virtuals);
+      hand_down(item, va - current * passed, va - current * (passed + rk));
+      passed += rk;
+    }
+  } else if (op == '#' && items.size() == 5) {
+    double rs[5];
+    for (int i = 0; i < 5; ++i) rs[i] = resistance_of_name(member(items[static_cast<std::size_t>(i)]), components, virtuals);
+    BridgeVoltages u;
+    solve_bridge_network(rs[0], rs[1], rs[2], rs[3], rs[4], va - vb, u);
+    const double v_a = va - u.u1;
+    const double v_b = va - u.u4;
+    hand_down(items[0], va, v_a);
+    hand_down(items[1], v_a, vb);
+    hand_down(items[2], v_a, v_b);
+    hand_down(items[3], va, v_b);
+    hand_down(items[4], v_b, vb);
+  }
+}
+
+void virtual_part_contains_source(std::string_view name, const ComponentList& components,
+                                  const VirtualComponentList& virtuals, bool& found) {
+  if (found) return;
+  for (const model::ComponentRecord& c : components) {
+    const bool half = name.size() == c.name.size() + 3 && name.starts_with(c.name) &&
+                      (name.ends_with(model::SIDE_LEFT) || name.ends_with(model::SIDE_RIGHT));
+    if (name == c.name || half) {
+      if (name == model::SOURCE_NAME) found = true;
+      return;
+    }
+  }
+  for (const VirtualComponent& v : virtuals) {
+    if (v.name != name) continue;
+    for (const std::string& item : structure_items(v.structure)) {
+      virtual_part_contains_source(part_name_of(item), components, virtuals, found);
+    }
+  }
+}
+
+}  // namespace brelvane::analysis

@@ -1,0 +1,47 @@
+#pragma once
+// The solution of the single loop left after the reduction, and the spreading of
+// potentials and currents back through the virtual components to every real part.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/resistance.h"
+#include "analysis/virtual_components.h"
+
+namespace brelvane::analysis {
+
+// The result of one real component (or rheostat half, name + "左"/"右") in one circuit.
+struct PartResult {
+  std::string name;
+  double potential_start = 0.0;  // volts at its "∧"
+  double potential_end = 0.0;    // volts at its "∨"
+  double current = 0.0;          // amperes from "∧" to "∨"
+  int circuit_id = 0;            // 0 main circuit (source "∨" at 0 V), 1 ohmmeter circuit (red lead at 0 V)
+
+  friend bool operator==(const PartResult&, const PartResult&) = default;
+};
+
+struct LoopSolution {
+  double internal_drop = 0.0;  // volts across the source's internal resistance
+  double current = 0.0;        // amperes leaving the source at its "∧"
+};
+
+// The loop of a source (emf, internal resistance) and one final component.
+LoopSolution solve_source_loop(double emf, double internal_resistance, std::string_view final_component,
+                               const ComponentList& components, const VirtualComponentList& virtuals);
+
+// Appends a PartResult for every real component inside the named component (or
+// for itself when it is real), given the potentials at its "∧" and "∨".
+void distribute_potentials(const ComponentList& components, const VirtualComponentList& virtuals,
+                           std::string_view name, double potential_start, double potential_end, int circuit_id,
+                           std::vector<PartResult>& results);
+
+// Sets `found` when the power source "电源1" lies inside the named component.
+void virtual_part_contains_source(std::string_view name, const ComponentList& components,
+                                  const VirtualComponentList& virtuals, bool& found);
+
+// The pieces of a structure text at its operator ("|" first, then "-", then "#");
+// empty when it holds none.
+std::vector<std::string> structure_items(std::string_view structure, char* op = nullptr);
+
+}  // namespace brelvane::analysis

@@ -1,0 +1,485 @@
+#include "analysis/reduction.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/text.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+namespace {
+
+using model::MARK_NEGATIVE;
+using model::MARK_POSITIVE;
+
+constexpr std::string_view DIAGRAM_SOURCE = "拟电源1";
+constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
+
+// The part name that the type never folds into a virtual component.
+std::string_view protected_name(ReductionType type) {
+  switch (type) {
+    case ReductionType::MainCircuit: return model::SOURCE_NAME;
+    case ReductionType::Ohmmeter: return model::MULTIMETER_NAME;
+    case ReductionType::Diagram: return DIAGRAM_SOURCE;
+    case ReductionType::CurrentMeters: break;
+  }
+  return {};
+}
+
+bool computes_resistance(ReductionType type) {
+  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
+}
+
+// Whether a part may become a member of a series chain or a dangling removal.
+bool part_eligible(std::string_view part, const ReductionContext& c) {
+  if (c.type == ReductionType::CurrentMeters) return is_meter_path(part, c.current_range_flag);
+  return part != protected_name(c.type);
+}
+
+// Whether an id may become a member of a parallel group.
+bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
+  if (c.type == ReductionType::CurrentMeters) return is_meter_path(id, c.current_range_flag);
+  if (c.type == ReductionType::Diagram && has_end_mark(id)) return false;
+  return part_name_of(id) != protected_name(c.type);
+}
+
+bool node_has_end_mark(const Node& node) {
+  return std::any_of(node.begin(), node.end(), [](const std::string& id) { return has_end_mark(id); });
+}
+
+// Whether b is a's partner (same id, the other mark), without building the text.
+bool is_partner(std::string_view a, std::string_view b) {
+  constexpr std::size_t MARK = 3;  // "∧" and "∨" are three UTF-8 bytes
+  if (a.size() != b.size() || a.size() < MARK) return false;
+  const std::string_view ma = a.substr(a.size() - MARK);
+  const std::string_view mb = b.substr(b.size() - MARK);
+  const bool swapped = (ma == MARK_POSITIVE && mb == MARK_NEGATIVE) || (ma == MARK_NEGATIVE && mb == MARK_POSITIVE);
+  return swapped && a.substr(0, a.size() - MARK) == b.substr(0, b.size() - MARK);
+}
+
+float width_of(std::string_view part, const ReductionContext& c) {
+  return virtual_part_layout_width(part, *c.virtual_components);
+}
+float height_of(std::string_view part, const ReductionContext& c) {
+  return virtual_part_layout_height(part, *c.virtual_components);
+}
+
+double structure_resistance(const std::string& structure, const ReductionContext& c) {
+  if (!computes_resistance(c.type)) return 0.0;
+  static const ComponentList none;
+  return equivalent_resistance_of_description(c.components ? *c.components : none, *c.virtual_components,
+                                              structure);
+}
+
+// Appends a new virtual component and gives its name.
+std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,
+                        std::string_view kind) {
+  int& counter = *c.virtual_component_counter;
+  ++counter;
+  VirtualComponent v;
+  v.name = std::string(VIRTUAL_PREFIX) + std::to_string(counter);
+  v.equivalent_resistance = structure_resistance(structure, c);
+  v.structure = std::move(structure);
+  if (c.type == ReductionType::Diagram) {
+    v.layout_width = width;
+    v.layout_height = height;
+  }
+  v.kind = std::string(kind);
+  c.virtual_components->push_back(v);
+  return v.name;
+}
+
+std::string plus(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s += b;
+  return s;
+}
+
+}  // namespace
+
+ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
+                                        const ComponentList* components, VirtualComponentList& virtuals,
+                                        int& counter) {
+  return ReductionContext{type, current_range_flag, components, &virtuals, &counter};
+}
+
+bool is_meter_path(std::string_view id, bool current_range_flag) {
+  return id.starts_with("理想电流计") || id.starts_with("理想电流表") || id.starts_with(VIRTUAL_PREFIX) ||
+         (current_range_flag && id.starts_with(model::TYPE_MULTIMETER));
+}
+
+bool has_end_mark(std::string_view text) {
+  return std::any_of(END_MARKS.begin(), END_MARKS.end(),
+                     [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
+int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& changed) {
+  if (c.type == ReductionType::Diagram) return 0;
+  const std::string_view guarded = protected_name(c.type);
+  for (Node& node : nodes) {
+    if (node.size() < 2) continue;
+    // The pairs come from the node as it was before any removal in it.
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t j = 0; j < node.size(); ++j) {
+      if (node[j].empty()) continue;
+      for (std::size_t k = j + 1; k < node.size(); ++k)
+        if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
+    }
+    if (pairs.empty()) continue;
+    const Node split = node;
+    for (const auto& [j, k] : pairs) {
+      const std::string& id = split[j];
+      if (!guarded.empty() && c.type != ReductionType::CurrentMeters &&
+          (id == plus(guarded, MARK_POSITIVE) || id == plus(guarded, MARK_NEGATIVE)))
+        return 1;
+      if (c.type == ReductionType::CurrentMeters && !is_meter_path(id, c.current_range_flag)) continue;
+      node = replace_terminals_in_node(node, id, "", split[k], "");
+      changed = 1;
+    }
+  }
+  return 0;
+}
+
+int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
+  const bool diagram = c.type == ReductionType::Diagram;
+  auto usable = [&](const Node& node) { return node.size() == 2 && !(diagram && node_has_end_mark(node)); };
+  int result = 0;
+  while (true) {
+    std::size_t seed = nodes.size();
+    for (std::size_t i = 0; i < nodes.size() && seed == nodes.size(); ++i) {
+      if (!usable(nodes[i])) continue;
+      const std::string p1 = part_name_of(nodes[i][0]);
+      const std::string p2 = part_name_of(nodes[i][1]);
+      if (p1 != p2 && part_eligible(p1, c) && part_eligible(p2, c)) seed = i;
+    }
+    if (seed == nodes.size()) return result;
+
+    const std::string id1 = nodes[seed][0];
+    const std::string id2 = nodes[seed][1];
+    std::string first = partner_terminal_name(id1);
+    std::string last = id2;
+    std::string chain = first + "-" + last;
+    float width = width_of(part_name_of(id1), c) + width_of(part_name_of(id2), c);
+    float height = max_float(height_of(part_name_of(id1), c), height_of(part_name_of(id2), c));
+    nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(seed));
+
+    NodeList kept;
+    kept.reserve(nodes.size());
+    for (Node& node : nodes) {
+      if (usable(node)) {
+        const std::string& a = node[0];
+        const std::string& b = node[1];
+        const std::string pa = part_name_of(a);
+        const std::string pb = part_name_of(b);
+        const std::string* added = nullptr;  // the new member's part
+        if (first == a && part_eligible(pb, c)) {
+          first = partner_terminal_name(b);
+          chain = first + "-" + chain;
+          added = &pb;
+        } else if (first == b && part_eligible(pa, c)) {
+          first = partner_terminal_name(a);
+          chain = first + "-" + chain;
+          added = &pa;
+        } else if (is_partner(last, a) && part_eligible(pb, c)) {
+          last = b;
+          chain += "-" + b;
+          added = &pb;
+        } else if (is_partner(last, b) && part_eligible(pa, c)) {
+          last = a;
+          chain += "-" + a;
+          added = &pa;
+        }
+        if (added) {
+          width += width_of(*added, c);
+          height = max_float(height, height_of(*added, c));
+          continue;
+        }
+      }
+      kept.push_back(std::move(node));
+    }
+
+    const std::string start = first;
+    const std::string end = partner_terminal_name(last);
+    const std::string name = add_virtual(c, std::move(chain), width, height, "-");
+    const std::string name_pos = name + std::string(MARK_POSITIVE);
+    const std::string name_neg = name + std::string(MARK_NEGATIVE);
+    for (Node& node : kept)
+      for (std::string& id : node) {
+        if (id.empty()) continue;
+        if (id == start)
+          id = name_pos;
+        else if (id == end)
+          id = name_neg;
+      }
+    nodes = std::move(kept);
+    result = 1;
+  }
+}
+
+int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
+  int result = 0;
+  while (true) {
+    // Nodes of more than two ids that hold each id, in node order.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> holders;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i].size() > 2)
+        for (const std::string& id : nodes[i])
+          if (!id.empty()) holders[id].push_back(i);
+
+    // The first pair of nodes i < j, in list order, joined by two members or more.
+    std::size_t gi = nodes.size(), gj = nodes.size();
+    std::vector<std::pair<std::size_t, int>> counts;
+    for (std::size_t i = 0; i < nodes.size() && gi == nodes.size(); ++i) {
+      if (nodes[i].size() <= 2) continue;
+      counts.clear();
+      for (const std::string& r : nodes[i]) {
+        if (r.empty() || !parallel_id_eligible(r, c)) continue;
+        const auto found = holders.find(partner_terminal_name(r));
+        if (found == holders.end()) continue;
+        for (std::size_t j : found->second) {
+          if (j <= i) continue;
+          auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == j; });
+          if (at == counts.end())
+            counts.emplace_back(j, 1);
+          else
+            ++at->second;
+        }
+      }
+      for (const auto& [j, n] : counts)
+        if (n >= 2 && j < gj) gi = i, gj = j;
+    }
+    if (gi == nodes.size()) return result;
+
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const std::string& r : nodes[gi]) {
+      if (r.empty() || !parallel_id_eligible(r, c)) continue;
+      for (const std::string& s : nodes[gj])
+        if (!s.empty() && is_partner(r, s)) members.emplace_back(r, s);
+    }
+
+    const std::string name = std::string(VIRTUAL_PREFIX) + std::to_string(*c.virtual_component_counter + 1);
+    const std::string name_pos = name + std::string(MARK_POSITIVE);
+    const std::string name_neg = name + std::string(MARK_NEGATIVE);
+    std::string structure;
+    float width = 0.0f, height = 0.0f;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      const auto& [r, s] = members[k];
+      structure = r + "|" + structure;
+      const std::string part = part_name_of(r);
+      width = max_float(width_of(part, c), width) + 0.5f;
+      height = height + height_of(part, c);
+      for (std::size_t n : {gi, gj})
+        nodes[n] = k == 0 ? replace_terminals_in_node(nodes[n], r, name_pos, s, name_neg)
+                          : replace_terminals_in_node(nodes[n], r, "", s, "");
+    }
+    add_virtual(c, std::move(structure), width, height, "|");
+    result = 1;
+  }
+}
+
+std::optional<BridgeMatch> find_bridge_network(const NodeList& nodes, const std::vector<std::string>& parts,
+                                               const ReductionContext& c) {
+  const bool diagram = c.type == ReductionType::Diagram;
+  const std::string_view guarded = protected_name(c.type);
+  std::unordered_map<std::string_view, std::size_t> part_index;
+  for (std::size_t i = 0; i < parts.size(); ++i) part_index.emplace(parts[i], i);
+  auto member_index = [&](std::string_view part) -> std::size_t {
+    if (part == guarded) return parts.size();
+    const auto found = part_index.find(part);
+    return found == part_index.end() ? parts.size() : found->second;
+  };
+  auto member_id = [&](const std::string& id) { return !id.empty() && !(diagram && has_end_mark(id)); };
+
+  // The three-id nodes that hold each id, and those that hold a member id of each part.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> id_nodes;
+  std::unordered_map<std::string, std::vector<std::size_t>> part_nodes;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].size() != 3) continue;
+    for (const std::string& id : nodes[i]) {
+      if (id.empty()) continue;
+      id_nodes[id].push_back(i);
+      if (!member_id(id)) continue;
+      std::vector<std::size_t>& list = part_nodes[part_name_of(id)];
+      if (list.empty() || list.back() != i) list.push_back(i);
+    }
+  }
+  auto share_node = [&](const std::string& p, const std::string& q) {
+    const auto a = part_nodes.find(p), b = part_nodes.find(q);
+    if (a == part_nodes.end() || b == part_nodes.end()) return false;
+    std::size_t x = 0, y = 0;
+    while (x < a->second.size() && y < b->second.size()) {
+      if (a->second[x] == b->second[y]) return true;
+      if (a->second[x] < b->second[y])
+        ++x;
+      else
+        ++y;
+    }
+    return false;
+  };
+  // The ordered pairs of distinct member parts that a junction node offers
+  // besides the branch terminal.
+  auto arm_pairs = [&](const std::vector<std::size_t>& junctions, const std::string& branch) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t n : junctions) {
+      std::vector<std::string> others;
+      for (const std::string& id : nodes[n]) {
+        if (!member_id(id)) continue;
+        std::string part = part_name_of(id);
+        if (part != branch && member_index(part) < parts.size() &&
+            std::find(others.begin(), others.end(), part) == others.end())
+          others.push_back(std::move(part));
+      }
+      for (const std::string& p : others)
+        for (const std::string& q : others)
+          if (p != q && std::find(pairs.begin(), pairs.end(), std::pair{p, q}) == pairs.end()) pairs.emplace_back(p, q);
+    }
+    return pairs;
+  };
+  // The first junction node holding the branch terminal and member ids of both
+  // arms; gives those ids.
+  auto junction_ids = [&](const std::vector<std::size_t>& junctions, const std::string& p, const std::string& q,
+                          std::string& id_p, std::string& id_q) {
+    for (std::size_t n : junctions) {
+      std::string found_p, found_q;
+      for (const std::string& id : nodes[n]) {
+        if (!member_id(id)) continue;
+        const std::string part = part_name_of(id);
+        if (part == p && found_p.empty()) found_p = id;
+        if (part == q && found_q.empty()) found_q = id;
+      }
+      if (!found_p.empty() && !found_q.empty()) {
+        id_p = found_p;
+        id_q = found_q;
+        return;
+      }
+    }
+  };
+
+  for (const std::string& branch : parts) {
+    if (branch == guarded) continue;
+    const auto a_nodes = id_nodes.find(branch + std::string(MARK_POSITIVE));
+    const auto b_nodes = id_nodes.find(branch + std::string(MARK_NEGATIVE));
+    if (a_nodes == id_nodes.end() || b_nodes == id_nodes.end()) continue;
+    const auto upper = arm_pairs(a_nodes->second, branch);
+    const auto lower = arm_pairs(b_nodes->second, branch);
+    std::optional<std::array<std::size_t, 4>> best;
+    const std::pair<std::string, std::string>*best_upper = nullptr, *best_lower = nullptr;
+    for (const auto& up : upper)
+      for (const auto& low : lower) {
+        if (low.first == up.first || low.first == up.second || low.second == up.first || low.second == up.second)
+          continue;
+        if (!share_node(up.first, low.first) || !share_node(up.second, low.second)) continue;
+        const std::array<std::size_t, 4> key = {member_index(up.first), member_index(up.second),
+                                                member_index(low.first), member_index(low.second)};
+        if (!best || key < *best) {
+          best = key;
+          best_upper = &up;
+          best_lower = &low;
+        }
+      }
+    if (!best) continue;
+    BridgeMatch match;
+    match.branch = branch;
+    match.arms[0] = best_upper->first;
+    match.arms[1] = best_upper->second;
+    match.arms[2] = best_lower->first;
+    match.arms[3] = best_lower->second;
+    junction_ids(a_nodes->second, match.arms[0], match.arms[1], match.j, match.k);
+    junction_ids(b_nodes->second, match.arms[2], match.arms[3], match.l, match.m);
+    return match;
+  }
+  return std::nullopt;
+}
+
+int reduce_bridge_network(NodeList& nodes, const ReductionContext& c) {
+  if (c.type == ReductionType::CurrentMeters || nodes.size() <= 3) return 0;
+  std::vector<std::string> parts;
+  list_parts_in_nodes(nodes, parts);
+  int result = 0;
+  while (const std::optional<BridgeMatch> m = find_bridge_network(nodes, parts, c)) {
+    const std::string pj = partner_terminal_name(m->j), pk = partner_terminal_name(m->k);
+    const std::string pl = partner_terminal_name(m->l), pm = partner_terminal_name(m->m);
+    const std::string x_pos = m->branch + std::string(MARK_POSITIVE);
+    const std::string x_neg = m->branch + std::string(MARK_NEGATIVE);
+    std::string structure = pj + "#" + m->k + "#" + x_pos + "#" + pl + "#" + m->m;
+
+    float width = 0.0f, height = 0.0f;
+    if (c.type == ReductionType::Diagram) {
+      auto w = [&](const std::string& p) { return width_of(p, c); };
+      auto h = [&](const std::string& p) { return height_of(p, c); };
+      width = max_float(w(m->arms[0]), w(m->arms[2])) + w(m->branch) + max_float(w(m->arms[1]), w(m->arms[3])) + 1;
+      const float top = max_float(h(m->arms[0]), h(m->arms[1]));
+      const float bottom = max_float(h(m->arms[2]), h(m->arms[3]));
+      if ((top + bottom) / 2 - (h(m->branch) + 1) >= -1e-7f)
+        height = top + bottom;
+      else
+        height = top / 2 + h(m->branch) + bottom / 2 + 1;
+    }
+    const std::string name = std::string(VIRTUAL_PREFIX) + std::to_string(*c.virtual_component_counter + 1);
+    const std::string name_pos = name + std::string(MARK_POSITIVE);
+    const std::string name_neg = name + std::string(MARK_NEGATIVE);
+    for (Node& node : nodes) {
+      node = replace_terminals_in_node(node, pj, name_pos, pk, name_neg);
+      node = replace_terminals_in_node(node, m->j, "", m->k, "");
+      node = replace_terminals_in_node(node, m->l, "", m->m, "");
+      node = replace_terminals_in_node(node, pl, "", pm, "");
+      node = replace_terminals_in_node(node, x_pos, "", x_neg, "");
+    }
+    add_virtual(c, std::move(structure), width, height, "#");
+    result = 1;
+  }
+  return result;
+}
+
+int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector<FreeSubcircuit>& free_subcircuits) {
+  int result = 0;
+  if (c.type != ReductionType::Diagram) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (nodes[i].size() != 1 || nodes[i][0].empty()) continue;
+      const std::string t = nodes[i][0];
+      bool eligible = false;
+      switch (c.type) {
+        case ReductionType::MainCircuit: eligible = !t.starts_with(model::SOURCE_NAME); break;
+        case ReductionType::Ohmmeter: eligible = !t.starts_with(model::TYPE_MULTIMETER); break;
+        default: eligible = is_meter_path(t, c.current_range_flag); break;
+      }
+      if (!eligible) continue;
+      remove_ids_from_nodes(nodes, {t, partner_terminal_name(t)});
+      result = 1;
+    }
+  }
+
+  std::vector<std::string> parts;
+  list_parts_in_nodes(nodes, parts);
+  std::unordered_map<std::string, int> present;
+  for (const Node& node : nodes)
+    for (const std::string& id : node)
+      if (!id.empty()) ++present[id];
+  auto count = [&](const std::string& id) {
+    const auto found = present.find(id);
+    return found == present.end() ? 0 : found->second;
+  };
+  for (const std::string& part : parts) {
+    if (!part_eligible(part, c)) continue;
+    const std::string pos = part + std::string(MARK_POSITIVE);
+    const std::string neg = part + std::string(MARK_NEGATIVE);
+    const bool has_pos = count(pos) > 0, has_neg = count(neg) > 0;
+    if (has_pos == has_neg) continue;
+    if (c.type == ReductionType::Diagram)
+      free_subcircuits.push_back({has_pos ? pos : neg, width_of(part, c), height_of(part, c)});
+    remove_ids_from_nodes(nodes, {pos, neg});
+    present.erase(pos);
+    present.erase(neg);
+    result = 1;
+  }
+
+  const std::size_t before = nodes.size();
+  std::erase_if(nodes, [](const Node& node) { return node.empty(); });
+  if (nodes.size() != before) result = 1;
+  return result;
+}
+
+}  // namespace brelvane::analysis

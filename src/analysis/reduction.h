@@ -1,0 +1,77 @@
+#pragma once
+// The reduction rules that shrink a node list into an equivalent network: shorted
+// parts, series chains, parallel groups, bridges and dangling parts. The same
+// rules serve the main circuit, the ohmmeter circuit, the ideal-ammeter network
+// and the circuit diagram; the reduction type decides what each protects and
+// computes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/node_texts.h"
+#include "analysis/resistance.h"
+#include "analysis/virtual_components.h"
+
+namespace brelvane::analysis {
+
+enum class ReductionType : int {
+  MainCircuit = 1,   // protects "电源1"; computes resistances
+  Ohmmeter = 2,      // protects "多用表1"; computes resistances
+  CurrentMeters = 3, // only meter-path parts take part
+  Diagram = 4,       // protects "拟电源1", avoids the end marks; computes layout sizes
+};
+
+// What one reduction run shares between its rule calls.
+struct ReductionContext {
+  ReductionType type = ReductionType::MainCircuit;
+  // Current meters: the multimeter in a direct-current range is a meter-path part.
+  bool current_range_flag = false;
+  // The component list, for resistances in the main and ohmmeter types; the
+  // diagram may leave it empty.
+  const ComponentList* components = nullptr;
+  // The virtual components made so far and their counter, which always equals
+  // their number.
+  VirtualComponentList* virtual_components = nullptr;
+  int* virtual_component_counter = nullptr;
+};
+
+// A context over the given lists.
+ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
+                                        const ComponentList* components, VirtualComponentList& virtuals,
+                                        int& counter);
+
+// Whether an id or part name lies on a meter path (ideal current meters, virtual
+// components, the multimeter on a current range).
+bool is_meter_path(std::string_view id_or_part, bool current_range_flag);
+// Whether a text carries one of the diagram's end marks "○", "◎", "●".
+bool has_end_mark(std::string_view text);
+
+// Removes pairs of a part's two terminals that share a node. Returns 1 when the
+// type's protected source is shorted (removals made before stay made); otherwise
+// 0, setting `changed` to 1 when something was removed.
+int remove_shorted_parts(NodeList& nodes, const ReductionContext& context, int& changed);
+// Each returns 1 when it made at least one virtual component.
+int reduce_series_chains(NodeList& nodes, const ReductionContext& context);
+int reduce_parallel_groups(NodeList& nodes, const ReductionContext& context);
+int reduce_bridge_network(NodeList& nodes, const ReductionContext& context);
+// Removes parts with one end hanging free and drops empty nodes; in the diagram
+// type each removed part is listed in `free_subcircuits`. Returns 1 on a change.
+int prune_dangling_parts(NodeList& nodes, const ReductionContext& context,
+                         std::vector<FreeSubcircuit>& free_subcircuits);
+
+// One bridge found in a node list: the bridge branch, the four arms in the order
+// arm 1 (P-A), arm 2 (A-Q), arm 3 (P-B), arm 4 (B-Q), and the ids J, K (arms 1
+// and 2 at junction A) and L, M (arms 3 and 4 at junction B).
+struct BridgeMatch {
+  std::string branch;
+  std::string arms[4];
+  std::string j, k, l, m;
+  friend bool operator==(const BridgeMatch&, const BridgeMatch&) = default;
+};
+// The bridge that the rule takes first: the first 5-tuple (branch, arm 1..4) of
+// distinct parts of `parts`, in their nested order, whose junctions and outer
+// nodes all exist as nodes of exactly three ids.
+std::optional<BridgeMatch> find_bridge_network(const NodeList& nodes, const std::vector<std::string>& parts,
+                                               const ReductionContext& context);
+
+}  // namespace brelvane::analysis

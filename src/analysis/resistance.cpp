@@ -1,0 +1,136 @@
+#include "analysis/resistance.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/real.h"
+#include "core/text.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+double guarded_divide(double num, double den) {
+  if (std::abs(den) <= core::EPSILON) {
+    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
+    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
+  }
+  const double q = num / den;
+  return std::isnan(q) ? 0.0 : q;
+}
+
+namespace {
+
+// The bridge's denominators are products of four resistances, so only an exact
+// zero (a zero-resistance side) is taken as one.
+double bridge_quotient(double num, double den) {
+  if (den == 0.0) {
+    if (num == 0.0 || std::isnan(num)) return 0.0;
+    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
+  }
+  const double q = num / den;
+  return std::isnan(q) ? 0.0 : q;
+}
+
+// The part of the rheostat from "左∧" to the slider, and the rest.
+double left_half(const model::ComponentRecord& c) { return c.resistance * c.state / 100.0; }
+double right_half(const model::ComponentRecord& c) { return c.resistance * (1.0 - c.state / 100.0); }
+
+bool is_half(const model::ComponentRecord& c, std::string_view name, std::string_view side) {
+  return name.size() == c.name.size() + side.size() && name.starts_with(c.name) && name.ends_with(side);
+}
+
+// The lookup of structure members: components first, then virtual components.
+double member_resistance(std::string_view member, const ComponentList& components,
+                         const VirtualComponentList& virtuals) {
+  for (const model::ComponentRecord& c : components) {
+    if (member == c.name) return c.resistance;
+    if (is_half(c, member, model::SIDE_LEFT)) return left_half(c);
+    if (is_half(c, member, model::SIDE_RIGHT)) return right_half(c);
+  }
+  if (const VirtualComponent* v = find_virtual_component(virtuals, member)) return v->equivalent_resistance;
+  return 0.0;
+}
+
+}  // namespace
+
+double resistance_of_name(std::string_view name, const ComponentList& components,
+                          const VirtualComponentList& virtuals) {
+  if (const VirtualComponent* v = find_virtual_component(virtuals, name)) return v->equivalent_resistance;
+  for (const model::ComponentRecord& c : components) {
+    if (is_half(c, name, model::SIDE_LEFT)) return left_half(c);
+    if (is_half(c, name, model::SIDE_RIGHT)) return right_half(c);
+    if (name == c.name) return c.resistance;
+  }
+  return 0.0;
+}
+
+double equivalent_resistance_of_description(const ComponentList& components,
+                                            const VirtualComponentList& virtuals, std::string_view structure) {
+  const bool dash = structure.find('-') != std::string_view::npos;
+  const bool bar = structure.find('|') != std::string_view::npos;
+  const bool hash = structure.find('#') != std::string_view::npos;
+  std::string_view op;
+  if (dash && !bar && !hash)
+    op = "-";
+  else if (bar && !dash && !hash)
+    op = "|";
+  else if (hash && !dash && !bar)
+    op = "#";
+  else
+    return -1.0;
+
+  std::string names = core::replace_all(structure, model::MARK_POSITIVE, "");
+  names = core::replace_all(names, model::MARK_NEGATIVE, "");
+  const std::vector<std::string> members = core::split_pieces(names, op);
+
+  if (op == "-") {
+    double sum = 0.0;
+    for (const std::string& m : members) {
+      const double r = member_resistance(m, components, virtuals);
+      if (r > core::EPSILON) sum += r;
+    }
+    return sum;
+  }
+  if (op == "|") {
+    double conductance = 0.0;
+    for (const std::string& m : members) {
+      const double r = member_resistance(m, components, virtuals);
+      if (r > core::EPSILON) conductance += 1.0 / r;
+    }
+    // Every member a short: the group is one.
+    return conductance > 0.0 ? 1.0 / conductance : 0.0;
+  }
+  double r[5] = {0, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < members.size() && i < 5; ++i) r[i] = member_resistance(members[i], components, virtuals);
+  BridgeVoltages unused;
+  return solve_bridge_network(r[0], r[1], r[2], r[3], r[4], 0.0, unused);
+}
+
+double solve_bridge_network(double a, double b, double c, double d, double e, double U,
+                            BridgeVoltages& v) {
+  const double N1 = d * d * (b + e + c) + e * e * (d + c) + d * e * c * 2 + b * d * e;
+  const double D1 = d * d * (a * b + a * e + a * c + b * e + b * c) + e * e * (a * b + a * d + a * c + b * d + b * c) +
+                    (a * b * d * e + b * d * e * c + a * d * e * c) * 2;
+  const double i1 = bridge_quotient(N1 * U, D1);
+  v.u1 = a * i1;
+  const double N2 = e * e * (a + d + c) + d * d * (e + c) + d * e * c * 2 + a * d * e;
+  const double i2 = bridge_quotient(N2 * U, D1);
+  v.u2 = b * i2;
+  v.u3 = c * (i1 - i2);
+  const double N3 = a * a * (e + b + c) + b * b * (a + c) + a * b * c * 2 + e * a * b;
+  const double D2 = a * a * (d * e + d * b + d * c + e * b + e * c) + b * b * (d * e + d * a + d * c + e * a + e * c) +
+                    (d * e * a * b + e * a * b * c + d * a * b * c) * 2;
+  const double i3 = bridge_quotient(N3 * U, D2);
+  v.u4 = d * i3;
+  const double N4 = b * b * (d + a + c) + a * a * (b + c) + a * b * c * 2 + d * a * b;
+  const double i4 = bridge_quotient(N4 * U, D2);
+  v.u5 = e * i4;
+  // A zero denominator means a zero-resistance path through that side: the
+  // conductance per volt is then unbounded and the bridge a short.
+  // Finite arms never leave the bridge open; no conductance at all comes from
+  // indeterminate quotients of a bridge made of shorts.
+  const double conductance = bridge_quotient(N1, D1) + bridge_quotient(N3, D2);
+  return conductance == 0.0 ? 0.0 : bridge_quotient(1.0, conductance);
+}
+
+}  // namespace brelvane::analysis

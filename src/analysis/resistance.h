@@ -1,0 +1,45 @@
+#pragma once
+// Resistances of parts and virtual components, and the closed-form bridge.
+#include <string_view>
+#include <vector>
+
+#include "analysis/virtual_components.h"
+#include "model/records.h"
+
+namespace brelvane::analysis {
+
+using ComponentList = std::vector<model::ComponentRecord>;
+
+// num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
+// numerator within EPSILON of zero and ±INFINITE_READING otherwise.
+double guarded_divide(double num, double den);
+
+// The resistance of a part or virtual component by name: a virtual component's
+// equivalent resistance first, then a component (its "左"/"右" halves by the
+// slider), else 0.
+double resistance_of_name(std::string_view name, const ComponentList& components,
+                          const VirtualComponentList& virtuals);
+
+// The equivalent resistance of a series ("-"), parallel ("|") or bridge ("#")
+// structure text; -1 for a text that is none of these. Members of a series or
+// parallel structure that are not above EPSILON are left out; a parallel group
+// of such members alone is a short (0).
+double equivalent_resistance_of_description(const ComponentList& components,
+                                            const VirtualComponentList& virtuals, std::string_view structure);
+
+// Voltages across the five members of a bridge, each from its written terminal
+// to its other one.
+struct BridgeVoltages {
+  double u1 = 0.0;  // V(P) - V(A), arm 1
+  double u2 = 0.0;  // V(A) - V(Q), arm 2
+  double u3 = 0.0;  // V(A) - V(B), the bridge branch
+  double u4 = 0.0;  // V(P) - V(B), arm 3
+  double u5 = 0.0;  // V(B) - V(Q), arm 4
+};
+
+// Arms a (P-A), b (A-Q), d (P-B), e (B-Q) and branch c (A-B), with U across P-Q.
+// Returns the equivalent resistance between P and Q; fills the voltages.
+double solve_bridge_network(double a, double b, double c, double d, double e, double U,
+                            BridgeVoltages& voltages);
+
+}  // namespace brelvane::analysis

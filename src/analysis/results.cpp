@@ -1,0 +1,97 @@
+#include "analysis/results.h"
+
+#include <cmath>
+
+#include "core/real.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+namespace {
+
+using core::EPSILON;
+
+bool is_current_meter(const model::ComponentRecord& c) {
+  return (c.type_key == model::TYPE_GALVANOMETER || c.type_key == model::TYPE_AMMETER ||
+          c.type_key == model::TYPE_DUAL_AMMETER) &&
+         c.name.find(model::IDEAL_PREFIX) == std::string::npos;
+}
+
+bool is_voltmeter(const model::ComponentRecord& c) {
+  return (c.type_key == model::TYPE_VOLTMETER || c.type_key == model::TYPE_DUAL_VOLTMETER) &&
+         c.name.find(model::IDEAL_PREFIX) == std::string::npos;
+}
+
+void show_result(model::Experiment& experiment, model::ComponentRecord& c, double start, double end,
+                 double current) {
+  if (c.type_key == model::TYPE_LAMP) {
+    c.state = lamp_brightness_level(experiment.lamp_damage_mode, c.rated_voltage, start, end, c.state);
+  } else if (c.type_key == model::TYPE_MOTOR) {
+    set_motor_rotation(experiment, c.name, c.x, c.y, c.rated_voltage, start, end);
+  } else if (is_current_meter(c)) {
+    c.current_reading = current;
+  } else if (is_voltmeter(c)) {
+    c.voltage_reading = start - end;
+  }
+}
+
+}  // namespace
+
+void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results) {
+  if (results.empty()) return;
+  for (const PartResult& r : results)
+    for (model::ComponentRecord& c : experiment.component_list) {
+      if (c.name != r.name) continue;
+      c.in_circuit = 1;
+      show_result(experiment, c, r.potential_start, r.potential_end, r.current);
+    }
+  for (model::ComponentRecord& c : experiment.component_list)
+    if (c.in_circuit != 1) show_result(experiment, c, 0.0, 0.0, 0.0);
+}
+
+int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
+                          double potential_end, int state) {
+  if (lamp_damage_mode == 0 && state == 5) return 5;
+  const double x = std::abs(potential_start - potential_end);
+  const double q = rated_voltage / 4;
+  if (x - q <= EPSILON) return 0;
+  if (x - 2 * q <= EPSILON) return 1;
+  if (x - 3 * q <= EPSILON) return 2;
+  if (x - 1.1 * rated_voltage <= EPSILON) return 3;
+  if (x - 1.2 * rated_voltage <= EPSILON) return 4;
+  return 5;
+}
+
+void set_motor_rotation(model::Experiment& experiment, std::string_view name, int x, int y,
+                        double rated_voltage, double potential_start, double potential_end) {
+  for (model::MotorRecord& m : experiment.motor_list) {
+    if (m.component_name != name) continue;
+    m.tick_count = 0;
+    m.x = x;
+    m.y = y;
+    const double drop = potential_start - potential_end;
+    m.direction = drop > EPSILON ? 1 : 0;
+    const double v = std::abs(drop);
+    const double t = rated_voltage / 3;
+    if (v <= EPSILON)
+      m.period = 0;
+    else if (v - t <= EPSILON)
+      m.period = 6;
+    else if (v - 2 * t <= EPSILON)
+      m.period = 3;
+    else
+      m.period = 1;
+    return;
+  }
+}
+
+void update_motor_timer(const model::Experiment& experiment, model::Services& services) {
+  for (const model::MotorRecord& m : experiment.motor_list)
+    if (m.period > 0) {
+      services.set_motor_timer(100);
+      return;
+    }
+  services.set_motor_timer(0);
+}
+
+}  // namespace brelvane::analysis

@@ -1,0 +1,29 @@
+#pragma once
+// What the experiment shows of a solution: lamp levels, motor speeds, the
+// readings of the non-ideal meters and the motor timer.
+#include <string_view>
+#include <vector>
+
+#include "analysis/loop_solution.h"
+#include "model/experiment.h"
+#include "model/services.h"
+
+namespace brelvane::analysis {
+
+// Marks every component with a result, sets lamp levels, motors and non-ideal
+// meter readings. An empty list changes nothing.
+void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results);
+
+// The lamp's level 0 (dark) .. 4 (dazzling), 5 burnt out, for its rated voltage
+// and the potentials at its terminals.
+int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
+                          double potential_end, int state);
+
+// Sets the motor's record: position, direction and period by the voltage across it.
+void set_motor_rotation(model::Experiment& experiment, std::string_view name, int x, int y,
+                        double rated_voltage, double potential_start, double potential_end);
+
+// Runs the motor timer (100 ms) while some motor turns, else stops it.
+void update_motor_timer(const model::Experiment& experiment, model::Services& services);
+
+}  // namespace brelvane::analysis

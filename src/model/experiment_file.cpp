@@ -1,0 +1,295 @@
+#include "model/experiment_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/real.h"
+#include "core/text.h"
+#include "model/file_cipher.h"
+
+namespace brelvane::model {
+
+namespace {
+
+void append_points(std::string& out, const std::vector<PointRecord>& points) {
+  for (const PointRecord& p : points) {
+    out += core::format_int(p.x);
+    out += COORDINATE_SEPARATOR;
+    out += core::format_int(p.y);
+    out += POINT_TERMINATOR;
+  }
+}
+
+void append_wire(std::string& out, const WireRecord& w, std::string_view separator) {
+  out += w.start_terminal;
+  out += separator;
+  out += w.end_terminal;
+  out += separator;
+  append_points(out, w.points);
+  out += separator;
+  out += core::format_int(static_cast<std::int32_t>(w.colour));
+  out += EXPERIMENT_RECORD_END;
+}
+
+void append_component(std::string& out, const ComponentRecord& c) {
+  const std::string fields[] = {
+      c.name,
+      c.type_key,
+      core::format_int(c.state),
+      core::format_int(c.aux_state),
+      core::format_int(c.x),
+      core::format_int(c.y),
+      core::format_real(c.voltage),
+      core::format_real(c.resistance),
+      core::format_real(c.rated_current),
+      core::format_real(c.rated_voltage),
+      core::format_real(c.rated_power),
+      std::string(c.values_hidden ? TEXT_TRUE : TEXT_FALSE),
+      core::format_int(c.probe1_x),
+      core::format_int(c.probe1_y),
+      core::format_int(c.probe2_x),
+      core::format_int(c.probe2_y),
+  };
+  bool first = true;
+  for (const std::string& field : fields) {
+    if (!first) out += COMPONENT_FIELD_SEPARATOR;
+    out += field;
+    first = false;
+  }
+  out += EXPERIMENT_RECORD_END;
+}
+
+std::int32_t read_int(std::string_view field) { return core::truncate_to_int(core::read_number(field)); }
+
+std::int32_t clamp_coordinate(std::int32_t v) { return std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT); }
+
+// The number in the name after `marker`'s first occurrence (0 when it is absent,
+// the number then reading from the whole name as an older reader did).
+double number_after(std::string_view name, std::string_view marker) {
+  const std::size_t at = name.find(marker);
+  return core::read_number(at == std::string_view::npos ? name : name.substr(at + marker.size()));
+}
+
+// Raises the name counter that the name belongs to; the first matching rule
+// wins, so "电阻箱" is tested before "电阻".
+void count_name(Experiment& e, std::string_view name) {
+  struct Rule {
+    std::string_view text;
+    bool prefix;            // the name begins with text; otherwise it contains it
+    int counter;
+    std::string_view after;  // number read after this; empty: right after the prefix
+    bool presence;           // the counter is a presence flag set to 1
+  };
+  static constexpr Rule RULES[] = {
+      {"电源", true, COUNTER_SOURCE, "", true},
+      {"开关", true, COUNTER_SWITCH, "", false},
+      {"电灯", true, COUNTER_LAMP, "", false},
+      {"电阻箱", true, COUNTER_RESISTANCE_BOX, "", false},
+      {"电阻", true, COUNTER_RESISTOR, "", false},
+      {"变阻器", true, COUNTER_RHEOSTAT, "", false},
+      {"电动机", true, COUNTER_MOTOR, "", false},
+      {"电流表", false, COUNTER_AMMETER, "表", false},
+      {"电压表", false, COUNTER_VOLTMETER, "表", false},
+      {"电流计", false, COUNTER_GALVANOMETER, "计", false},
+      {"多用表", true, COUNTER_MULTIMETER, "", true},
+      {"双掷", true, COUNTER_DOUBLE_THROW, "关", false},
+  };
+  for (const Rule& rule : RULES) {
+    const bool match = rule.prefix ? name.starts_with(rule.text) : name.find(rule.text) != std::string_view::npos;
+    if (!match) continue;
+    std::int32_t& counter = e.type_counter(rule.counter);
+    if (rule.presence) {
+      counter = 1;
+    } else {
+      const double number = rule.after.empty() ? core::read_number(name.substr(rule.text.size()))
+                                                : number_after(name, rule.after);
+      counter = std::clamp(std::max(counter, core::truncate_to_int(number)), 0, COUNTER_LIMIT);
+    }
+    return;
+  }
+}
+
+bool is_current_meter(std::string_view type_key) {
+  return type_key == TYPE_GALVANOMETER || type_key == TYPE_AMMETER || type_key == TYPE_DUAL_AMMETER;
+}
+bool is_voltmeter(std::string_view type_key) { return type_key == TYPE_VOLTMETER || type_key == TYPE_DUAL_VOLTMETER; }
+
+// Brings the values of a component read from a file into the ranges the rest of
+// the program relies on; a value it cannot use becomes the type's default.
+void check_component(ComponentRecord& c) {
+  const ComponentRecord d = make_component(c.type_key, 0, 0);
+  const std::string_view type = c.type_key;
+
+  for (std::int32_t* v : {&c.x, &c.y, &c.probe1_x, &c.probe1_y, &c.probe2_x, &c.probe2_y}) *v = clamp_coordinate(*v);
+
+  double ComponentRecord::*const reals[] = {&ComponentRecord::voltage, &ComponentRecord::resistance,
+                                            &ComponentRecord::rated_current, &ComponentRecord::rated_voltage,
+                                            &ComponentRecord::rated_power};
+  for (auto field : reals)
+    if (!std::isfinite(c.*field)) c.*field = d.*field;
+  auto positive = [&](double ComponentRecord::*field) {
+    if (!core::is_positive(c.*field)) c.*field = d.*field;
+  };
+  auto not_negative = [&](double ComponentRecord::*field) {
+    if (core::is_negative(c.*field)) c.*field = d.*field;
+  };
+
+  if (type == TYPE_SOURCE) {
+    c.state = std::clamp(c.state, 0, 4);
+    c.aux_state = std::clamp(c.aux_state, 0, 1);
+    not_negative(&ComponentRecord::resistance);
+  } else if (type == TYPE_SWITCH) {
+    c.state = std::clamp(c.state, 0, 1);
+  } else if (type == TYPE_DOUBLE_THROW) {
+    c.state = std::clamp(c.state, 0, 3);
+  } else if (type == TYPE_LAMP) {
+    c.state = std::clamp(c.state, 0, 5);
+    positive(&ComponentRecord::resistance);
+    positive(&ComponentRecord::rated_voltage);
+  } else if (type == TYPE_RESISTOR) {
+    positive(&ComponentRecord::resistance);
+  } else if (type == TYPE_RESISTANCE_BOX) {
+    c.resistance = std::clamp(c.resistance, 0.0, 9999.9);
+  } else if (type == TYPE_RHEOSTAT) {
+    c.state = std::clamp(c.state, 0, 100);
+    positive(&ComponentRecord::resistance);
+  } else if (type == TYPE_MOTOR) {
+    positive(&ComponentRecord::resistance);
+    positive(&ComponentRecord::rated_voltage);
+    positive(&ComponentRecord::rated_power);
+  } else if (is_current_meter(type)) {
+    if (type == TYPE_DUAL_AMMETER) c.state = std::clamp(c.state, 0, 2);
+    not_negative(&ComponentRecord::resistance);
+    positive(&ComponentRecord::rated_current);
+  } else if (is_voltmeter(type)) {
+    if (type == TYPE_DUAL_VOLTMETER) c.state = std::clamp(c.state, 0, 2);
+    not_negative(&ComponentRecord::resistance);
+    positive(&ComponentRecord::rated_voltage);
+  } else if (type == TYPE_MULTIMETER) {
+    if (c.state < 1 || c.state > 20) c.state = d.state;
+    if (c.aux_state < 1 || c.aux_state > 10) c.aux_state = d.aux_state;
+    positive(&ComponentRecord::resistance);
+  }
+}
+
+// Reads one component record; false when it is of an older version.
+bool read_component(Experiment& e, std::string_view record) {
+  const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
+  if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return false;
+  // A type this program does not know could not be drawn or analysed.
+  if (find_component_type(f[1]) == nullptr) return true;
+  count_name(e, f[0]);
+
+  ComponentRecord c;
+  c.name = f[0];
+  c.type_key = f[1];
+  c.state = read_int(f[2]);
+  c.aux_state = read_int(f[3]);
+  c.x = read_int(f[4]);
+  c.y = read_int(f[5]);
+  c.voltage = core::read_number(f[6]);
+  c.resistance = core::read_number(f[7]);
+  c.rated_current = core::read_number(f[8]);
+  c.rated_voltage = core::read_number(f[9]);
+  c.rated_power = core::read_number(f[10]);
+  c.values_hidden = f[11] == TEXT_TRUE;
+  c.probe1_x = read_int(f[12]);
+  c.probe1_y = read_int(f[13]);
+  c.probe2_x = read_int(f[14]);
+  c.probe2_y = read_int(f[15]);
+  check_component(c);
+  e.component_list.push_back(c);
+
+  if (c.type_key == TYPE_SOURCE) {
+    e.source_emf = c.voltage;
+    e.source_internal_resistance = c.resistance;
+  } else if (c.type_key == TYPE_MULTIMETER) {
+    e.multimeter_index = static_cast<std::int32_t>(e.component_list.size());
+  } else if (c.type_key == TYPE_MOTOR) {
+    MotorRecord motor;
+    motor.component_name = c.name;
+    motor.x = c.x;
+    motor.y = c.y;
+    e.motor_list.push_back(motor);
+  }
+  return true;
+}
+
+bool is_lead(std::string_view terminal) { return terminal == RED_LEAD || terminal == BLACK_LEAD; }
+
+// Reads one wire record; a record that could not be drawn or followed is skipped.
+void read_wire(Experiment& e, std::string_view record, bool free_wire) {
+  const std::vector<std::string> f =
+      core::split_pieces(record, free_wire ? FREE_WIRE_FIELD_SEPARATOR : WIRE_FIELD_SEPARATOR);
+  if (f.size() < 4) return;
+  WireRecord w;
+  w.start_terminal = f[0];
+  w.end_terminal = f[1];
+  for (const std::string& piece : core::split_pieces(f[2], POINT_TERMINATOR)) {
+    const std::vector<std::string> xy = core::split_pieces(piece, COORDINATE_SEPARATOR);
+    if (xy.size() < 2) continue;
+    w.points.push_back({clamp_coordinate(read_int(xy[0])), clamp_coordinate(read_int(xy[1]))});
+  }
+  w.colour = static_cast<std::uint32_t>(std::clamp(read_int(f[3]), 0, 0xFFFFFF));
+  // Only a test lead on a terminal or on the other lead has no path.
+  if (w.points.empty() && (free_wire || !(is_lead(w.start_terminal) || is_lead(w.end_terminal)))) return;
+  (free_wire ? e.free_wire_list : e.wire_list).push_back(std::move(w));
+}
+
+}  // namespace
+
+std::string serialize_experiment(const Experiment& e) {
+  std::string out;
+  for (const ComponentRecord& c : e.component_list) append_component(out, c);
+  for (const WireRecord& w : e.wire_list) append_wire(out, w, WIRE_FIELD_SEPARATOR);
+  for (const WireRecord& w : e.free_wire_list) append_wire(out, w, FREE_WIRE_FIELD_SEPARATOR);
+  return out;
+}
+
+void parse_experiment_text(Experiment& e, Services& services, std::string_view text) {
+  e.component_list.clear();
+  e.wire_list.clear();
+  e.free_wire_list.clear();
+  e.motor_list.clear();
+  e.type_counters.fill(0);
+  e.source_emf = 0.0;
+  e.source_internal_resistance = 0.0;
+  e.multimeter_index = 0;
+
+  for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
+    if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
+      if (!read_component(e, record)) {
+        services.show_message(std::string(OLD_FORMAT_MESSAGE), std::string(OLD_FORMAT_TITLE));
+        return;
+      }
+    } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos) {
+      read_wire(e, record, false);
+    } else if (record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
+      read_wire(e, record, true);
+    }
+  }
+}
+
+std::optional<std::string> encode_experiment_file(std::string_view text) {
+  if (text.empty()) return std::string();
+  const std::optional<std::string> gbk = core::utf8_to_gbk(text);
+  const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
+  if (!gbk || !password) return std::nullopt;
+  std::string bytes = encipher_file_data(*gbk, *password);
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> decode_experiment_file(std::string_view bytes) {
+  if (bytes.empty()) return std::string();
+  const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
+  if (!password) return std::nullopt;
+  std::string gbk = decipher_file_data(bytes, *password);
+  if (gbk.empty()) return std::nullopt;
+  // The text ends at its first zero byte, if any.
+  gbk.resize(std::min(gbk.size(), gbk.find('\0')));
+  return core::gbk_to_utf8(gbk);
+}
+
+}  // namespace brelvane::model

@@ -1,0 +1,53 @@
+#pragma once
+// The experiment text: the components, the connected wires (test-lead contacts
+// included) and the free wires as one text of records, and its file bytes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/experiment.h"
+#include "model/services.h"
+
+namespace brelvane::model {
+
+inline constexpr std::string_view EXPERIMENT_RECORD_END = "‖";
+inline constexpr std::string_view COMPONENT_FIELD_SEPARATOR = "■";
+inline constexpr std::string_view WIRE_FIELD_SEPARATOR = "⊙";
+inline constexpr std::string_view FREE_WIRE_FIELD_SEPARATOR = "◎";
+inline constexpr std::string_view COORDINATE_SEPARATOR = "|";
+inline constexpr std::string_view POINT_TERMINATOR = "┇";
+inline constexpr std::string_view TEXT_TRUE = "真";
+inline constexpr std::string_view TEXT_FALSE = "假";
+
+// Component records of older versions have fewer fields.
+inline constexpr std::size_t OLD_FORMAT_FIELD_MINIMUM = 16;
+inline constexpr std::string_view OLD_FORMAT_MESSAGE = "这是以前版本的实验文件，3.7版后不再兼容。";
+inline constexpr std::string_view OLD_FORMAT_TITLE = "提示";
+
+// Part of the file format, not a secret: every copy of the program must use the
+// same one. Seven GBK symbol characters (14 bytes) whose folded key is not weak.
+inline constexpr std::string_view EXPERIMENT_FILE_PASSWORD = "◆※★◇○●△";
+
+// Positions read from a file are kept within this many pixels of the origin, so
+// that no later sum or product of coordinates can overflow.
+inline constexpr std::int32_t COORDINATE_LIMIT = 16383;
+// Name counters read from a file stay below this, so that numbering goes on.
+inline constexpr std::int32_t COUNTER_LIMIT = 1000000000;
+
+// The experiment text of the model: components, then wire_list, then free_wire_list.
+std::string serialize_experiment(const Experiment& experiment);
+
+// Replaces the lists of the model by what the text holds and rebuilds motor_list,
+// the name counters, the source's values and multimeter_index. Values are checked
+// as they enter. A component record of an older version shows a message through
+// the services and ends the reading; what was read before it stays.
+void parse_experiment_text(Experiment& experiment, Services& services, std::string_view text);
+
+// The file bytes of an experiment text: GBK, framed and enciphered. An empty text
+// gives no bytes; nullopt when the text has no GBK form or is too long to frame.
+std::optional<std::string> encode_experiment_file(std::string_view text);
+// The experiment text held by file bytes: empty for an empty file, nullopt when
+// the bytes do not decipher or do not hold GBK text.
+std::optional<std::string> decode_experiment_file(std::string_view bytes);
+
+}  // namespace brelvane::model

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "analysis/analyse.h"
+#include "analysis/circuit_builder.h"
+#include "core/real.h"
+#include "support/recording_services.h"
+
+namespace brelvane::analysis {
+namespace {
+
+using model::Experiment;
+using testing::add_part;
+using testing::add_source;
+using testing::add_wire;
+using testing::RecordingServices;
+
+const PartResult* find_result(const AnalysisReport& report, const std::string& name) {
+  for (const PartResult& r : report.part_results)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+void expect_result(const AnalysisReport& report, const std::string& name, double start, double end,
+                   double current) {
+  const PartResult* r = find_result(report, name);
+  ASSERT_NE(r, nullptr) << name;
+  EXPECT_NEAR(r->potential_start, start, 1e-9) << name;
+  EXPECT_NEAR(r->potential_end, end, 1e-9) << name;
+  EXPECT_NEAR(r->current, current, 1e-9) << name;
+}
+
+// A source and a lamp of 10 Ω (rated 6 V) in one loop, the lamp's "∧" on the source's "∧".
+Experiment lamp_loop(double emf, double internal_resistance = 0.0) {
+  Experiment e;
+  add_source(e, emf, internal_resistance);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0).rated_voltage = 6.0;
+  add_wire(e, "电源1∧", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  return e;
+}
+
+TEST(Analyse, NoWireResetsEverything) {
+  Experiment e;
+  add_source(e, 6, 0);
+  model::ComponentRecord& meter = add_part(e, "多用表1", model::TYPE_MULTIMETER, 0.0, 4);
+  meter.resistance_reading = 5;
+  meter.in_circuit = 1;
+  e.message_text = "old";
+  RecordingServices services;
+  const AnalysisReport report = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::NoWire);
+  EXPECT_EQ(e.component_list[1].resistance_reading, core::INFINITE_READING);
+  EXPECT_EQ(e.component_list[1].in_circuit, 0);
+  EXPECT_EQ(e.message_text, "");
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"hint", "motor timer 0", "redraw 1"}));
+  EXPECT_FALSE(e.solving_busy);
+}
+
+TEST(Analyse, SimpleLoopsInBothDirections) {
+  Experiment e = lamp_loop(6);
+  RecordingServices services;
+  AnalysisReport report = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
+  EXPECT_EQ(e.message_text, STATUS_SOLVED);
+  ASSERT_EQ(report.part_results.size(), 2u);
+  EXPECT_EQ(report.part_results[0].name, "电源1");
+  expect_result(report, "电源1", 6, 0, -0.6);
+  expect_result(report, "电灯1", 6, 0, 0.6);
+  EXPECT_EQ(e.component_list[1].in_circuit, 1);
+  EXPECT_EQ(e.component_list[1].state, 3);  // 6 V on a 6 V lamp: bright
+  EXPECT_EQ(services.calls.back(), "redraw 1");
+
+  e.wire_list = {{"电源1∧", "电灯1∨", {}, 0}, {"电灯1∧", "电源1∨", {}, 0}};
+  report = analyse_circuit_with_report(e, services);
+  expect_result(report, "电灯1", 0, 6, -0.6);
+
+  // Internal resistance: E = 6 V, r = 1 Ω, 5 Ω outside.
+  Experiment r = lamp_loop(6, 1);
+  r.component_list[1].resistance = 5;
+  report = analyse_circuit_with_report(r, services);
+  expect_result(report, "电源1", 5, 0, -1);
+  expect_result(report, "电灯1", 5, 0, 1);
+}
+
+TEST(Analyse, ShortCircuitOfTheSource) {
+  for (const double r : {0.0, 2.0}) {
+    Experiment e;
+    add_source(e, 6, r);
+    add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+    add_wire(e, "电源1∧", "电源1∨");
+    RecordingServices services;
+    const AnalysisReport report = analyse_circuit_with_report(e, services);
+    EXPECT_EQ(report.outcome, AnalysisOutcome::ShortCircuit);
+    EXPECT_EQ(e.message_text, STATUS_SHORT_CIRCUIT);
+    EXPECT_EQ(services.hint_text, STATUS_SHORT_CIRCUIT);
+    ASSERT_EQ(report.part_results.size(), 1u);
+    EXPECT_EQ(report.part_results[0].current, r == 0.0 ? -91929394959.0 : -3.0);
+  }
+  // Through a closed switch: the switch joins its terminals and the source shorts.
+  Experiment s;
+  add_source(s, 6, 0);
+  add_part(s, "开关1", model::TYPE_SWITCH, 0, 1);
+  add_wire(s, "电源1∧", "开关1∧");
+  add_wire(s, "开关1∨", "电源1∨");
+  RecordingServices services;
+  EXPECT_EQ(analyse_circuit_with_report(s, services).outcome, AnalysisOutcome::ShortCircuit);
+}
+
+TEST(Analyse, OpenLoops) {
+  RecordingServices services;
+  // A pole without a wire: nothing gets a result, whatever else forms loops.
+  Experiment pole = lamp_loop(6);
+  pole.wire_list.pop_back();
+  add_part(pole, "电阻1", model::TYPE_RESISTOR, 5);
+  add_wire(pole, "电阻1∧", "电灯1∨");
+  add_wire(pole, "电阻1∨", "电源1∧");
+  AnalysisReport report = analyse_circuit_with_report(pole, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::OpenLoop);
+  EXPECT_TRUE(report.part_results.empty());
+  EXPECT_EQ(pole.message_text, STATUS_OPEN_LOOP);
+  EXPECT_EQ(pole.component_list[1].in_circuit, 0);
+
+  // An open switch in the loop.
+  Experiment e;
+  add_source(e, 6, 0);
+  add_part(e, "开关1", model::TYPE_SWITCH, 0, 0);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10).rated_voltage = 6;
+  add_wire(e, "电源1∧", "开关1∧");
+  add_wire(e, "开关1∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  report = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::OpenLoop);
+  ASSERT_EQ(report.part_results.size(), 1u);
+  expect_result(report, "电源1", 6, 0, 0);
+
+  // Closed, the switch is a plain joint.
+  e.component_list[1].state = 1;
+  report = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
+  expect_result(report, "电灯1", 6, 0, 0.6);
+  EXPECT_EQ(find_result(report, "开关1"), nullptr);
+}
+
+TEST(Analyse, ThreeTerminalPartsByPosition) {
+  // A double-throw switch: its common terminal 左∨/右∧ to the lamp, 左∧ and 右∨ to the source's "∧".
+  struct Case {
+    int state;
+    AnalysisOutcome outcome;
+  };
+  for (const Case c : {Case{0, AnalysisOutcome::OpenLoop}, Case{1, AnalysisOutcome::Solved},
+                       Case{2, AnalysisOutcome::OpenLoop}, Case{3, AnalysisOutcome::Solved}}) {
+    Experiment e;
+    add_source(e, 6, 0);
+    add_part(e, "双掷开关1", model::TYPE_DOUBLE_THROW, 0, c.state);
+    add_part(e, "电灯1", model::TYPE_LAMP, 10).rated_voltage = 6;
+    add_wire(e, "电源1∧", "双掷开关1左∧");
+    add_wire(e, "电源1∧", "双掷开关1右∨");
+    add_wire(e, "双掷开关1左∨", "电灯1∧");
+    add_wire(e, "电灯1∨", "电源1∨");
+    RecordingServices services;
+    const AnalysisReport report = analyse_circuit_with_report(e, services);
+    EXPECT_EQ(report.outcome, c.outcome) << c.state;
+    if (c.outcome == AnalysisOutcome::Solved) expect_result(report, "电灯1", 6, 0, 0.6);
+  }
+
+  // A rheostat between its two ends: the slider at 0 and 100 shorts one half.
+  for (const int slider : {0, 30, 100}) {
+    Experiment e;
+    add_source(e, 6, 0);
+    add_part(e, "变阻器1", model::TYPE_RHEOSTAT, 50, slider);
+    add_wire(e, "电源1∧", "变阻器1左∧");
+    add_wire(e, "变阻器1右∨", "电源1∨");
+    RecordingServices services;
+    const AnalysisReport report = analyse_circuit_with_report(e, services);
+    EXPECT_EQ(report.outcome, AnalysisOutcome::Solved) << slider;
+    expect_result(report, "电源1", 6, 0, -6.0 / 50.0);
+    if (slider == 30) {
+      expect_result(report, "变阻器1左", 6, 6 - 0.12 * 15, 0.12);
+      expect_result(report, "变阻器1右", 6 - 0.12 * 15, 0, 0.12);
+    }
+    EXPECT_EQ(find_result(report, "变阻器1左") != nullptr, slider != 0);
+    EXPECT_EQ(find_result(report, "变阻器1右") != nullptr, slider != 100);
+  }
+}
+
+TEST(Analyse, LampsBurnOutAndTheCircuitIsSolvedAgain) {
+  RecordingServices services;
+  Experiment e = lamp_loop(7.3);
+  AnalysisReport report = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(e.component_list[1].state, 5);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::OpenLoop);
+  expect_result(report, "电源1", 7.3, 0, 0);
+
+  Experiment bright = lamp_loop(7.2);
+  analyse_circuit_with_report(bright, services);
+  EXPECT_EQ(bright.component_list[1].state, 4);
+
+  Experiment tolerant = lamp_loop(7.3);
+  tolerant.lamp_damage_mode = 1;
+  report = analyse_circuit_with_report(tolerant, services);
+  EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
+  EXPECT_EQ(tolerant.component_list[1].state, 5);  // shown burnt, still conducting
+  expect_result(report, "电灯1", 7.3, 0, 0.73);
+}
+
+TEST(Analyse, BridgeExample) {
+  Experiment e;
+  add_source(e, 12, 0);
+  const double ohms[] = {10, 20, 40, 50, 30};  // arms a, b, d, e and the branch c
+  for (int i = 1; i <= 5; ++i) add_part(e, "电阻" + std::to_string(i), model::TYPE_RESISTOR, ohms[i - 1]);
+  // P: 电源1∧, 电阻1∧, 电阻3∧; A: 电阻1∨, 电阻2∧, 电阻5∧; B: 电阻5∨, 电阻3∨, 电阻4∧; Q: 电阻2∨, 电阻4∨, 电源1∨.
+  add_wire(e, "电源1∧", "电阻1∧");
+  add_wire(e, "电阻1∧", "电阻3∧");
+  add_wire(e, "电阻1∨", "电阻2∧");
+  add_wire(e, "电阻2∧", "电阻5∧");
+  add_wire(e, "电阻5∨", "电阻3∨");
+  add_wire(e, "电阻3∨", "电阻4∧");
+  add_wire(e, "电阻2∨", "电阻4∨");
+  add_wire(e, "电阻4∨", "电源1∨");
+  RecordingServices services;
+  const AnalysisReport report = analyse_circuit_with_report(e, services);
+  ASSERT_EQ(report.outcome, AnalysisOutcome::Solved);
+  const double va = 12 - 220.0 / 53, vb = 12 - 256.0 / 53;
+  expect_result(report, "电源1", 12, 0, -12 / (1590.0 / 71));
+  expect_result(report, "电阻1", 12, va, 220.0 / 53 / 10);
+  expect_result(report, "电阻2", va, 0, 416.0 / 53 / 20);
+  expect_result(report, "电阻5", va, vb, 36.0 / 53 / 30);
+  expect_result(report, "电阻3", 12, vb, 256.0 / 53 / 40);
+  expect_result(report, "电阻4", vb, 0, 380.0 / 53 / 50);
+
+  // A fifth branch across the outer nodes gives them a fourth id: beyond the method.
+  add_part(e, "电阻6", model::TYPE_RESISTOR, 60);
+  add_wire(e, "电阻6∧", "电源1∧");
+  add_wire(e, "电阻6∨", "电源1∨");
+  services.calls.clear();
+  const AnalysisReport beyond = analyse_circuit_with_report(e, services);
+  EXPECT_EQ(beyond.outcome, AnalysisOutcome::Beyond);
+  EXPECT_TRUE(beyond.part_results.empty());
+  EXPECT_EQ(e.message_text, STATUS_BEYOND);
+  EXPECT_EQ(services.hint_text, STATUS_BEYOND);
+  EXPECT_EQ(services.calls.back(), "redraw 0");
+  for (const model::ComponentRecord& c : e.component_list) EXPECT_EQ(c.in_circuit, 0) << c.name;
+}
+
+TEST(Analyse, MotorsRunTheTimer) {
+  Experiment e;
+  add_source(e, 6, 0);
+  add_part(e, "电动机1", model::TYPE_MOTOR, 18).rated_voltage = 6;
+  add_wire(e, "电源1∧", "电动机1∧");
+  add_wire(e, "电动机1∨", "电源1∨");
+  RecordingServices services;
+  analyse_circuit(e, services);
+  EXPECT_EQ(e.motor_list[0].period, 1);
+  EXPECT_EQ(e.motor_list[0].direction, 1);
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"hint", "motor timer 0", "motor timer 100", "redraw 1"}));
+
+  e.wire_list.pop_back();
+  services.calls.clear();
+  analyse_circuit(e, services);
+  EXPECT_EQ(e.motor_list[0].period, 0);
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"hint", "motor timer 0", "hint", "motor timer 0", "redraw 1"}));
+}
+
+}  // namespace
+}  // namespace brelvane::analysis

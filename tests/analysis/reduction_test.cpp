@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analysis/reduction.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// One reduction run over a node list.
+struct Reducer {
+  ReductionType type;
+  bool current_range_flag = false;
+  ComponentList components;
+  VirtualComponentList virtuals;
+  int counter = 0;
+  NodeList nodes;
+
+  Reducer(ReductionType t, Texts texts) : type(t), nodes(parse_node_texts(texts)) {}
+  ReductionContext context() {
+    return make_reduction_context(type, current_range_flag, &components, virtuals, counter);
+  }
+  Texts texts() const { return node_texts(nodes); }
+  std::string structure(int n) const { return virtuals.at(static_cast<std::size_t>(n - 1)).structure; }
+  void resistor(const std::string& name, double ohms) {
+    model::ComponentRecord c;
+    c.name = name;
+    c.type_key = std::string(model::TYPE_RESISTOR);
+    c.resistance = ohms;
+    components.push_back(c);
+  }
+};
+
+TEST(Reduction, SeriesChainsGrowWithinOnePass) {
+  Reducer r(ReductionType::MainCircuit,
+            {"电源1∧|电阻1∧|", "电阻3∨|电阻4∧|", "电阻1∨|电阻2∧|", "电阻2∨|电阻3∧|", "电阻4∨|电源1∨|"});
+  for (int i = 1; i <= 4; ++i) r.resistor("电阻" + std::to_string(i), 10.0 * i);
+  EXPECT_EQ(reduce_series_chains(r.nodes, r.context()), 1);
+  EXPECT_EQ(r.structure(1), "电阻2∧-电阻3∧-电阻4∧");
+  EXPECT_EQ(r.structure(2), "电阻1∧-拟组件1∧");
+  EXPECT_EQ(r.virtuals[0].kind, "-");
+  EXPECT_DOUBLE_EQ(r.virtuals[0].equivalent_resistance, 90.0);
+  EXPECT_DOUBLE_EQ(r.virtuals[1].equivalent_resistance, 100.0);
+  EXPECT_EQ(r.counter, 2);
+  EXPECT_EQ(r.texts(), (Texts{"电源1∧|拟组件2∧|", "拟组件2∨|电源1∨|"}));
+  // A single part between the source's nodes is left alone.
+  EXPECT_EQ(reduce_series_chains(r.nodes, r.context()), 0);
+}
+
+TEST(Reduction, IsolatedRingsCloseOnThemselves) {
+  Reducer three(ReductionType::MainCircuit, {"电阻1∨|电阻2∧|", "电阻2∨|电阻3∧|", "电阻3∨|电阻1∧|"});
+  reduce_series_chains(three.nodes, three.context());
+  EXPECT_EQ(three.structure(1), "电阻3∧-电阻1∧-电阻2∧-电阻3∧");
+  EXPECT_TRUE(three.nodes.empty());
+
+  Reducer four(ReductionType::MainCircuit,
+               {"电阻1∨|电阻2∧|", "电阻3∨|电阻4∧|", "电阻2∨|电阻3∧|", "电阻4∨|电阻1∧|"});
+  reduce_series_chains(four.nodes, four.context());
+  EXPECT_EQ(four.structure(1), "电阻4∧-电阻1∧-电阻2∧-电阻3∧");
+  EXPECT_EQ(four.texts(), (Texts{"拟组件1∨|拟组件1∧|"}));
+  int changed = 0;
+  EXPECT_EQ(remove_shorted_parts(four.nodes, four.context(), changed), 0);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(four.texts(), (Texts{""}));
+}
+
+TEST(Reduction, ParallelGroupsListTheLastMemberFirst) {
+  Reducer r(ReductionType::MainCircuit, {"电源1∧|电阻1∧|电阻2∧|", "电阻1∨|电阻2∨|电源1∨|"});
+  r.resistor("电阻1", 100.0);
+  r.resistor("电阻2", 100.0);
+  EXPECT_EQ(reduce_parallel_groups(r.nodes, r.context()), 1);
+  EXPECT_EQ(r.structure(1), "电阻2∧|电阻1∧|");
+  EXPECT_DOUBLE_EQ(r.virtuals[0].equivalent_resistance, 50.0);
+  EXPECT_EQ(r.texts(), (Texts{"电源1∧|拟组件1∧|", "拟组件1∨|电源1∨|"}));
+  EXPECT_EQ(reduce_parallel_groups(r.nodes, r.context()), 0);
+}
+
+TEST(Reduction, BridgeFoundWithItsArmsAndJunctions) {
+  Reducer r(ReductionType::MainCircuit, {"电源1∧|电阻1∧|电阻3∧|", "电阻1∨|电阻2∧|电阻5∧|", "电阻5∨|电阻3∨|电阻4∧|",
+                                         "电阻2∨|电阻4∨|电源1∨|"});
+  // Arms 电阻1..电阻4 and the branch 电阻5 at the positions of a, b, d, e and c.
+  const double ohms[] = {10, 20, 40, 50, 30};
+  for (int i = 1; i <= 5; ++i) r.resistor("电阻" + std::to_string(i), ohms[i - 1]);
+  EXPECT_EQ(reduce_series_chains(r.nodes, r.context()), 0);
+  EXPECT_EQ(reduce_parallel_groups(r.nodes, r.context()), 0);
+  EXPECT_EQ(reduce_bridge_network(r.nodes, r.context()), 1);
+  EXPECT_EQ(r.structure(1), "电阻1∧#电阻2∧#电阻5∧#电阻3∧#电阻4∧");
+  EXPECT_NEAR(r.virtuals[0].equivalent_resistance, 1590.0 / 71.0, 1e-12);
+  EXPECT_EQ(r.texts(), (Texts{"电源1∧|拟组件1∧|", "", "", "拟组件1∨|电源1∨|"}));
+  std::vector<FreeSubcircuit> unused;
+  EXPECT_EQ(prune_dangling_parts(r.nodes, r.context(), unused), 1);
+  EXPECT_EQ(r.texts(), (Texts{"电源1∧|拟组件1∧|", "拟组件1∨|电源1∨|"}));
+}
+
+TEST(Reduction, BridgeNeedsThreeIdOuterNodesAndFourNodes) {
+  Reducer fourth(ReductionType::MainCircuit, {"电源1∧|电阻1∧|电阻3∧|电阻6∧|", "电阻1∨|电阻2∧|电阻5∧|",
+                                              "电阻5∨|电阻3∨|电阻4∧|", "电阻2∨|电阻4∨|电源1∨|"});
+  EXPECT_EQ(reduce_bridge_network(fourth.nodes, fourth.context()), 0);
+  Reducer three(ReductionType::MainCircuit, {"a∧|b∧|c∧|", "a∨|b∨|c∨|", "x∧|y∧|z∧|"});
+  EXPECT_EQ(reduce_bridge_network(three.nodes, three.context()), 0);
+}
+
+TEST(Reduction, ShortedPartsByType) {
+  struct Case {
+    ReductionType type;
+    bool current_range;
+    const char* node;
+    int result;
+    const char* after;
+  };
+  const Case cases[] = {
+      {ReductionType::MainCircuit, false, "电源1∧|电源1∨|电灯1∧|", 1, "电源1∧|电源1∨|电灯1∧|"},
+      {ReductionType::MainCircuit, false, "电阻1∧|电阻1∨|", 0, ""},
+      {ReductionType::Ohmmeter, false, "多用表1∨|多用表1∧|", 1, "多用表1∨|多用表1∧|"},
+      {ReductionType::Ohmmeter, false, "电源1∧|x∧|电源1∨|", 0, "x∧|"},
+      {ReductionType::CurrentMeters, false, "电阻1∧|电阻1∨|", 0, "电阻1∧|电阻1∨|"},
+      {ReductionType::CurrentMeters, false, "理想电流表1∧|理想电流表1∨|", 0, ""},
+      {ReductionType::CurrentMeters, false, "多用表1∧|多用表1∨|", 0, "多用表1∧|多用表1∨|"},
+      {ReductionType::CurrentMeters, true, "多用表1∧|多用表1∨|", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Reducer r(c.type, {c.node});
+    r.current_range_flag = c.current_range;
+    int changed = 0;
+    EXPECT_EQ(remove_shorted_parts(r.nodes, r.context(), changed), c.result) << c.node;
+    EXPECT_EQ(node_text(r.nodes[0]), c.after) << c.node;
+    EXPECT_EQ(changed, std::string(c.after) != c.node ? 1 : 0) << c.node;
+  }
+}
+
+TEST(Reduction, DanglingPartsLeave) {
+  Reducer r(ReductionType::MainCircuit, {"电源1∧|电灯1∧|电阻1∧|", "电灯1∨|", "电源1∨|电阻1∨|"});
+  std::vector<FreeSubcircuit> free_list;
+  EXPECT_EQ(prune_dangling_parts(r.nodes, r.context(), free_list), 1);
+  EXPECT_EQ(r.texts(), (Texts{"电源1∧|电阻1∧|", "电源1∨|电阻1∨|"}));
+
+  Reducer pole(ReductionType::MainCircuit, {"电源1∧|"});
+  EXPECT_EQ(prune_dangling_parts(pole.nodes, pole.context(), free_list), 0);
+  EXPECT_EQ(pole.texts(), (Texts{"电源1∧|"}));
+  EXPECT_TRUE(free_list.empty());
+
+  Reducer diagram(ReductionType::Diagram, {"拟电源1∧|电阻1∨|电阻2∧|", "电阻2∨|拟电源1∨|"});
+  EXPECT_EQ(prune_dangling_parts(diagram.nodes, diagram.context(), free_list), 1);
+  ASSERT_EQ(free_list.size(), 1u);
+  EXPECT_EQ(free_list[0].name, "电阻1∨");
+  EXPECT_EQ(free_list[0].layout_width, 1.0f);
+  EXPECT_EQ(diagram.texts(), (Texts{"拟电源1∧|电阻2∧|", "电阻2∨|拟电源1∨|"}));
+}
+
+// The diagram's reduction: the virtual source stays, ids with end marks stay out,
+// and every virtual component has its layout size.
+TEST(Reduction, DiagramTypeComputesLayoutSizes) {
+  auto diagram = [](Texts texts) {
+    Reducer r(ReductionType::Diagram, std::move(texts));
+    r.virtuals.push_back({"拟电源1", "", 0.0, 1.0f, 1.0f, ""});
+    r.counter = 1;
+    return r;
+  };
+  Reducer series = diagram({"拟电源1∧|a∧|", "a∨|b∧|", "b∨|拟电源1∨|"});
+  EXPECT_EQ(reduce_series_chains(series.nodes, series.context()), 1);
+  EXPECT_EQ(series.virtuals[1].name, "拟组件2");
+  EXPECT_EQ(series.virtuals[1].equivalent_resistance, 0.0);
+  EXPECT_EQ(series.virtuals[1].layout_width, 2.0f);
+  EXPECT_EQ(series.virtuals[1].layout_height, 1.0f);
+
+  Reducer two = diagram({"拟电源1∧|a∧|b∧|", "a∨|b∨|拟电源1∨|"});
+  reduce_parallel_groups(two.nodes, two.context());
+  EXPECT_EQ(two.virtuals[1].layout_width, 2.0f);
+  EXPECT_EQ(two.virtuals[1].layout_height, 2.0f);
+
+  Reducer three = diagram({"拟电源1∧|a∧|b∧|c∧|", "a∨|b∨|c∨|拟电源1∨|"});
+  reduce_parallel_groups(three.nodes, three.context());
+  EXPECT_EQ(three.virtuals[1].layout_width, 2.5f);
+  EXPECT_EQ(three.virtuals[1].layout_height, 3.0f);
+
+  Reducer bridge = diagram({"拟电源1∧|a∧|c∧|", "a∨|b∧|x∧|", "x∨|c∨|d∧|", "b∨|d∨|拟电源1∨|"});
+  EXPECT_EQ(reduce_bridge_network(bridge.nodes, bridge.context()), 1);
+  EXPECT_EQ(bridge.virtuals[1].layout_width, 4.0f);
+  EXPECT_EQ(bridge.virtuals[1].layout_height, 3.0f);
+
+  // A node with an end mark is never merged; a marked id is never a member.
+  Reducer marked = diagram({"拟电源1∧|变阻器1○|", "变阻器1◎|a∧|", "a∨|b∧|b∨|拟电源1∨|"});
+  EXPECT_EQ(reduce_series_chains(marked.nodes, marked.context()), 0);
+  Reducer marked_parallel = diagram({"拟电源1∧|a∧|b∧|变阻器1●|", "a∨|变阻器1○|拟电源1∨|"});
+  EXPECT_EQ(reduce_parallel_groups(marked_parallel.nodes, marked_parallel.context()), 0);
+  Reducer source_pair = diagram({"拟电源1∧|a∧|", "a∨|拟电源1∨|"});
+  EXPECT_EQ(reduce_series_chains(source_pair.nodes, source_pair.context()), 0);
+}
+
+// The bridge search as first written: every ordered choice of five parts in the
+// parts list's order against every three-id node. The fast search must pick the
+// same bridge.
+std::optional<BridgeMatch> literal_bridge_search(const NodeList& nodes, const Texts& parts, ReductionType type) {
+  const std::string guarded = type == ReductionType::MainCircuit ? "电源1"
+                              : type == ReductionType::Ohmmeter  ? "多用表1"
+                                                                 : "拟电源1";
+  auto id_of = [&](const std::string& id, const std::string& member) {
+    return !id.empty() && part_name_of(id) == member && !(type == ReductionType::Diagram && has_end_mark(id));
+  };
+  // The first three-id node holding `must` and ids of p and q; the ids found.
+  auto find = [&](const std::string& must, const std::string& p, const std::string& q, std::string* ip,
+                  std::string* iq) {
+    for (const Node& node : nodes) {
+      if (node.size() != 3) continue;
+      if (!must.empty() && !node_holds(node, must)) continue;
+      const std::string* fp = nullptr;
+      const std::string* fq = nullptr;
+      for (const std::string& id : node) {
+        if (!fp && id_of(id, p)) fp = &id;
+        if (!fq && id_of(id, q)) fq = &id;
+      }
+      if (fp && fq) {
+        if (ip) *ip = *fp, *iq = *fq;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const std::string& x : parts) {
+    if (x == guarded) continue;
+    for (const std::string& a1 : parts) {
+      if (a1 == guarded || a1 == x) continue;
+      for (const std::string& a2 : parts) {
+        if (a2 == guarded || a2 == x || a2 == a1) continue;
+        BridgeMatch m;
+        // Skipping here keeps the first match in order: no later choice can use this A.
+        if (!find(x + "∧", a1, a2, &m.j, &m.k)) continue;
+        for (const std::string& a3 : parts) {
+          if (a3 == guarded || a3 == x || a3 == a1 || a3 == a2) continue;
+          for (const std::string& a4 : parts) {
+            if (a4 == guarded || a4 == x || a4 == a1 || a4 == a2 || a4 == a3) continue;
+            if (!find(x + "∨", a3, a4, &m.l, &m.m) || !find("", a1, a3, nullptr, nullptr) ||
+                !find("", a2, a4, nullptr, nullptr))
+              continue;
+            m.branch = x;
+            m.arms[0] = a1, m.arms[1] = a2, m.arms[2] = a3, m.arms[3] = a4;
+            return m;
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(Reduction, FastBridgeSearchAgreesWithTheExhaustiveOne) {
+  std::mt19937 random(20261213);
+  const ReductionType types[] = {ReductionType::MainCircuit, ReductionType::Ohmmeter, ReductionType::Diagram};
+  int found = 0;
+  for (int round = 0; round < 1500; ++round) {
+    const ReductionType type = types[round % 3];
+    const int node_count = 4 + static_cast<int>(random() % 4);
+    const int part_count = 5 + static_cast<int>(random() % 4);
+    std::vector<Node> nodes(static_cast<std::size_t>(node_count));
+    const std::string names[] = {"电源1", "多用表1", "拟电源1", "a", "b", "c", "d", "e", "f", "g", "h"};
+    auto join = [&](const std::string& name, unsigned u, unsigned v) {
+      nodes[u].push_back(random() % 2 ? name + "∧" : name + "∨");
+      const std::string& first = nodes[u].back();
+      nodes[v].push_back(random() % 12 == 0 ? name + "◎" : partner_terminal_name(first));
+    };
+    // Most rounds hold a bridge on nodes 0..3 (P, A, B, Q); the rest of the parts
+    // land anywhere, so that outer nodes and junctions often get extra ids.
+    const bool planted = random() % 4 != 0;
+    const unsigned shape[5][2] = {{0, 1}, {1, 3}, {1, 2}, {0, 2}, {2, 3}};
+    for (int p = 0; p < part_count; ++p) {
+      const std::string name = p == 0 ? names[round % 3] : names[2 + p];
+      if (planted && p <= 5) {
+        if (p == 0)
+          join(name, 0, 3);  // the source across P and Q
+        else
+          join(name, shape[p - 1][0], shape[p - 1][1]);
+        continue;
+      }
+      // Half the planted rounds keep the extras off the bridge's nodes.
+      const unsigned low = planted && round % 2 == 0 && node_count >= 6 ? 4 : 0;
+      const unsigned span = static_cast<unsigned>(node_count) - low;
+      const auto u = low + static_cast<unsigned>(random() % span);
+      auto v = low + static_cast<unsigned>(random() % span);
+      if (v == u) v = low + (v - low + 1) % span;
+      join(name, u, v);
+    }
+    for (Node& node : nodes) std::shuffle(node.begin(), node.end(), random);
+    std::shuffle(nodes.begin(), nodes.end(), random);
+    Texts parts;
+    list_parts_in_nodes(nodes, parts);
+    VirtualComponentList virtuals;
+    int counter = 0;
+    const ReductionContext context = make_reduction_context(type, false, nullptr, virtuals, counter);
+    const auto expected = literal_bridge_search(nodes, parts, type);
+    EXPECT_EQ(find_bridge_network(nodes, parts, context), expected) << node_texts(nodes).front();
+    found += expected.has_value();
+  }
+  EXPECT_GT(found, 250);  // the random networks do hold bridges
+}
+
+}  // namespace
+}  // namespace brelvane::analysis

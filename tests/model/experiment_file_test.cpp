@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "core/real.h"
+#include "model/experiment_file.h"
+#include "support/recording_services.h"
+
+namespace brelvane::model {
+
+// Readable failures: the fields that are saved.
+void PrintTo(const ComponentRecord& c, std::ostream* os) {
+  *os << c.name << " " << c.type_key << " " << c.state << " " << c.aux_state << " (" << c.x << "," << c.y << ") "
+      << c.voltage << " " << c.resistance << " " << c.rated_current << " " << c.rated_voltage << " " << c.rated_power
+      << " " << c.values_hidden << " (" << c.probe1_x << "," << c.probe1_y << ") (" << c.probe2_x << "," << c.probe2_y
+      << ")";
+}
+
+namespace {
+
+ComponentRecord named(std::string_view type_key, std::string name, std::int32_t x, std::int32_t y) {
+  ComponentRecord c = make_component(type_key, x, y);
+  c.name = std::move(name);
+  c.resistance_reading = 0.0;  // results are not saved
+  return c;
+}
+
+const std::string WORKED_EXAMPLE =
+    "电源1■电源■0■0■100■50■6■0■0■0■0■假■0■0■0■0‖"
+    "电灯1■电灯■0■0■300■60■0■10■0■6■0■假■0■0■0■0‖"
+    "电源1∧⊙电灯1∧⊙121|55┇221|106┇322|156┇⊙0‖";
+
+Experiment worked_example() {
+  Experiment e;
+  e.component_list = {named(TYPE_SOURCE, "电源1", 100, 50), named(TYPE_LAMP, "电灯1", 300, 60)};
+  e.wire_list = {{"电源1∧", "电灯1∧", {{121, 55}, {221, 106}, {322, 156}}, 0}};
+  return e;
+}
+
+Experiment parsed(std::string_view text, testing::RecordingServices* services = nullptr) {
+  Experiment e;
+  testing::RecordingServices local;
+  parse_experiment_text(e, services ? *services : local, text);
+  return e;
+}
+
+TEST(ExperimentText, WorkedExampleInBothDirections) {
+  const Experiment e = worked_example();
+  EXPECT_EQ(serialize_experiment(e), WORKED_EXAMPLE);
+
+  Experiment back = parsed(WORKED_EXAMPLE);
+  EXPECT_EQ(back.component_list, e.component_list);
+  EXPECT_EQ(back.wire_list, e.wire_list);
+  EXPECT_TRUE(back.free_wire_list.empty());
+  EXPECT_EQ(back.source_emf, 6.0);
+  EXPECT_EQ(back.type_counter(COUNTER_SOURCE), 1);
+  EXPECT_EQ(back.type_counter(COUNTER_LAMP), 1);
+
+  // And through the file bytes, which are the GBK text framed and enciphered.
+  const std::optional<std::string> bytes = encode_experiment_file(WORKED_EXAMPLE);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->size() % 8, 0u);
+  EXPECT_EQ(decode_experiment_file(*bytes), WORKED_EXAMPLE);
+}
+
+// Every type, every kind of wire record and values at the edges of "%.13g".
+Experiment every_kind() {
+  Experiment e;
+  ComponentRecord source = named(TYPE_SOURCE, "电源1", 10, 20);
+  source.state = 3;
+  source.aux_state = 1;
+  source.voltage = 4.5;
+  source.resistance = 1e-07;
+  ComponentRecord voltmeter = named(TYPE_VOLTMETER, "电压表1", 40, 50);
+  voltmeter.resistance = 91929394959.0;
+  voltmeter.values_hidden = true;
+  ComponentRecord rheostat = named(TYPE_RHEOSTAT, "变阻器2", 70, 80);
+  rheostat.state = 37;
+  rheostat.resistance = 1234.567890123;  // thirteen digits
+  ComponentRecord multimeter = named(TYPE_MULTIMETER, "多用表1", -5, 400);
+  multimeter.state = 14;
+  multimeter.aux_state = 7;
+  multimeter.voltage = 227.4;
+  e.component_list = {
+      source,
+      named(TYPE_SWITCH, "开关1", 1, 2),
+      named(TYPE_DOUBLE_THROW, "双掷开关3", 3, 4),
+      named(TYPE_LAMP, "电灯2", 5, 6),
+      named(TYPE_RESISTOR, "电阻1", 7, 8),
+      named(TYPE_RESISTANCE_BOX, "电阻箱1", 9, 10),
+      rheostat,
+      named(TYPE_MOTOR, "电动机1", 11, 12),
+      named(TYPE_GALVANOMETER, "理想电流计1", 13, 14),
+      named(TYPE_AMMETER, "理想电流表1", 15, 16),
+      named(TYPE_DUAL_AMMETER, "理想电流表2", 17, 18),
+      voltmeter,
+      named(TYPE_DUAL_VOLTMETER, "理想电压表2", 19, 20),
+      multimeter,
+      named(TYPE_MOTOR, "电动机2", 21, 22),
+  };
+  e.wire_list = {
+      {"电源1∧", "开关1∧", {{1, 2}, {3, 4}}, 255},
+      {"多用表1∧", "电灯2∨", {}, 0},      // a lead on a terminal
+      {"多用表1∨", "多用表1∧", {}, 0},    // the leads on each other
+      {"电阻1∨", "多用表1∨", {{9, 9}, {12, 14}}, 0xFFFFFF},  // a lead on a loose end
+  };
+  e.free_wire_list = {
+      {"", "电动机1∧", {{100, 100}, {-3, 0}}, 65280},  // loose end first
+      {"电阻箱1∨", "", {{0, 0}}, 0},
+  };
+  return e;
+}
+
+TEST(ExperimentText, RoundTripOfEveryKind) {
+  const Experiment e = every_kind();
+  const std::string text = serialize_experiment(e);
+  EXPECT_NE(text.find("■4.5■1e-07■"), std::string::npos);
+  EXPECT_NE(text.find("■91929394959■"), std::string::npos);
+  EXPECT_NE(text.find("‖◎电动机1∧◎100|100┇-3|0┇◎65280‖"), std::string::npos);
+  EXPECT_NE(text.find("‖多用表1∨⊙多用表1∧⊙⊙0‖"), std::string::npos);
+
+  const Experiment back = parsed(text);
+  EXPECT_EQ(back.component_list, e.component_list);
+  EXPECT_EQ(back.wire_list, e.wire_list);
+  EXPECT_EQ(back.free_wire_list, e.free_wire_list);
+  EXPECT_EQ(serialize_experiment(back), text);
+
+  // The derived state is rebuilt from the components.
+  ASSERT_EQ(back.motor_list.size(), 2u);
+  EXPECT_EQ(back.motor_list[1], (MotorRecord{"电动机2", 21, 22, 0, 1, 0, 0}));
+  EXPECT_EQ(back.multimeter_index, 14);
+  EXPECT_EQ(back.source_emf, 4.5);
+  EXPECT_EQ(back.source_internal_resistance, 1e-07);
+}
+
+TEST(ExperimentText, CountersContinueAfterTheHighestNumbers) {
+  auto record = [](std::string_view name, std::string_view type) {
+    return std::string(name) + "■" + std::string(type) + "■0■0■0■0■0■1■1■1■1■假■0■0■0■0‖";
+  };
+  const std::string text = record("电灯2", TYPE_LAMP) + record("电灯7", TYPE_LAMP) + record("电灯3", TYPE_LAMP) +
+                           record("电阻箱5", TYPE_RESISTANCE_BOX) + record("电阻2", TYPE_RESISTOR) +
+                           record("理想电流表4", TYPE_AMMETER) + record("电流表6", TYPE_DUAL_AMMETER) +
+                           record("电压表3", TYPE_VOLTMETER) + record("理想电流计9", TYPE_GALVANOMETER) +
+                           record("双掷开关11", TYPE_DOUBLE_THROW) + record("开关12", TYPE_SWITCH) +
+                           record("变阻器4", TYPE_RHEOSTAT) + record("电动机99999999999", TYPE_MOTOR) +
+                           record("电源1", TYPE_SOURCE) + record("多用表1", TYPE_MULTIMETER);
+  Experiment e = parsed(text);
+  const std::pair<int, std::int32_t> expected[] = {
+      {COUNTER_SOURCE, 1},       {COUNTER_SWITCH, 12},     {COUNTER_LAMP, 7},
+      {COUNTER_RESISTOR, 2},     {COUNTER_RHEOSTAT, 4},    {COUNTER_MOTOR, COUNTER_LIMIT},
+      {COUNTER_AMMETER, 6},      {COUNTER_VOLTMETER, 3},   {COUNTER_GALVANOMETER, 9},
+      {COUNTER_RESISTANCE_BOX, 5}, {COUNTER_MULTIMETER, 1}, {COUNTER_DOUBLE_THROW, 11},
+  };
+  for (auto [counter, value] : expected) EXPECT_EQ(e.type_counter(counter), value) << "counter " << counter;
+}
+
+TEST(ExperimentText, OldFormatRecordStopsReadingOnce) {
+  const std::string good = "电灯1■电灯■0■0■1■1■0■10■0■6■0■假■0■0■0■0‖电灯2■电灯■0■0■2■2■0■10■0■6■0■假■0■0■0■0‖";
+  const std::string old = "电灯3■电灯■0■0■3■3■0■10■0■6■0■假■0■0■0‖";
+  const std::string after = "电灯4■电灯■0■0■4■4■0■10■0■6■0■假■0■0■0■0‖电灯1∧⊙电灯2∧⊙1|1┇⊙0‖";
+  testing::RecordingServices services;
+  const Experiment e = parsed(good + old + after + old, &services);
+  ASSERT_EQ(e.component_list.size(), 2u);
+  EXPECT_EQ(e.component_list[1].name, "电灯2");
+  EXPECT_TRUE(e.wire_list.empty());
+  EXPECT_EQ(services.calls, std::vector<std::string>{"message 提示 这是以前版本的实验文件，3.7版后不再兼容。"});
+}
+
+TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
+  // One component record from its fields 2 to 16 (the name is added).
+  struct Case {
+    std::string fields;
+    ComponentRecord expected;
+  };
+  auto with = [](std::string_view type, auto change) {
+    ComponentRecord c = make_component(type, 0, 0);
+    c.resistance_reading = 0.0;
+    change(c);
+    return c;
+  };
+  const Case cases[] = {
+      // The multimeter's switch and zero screw pick pictures: out of range is the default.
+      {"多用表■0■11■0■0■222.6■90■0■0■0■假■0■0■0■0", with(TYPE_MULTIMETER, [](auto& c) { c.probe1_x = c.probe1_y = c.probe2_x = c.probe2_y = 0; })},
+      {"多用表■21■0■0■0■222.6■0■0■0■0■假■0■0■0■0", with(TYPE_MULTIMETER, [](auto& c) { c.probe1_x = c.probe1_y = c.probe2_x = c.probe2_y = 0; })},
+      // Ranges and resistances that divide: zero, negative or not finite is the default.
+      {"单流表■0■0■0■0■0■0■0■0■0■假■0■0■0■0", with(TYPE_AMMETER, [](auto&) {})},
+      {"双流表■2■0■0■0■0■0■-3■0■0■假■0■0■0■0", with(TYPE_DUAL_AMMETER, [](auto& c) { c.state = 2; })},
+      {"单压表■0■0■0■0■0■-1e999■0■1e999■0■假■0■0■0■0", with(TYPE_VOLTMETER, [](auto&) {})},
+      {"电灯■9■0■0■0■0■0■0■0■0■真■0■0■0■0", with(TYPE_LAMP, [](auto& c) { c.state = 5; c.values_hidden = true; })},
+      {"电动机■0■0■0■0■0■1e-9■0■6■-2■假■0■0■0■0", with(TYPE_MOTOR, [](auto&) {})},
+      // Integers clamp to their field's range.
+      {"变阻器■150■0■0■0■0■50■0■0■0■假■0■0■0■0", with(TYPE_RHEOSTAT, [](auto& c) { c.state = 100; })},
+      {"双掷■-4■0■0■0■0■0■0■0■0■假■0■0■0■0", with(TYPE_DOUBLE_THROW, [](auto& c) { c.state = 0; })},
+      {"电源■7■3■99999999999■-99999999999■1e999■-5■0■0■0■假■0■0■0■0",
+       with(TYPE_SOURCE, [](auto& c) { c.state = 4; c.aux_state = 1; c.x = COORDINATE_LIMIT; c.y = -COORDINATE_LIMIT; })},
+      {"电阻箱■0■0■0■0■0■123456■0■0■0■假■0■0■0■0", with(TYPE_RESISTANCE_BOX, [](auto& c) { c.resistance = 9999.9; })},
+  };
+  for (const Case& c : cases) {
+    const Experiment e = parsed("甲1■" + c.fields + "‖");
+    ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
+    ComponentRecord expected = c.expected;
+    expected.name = "甲1";
+    EXPECT_EQ(e.component_list[0], expected) << c.fields;
+  }
+  // A type this program does not know is left out.
+  EXPECT_TRUE(parsed("甲1■灯泡■0■0■0■0■0■0■0■0■0■假■0■0■0■0‖").component_list.empty());
+}
+
+TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
+  const Experiment e = parsed(
+      "a∧⊙b∧⊙1|1┇‖"                  // three fields
+      "◎b∨◎◎0‖"                      // a free wire without points
+      "a∧⊙b∧⊙⊙0‖"                    // a connected wire without points
+      "多用表1∧⊙b∨⊙⊙0‖"              // a lead on a terminal: kept
+      "a∨⊙b∨⊙5┇7|8┇9|┇99999999|-4┇⊙-5‖"  // malformed points are dropped
+      "a∨◎◎3|4┇◎99999999‖"
+      "text without a separator‖‖");
+  const std::vector<WireRecord> wires = {{"多用表1∧", "b∨", {}, 0},
+                                         {"a∨", "b∨", {{7, 8}, {COORDINATE_LIMIT, -4}}, 0}};
+  EXPECT_EQ(e.wire_list, wires);
+  EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"a∨", "", {{3, 4}}, 0xFFFFFF}}));
+}
+
+}  // namespace
+}  // namespace brelvane::model
