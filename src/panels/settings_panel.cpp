@@ -50,7 +50,10 @@ SettingsPanel::SettingsPanel(QWidget* group_box, model::Experiment& experiment, 
   for (std::size_t i = 0; i < captions_.size(); ++i)
     captions_[i] = group_box->findChild<QLabel*>(QString::fromUtf8(CAPTION_NAMES[i]));
   if (QLabel* description = captions_[static_cast<std::size_t>(PanelCaption::Description)])
+  {
     description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   mark_label_ = group_box->findChild<QLabel*>(QStringLiteral("问对框"));
   if (mark_label_) mark_label_->installEventFilter(this);
 }

@@ -27,7 +27,8 @@ class SettingsPanel final : public QObject, public PanelControls {
  public:
   // `group_box` is 分组框1; its edit boxes, labels and 问对框 are found by their
   // objectNames among its descendants, 焦点编辑框 in its window. Missing widgets
-  // are skipped. The references must outlive the panel.
+  // are skipped. The group box becomes the panel's parent; the references must
+  // outlive the panel.
   SettingsPanel(QWidget* group_box, model::Experiment& experiment, model::Services& services,
                 platform::Dialogs& dialogs);
 
