@@ -1,10 +1,11 @@
 #include <QApplication>
 
+#include "app/environment.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  brelvane::app::MainWindow window;
-  window.showMaximized();
+  brelvane::app::MainWindow window(brelvane::app::program_environment());
+  window.show();
   return application.exec();
 }

@@ -1,9 +1,23 @@
 #pragma once
+// The program's main window: the experiment canvas with its layers, the tool
+// box and component box, the settings panel, the hint box, the two tool bars and
+// the two pop-up menus, and the display options.
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
+#include "app/environment.h"
+#include "app/main_form.h"
 #include "model/experiment.h"
 #include "platform/image_canvas.h"
+#include "view/experiment_view.h"
+
+class QMenu;
+
+namespace brelvane::platform {
+class Dialogs;
+class SettingsStore;
+}  // namespace brelvane::platform
 
 namespace brelvane::view {
 class DisplayCanvas;
@@ -11,24 +25,84 @@ class DisplayCanvas;
 
 namespace brelvane::app {
 
-// The program's one main window: the experiment canvas with its layers.
+class AppServices;
+
 class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(Environment environment, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   model::Experiment& experiment() { return experiment_; }
-  view::DisplayCanvas* display_canvas() { return display_canvas_; }
+  model::Services& services();
+  platform::Dialogs& dialogs() { return *dialogs_; }
+  const MainForm& form() const { return form_; }
+  view::DisplayCanvas* display_canvas() { return form_.display_canvas; }
   platform::ImageCanvas& wire_layer() { return wire_layer_; }
   platform::ImageCanvas& component_layer() { return component_layer_; }
+  view::Layers layers();
+  const view::PictureSet& pictures() const { return pictures_; }
+  QTimer& motor_timer() { return motor_timer_; }
+  QMenu* file_menu() { return file_menu_; }
+  QMenu* help_menu() { return help_menu_; }
+  // A menu item by its text, sub-menus included; nullptr when there is none.
+  QAction* menu_item(const QString& text) const;
+
+  // Commands of the menus and 工具条1.
+  void on_command_button(int index);
+  void on_menu_button(int index);
+  void on_exit_menu();
+  void on_help_menu();
+  void on_about_menu();
+  void on_save_picture_menu();
+  void on_circuit_diagram();
+  void on_wire_width_menu(int width);
+  void on_labels_menu(bool shown);
+  void on_lamp_mode_menu(int mode);
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void build_menus();
+  void connect_form();
+  void start_up();
+  void on_first_activation();
+  void lay_out();
+  void update_option_checks();
+  void apply_box_colours();
+  // Asks the save prompt when the experiment is modified; true when the window
+  // may close.
+  bool may_close();
+  std::string program_folder() const;
+
+  Environment environment_;
+  std::unique_ptr<platform::Dialogs> own_dialogs_;
+  std::unique_ptr<platform::SettingsStore> own_settings_;
+  platform::Dialogs* dialogs_;
+  platform::SettingsStore* settings_;
+
   model::Experiment experiment_;
+  std::unique_ptr<AppServices> services_;
+  MainForm form_;
   platform::ImageCanvas wire_layer_;       // 导线画板
   platform::ImageCanvas component_layer_;  // 元件画板
-  view::DisplayCanvas* display_canvas_;    // 显示画板
+  view::PictureSet pictures_;
+  bool activated_ = false;
+  QTimer motor_timer_;                     // 电机时钟
+  bool exit_confirmed_ = false;            // the exit command has already asked
+
+  QMenu* file_menu_ = nullptr;             // "文件&F"
+  QMenu* help_menu_ = nullptr;             // "帮助&H"
+  QAction* thick_wires_ = nullptr;         // "粗导线"
+  QAction* thin_wires_ = nullptr;          // "细导线"
+  QAction* hide_labels_ = nullptr;         // "隐藏元件标签"
+  QAction* show_labels_ = nullptr;         // "显示元件标签"
+  QAction* lamp_mode_0_ = nullptr;         // "损坏后真实状况（默认）"
+  QAction* lamp_mode_1_ = nullptr;         // "损坏前瞬间状况（不推荐）"
 };
 
 }  // namespace brelvane::app

@@ -1,0 +1,139 @@
+#include "app/app_services.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "analysis/analyse.h"
+#include "app/cursors.h"
+#include "app/main_window.h"
+#include "model/component_types.h"
+#include "platform/dialogs.h"
+#include "view/display_canvas.h"
+#include "view/experiment_view.h"
+
+namespace brelvane::app {
+
+namespace {
+
+platform::DialogIcon to_dialog_icon(model::MessageIcon icon) {
+  switch (icon) {
+    case model::MessageIcon::Information: return platform::DialogIcon::Information;
+    case model::MessageIcon::Warning: return platform::DialogIcon::Warning;
+    case model::MessageIcon::Critical: return platform::DialogIcon::Critical;
+    case model::MessageIcon::Question: return platform::DialogIcon::Question;
+  }
+  return platform::DialogIcon::None;
+}
+
+platform::FileDialogRequest to_dialog_request(const model::FileRequest& request) {
+  return {request.title, request.filter, request.default_extension, request.initial_path};
+}
+
+}  // namespace
+
+void AppServices::redraw_experiment(int compose_texts) {
+  view::redraw_experiment(window_.experiment(), *this, window_.layers(), window_.pictures(), compose_texts);
+  window_.display_canvas()->update();
+}
+
+void AppServices::analyse_circuit() { analysis::analyse_circuit(window_.experiment(), *this); }
+
+// The settings panel fills the rest of its boxes; here the selection and the
+// two boxes that name the component.
+void AppServices::show_component_settings(int index) {
+  model::Experiment& e = window_.experiment();
+  e.selected_component_index = index;
+  const model::ComponentRecord* component = e.component(index);
+  if (component == nullptr) return;
+  const MainForm& f = window_.form();
+  f.name_edit->setText(QString::fromStdString(model::display_name(component->name)));
+  f.category_edit->setText(QString::fromStdString(std::string(model::category_text(*component))));
+}
+
+void AppServices::clear_component_settings() {
+  const MainForm& f = window_.form();
+  f.value_mark->clear();
+  f.voltage_label->setText(QStringLiteral("电压(Ⅴ)："));
+  QPalette palette = f.resistance_edit->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  f.resistance_edit->setPalette(palette);
+  f.contact_label->setText(QStringLiteral("触点位置(%)："));
+  f.rated_current_label->setText(QStringLiteral("额定电流(A)："));
+  for (QLineEdit* edit : {f.name_edit, f.category_edit, f.voltage_edit, f.resistance_edit, f.contact_edit,
+                          f.rated_voltage_edit, f.rated_current_edit})
+    edit->clear();
+  f.description->clear();
+}
+
+// No instrument window exists yet (see stand_ins.h): closing one only clears
+// its flags.
+void AppServices::close_instrument_windows() {
+  close_face_window();
+  close_resistance_box_window();
+  close_multimeter_window();
+}
+
+void AppServices::close_face_window() {
+  window_.experiment().face_window_open = false;
+  window_.experiment().face_window_meter.clear();
+}
+
+void AppServices::close_resistance_box_window() { window_.experiment().resistance_box_window_open = false; }
+
+void AppServices::close_multimeter_window() { window_.experiment().multimeter_window_open = false; }
+
+void AppServices::check_tool_button(std::string_view tool) {
+  for (const ToolButton& entry : window_.form().tools) entry.button->setChecked(entry.tool == tool);
+}
+
+void AppServices::clear_experiment_canvases() {
+  window_.component_layer().clear();
+  window_.wire_layer().clear();
+  window_.display_canvas()->canvas().clear();
+  window_.display_canvas()->setCursor(Qt::CrossCursor);
+  window_.display_canvas()->update();
+}
+
+void AppServices::focus_experiment_canvas() { window_.display_canvas()->setFocus(); }
+
+void AppServices::set_hint_text(const std::string& text) {
+  window_.form().hint_box->setPlainText(QString::fromStdString(text));
+}
+
+void AppServices::set_motor_timer(int period_ms) {
+  if (period_ms > 0) window_.motor_timer().start(period_ms);
+  else window_.motor_timer().stop();
+}
+
+void AppServices::show_message(const std::string& text, const std::string& title, model::MessageIcon icon) {
+  window_.dialogs().message(text, title, to_dialog_icon(icon));
+}
+
+bool AppServices::ask_yes_no(const std::string& text, const std::string& title) {
+  return window_.dialogs().question(text, title);
+}
+
+std::optional<std::string> AppServices::choose_file_to_open(const model::FileRequest& request) {
+  return window_.dialogs().open_file(to_dialog_request(request));
+}
+
+std::optional<std::string> AppServices::choose_file_to_save(const model::FileRequest& request) {
+  return window_.dialogs().save_file(to_dialog_request(request));
+}
+
+void AppServices::select_selection_tool() {
+  const MainForm& f = window_.form();
+  f.tool_button(model::TOOL_SELECT)->setChecked(true);
+  window_.experiment().current_tool = std::string(model::TOOL_SELECT);
+  window_.display_canvas()->setCursor(Qt::ArrowCursor);
+  f.colour_bar->setCursor(brush_cursor());
+  for (const ToolButton& entry : f.tools)
+    if (entry.tool != model::TOOL_SELECT) entry.button->setChecked(false);
+  set_hint_text(window_.experiment().message_text);
+}
+
+}  // namespace brelvane::app

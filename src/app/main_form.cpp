@@ -1,0 +1,207 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "model/component_types.h"
+#include "view/display_canvas.h"
+
+namespace brelvane::app {
+
+namespace {
+
+struct CommandSpec {
+  const char* caption;  // empty for a separator
+  const char* tooltip;
+  const char* picture;  // our own picture of the button
+};
+
+// 工具条1 by 0-based button index; the exit button (10) is appended at start-up.
+constexpr CommandSpec COMMANDS[] = {
+    {"", "", ""},
+    {"新建", "新建一个试验", "toolbar_01.png"},
+    {"打开", "打开试验文件", "toolbar_02.png"},
+    {"保存", "保存当前试验", "toolbar_03.png"},
+    {"", "", ""},
+    {"模拟图", "保存模拟图", "toolbar_04.png"},
+    {"电路图", "画出电路图", "toolbar_05.png"},
+    {"", "", ""},
+    {"开始", "直接开始一个项目设计", "toolbar_06.png"},
+    {"帮助", "详细使用帮助", "toolbar_07.png"},
+};
+constexpr CommandSpec EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
+
+struct ToolSpec {
+  const char* object_name;
+  const char* caption;
+  std::string_view tool;
+  int y;
+};
+
+constexpr ToolSpec TOOLS[TOOL_BUTTON_COUNT] = {
+    {"单选框_选择", "选择", model::TOOL_SELECT, 98},
+    {"单选框_删除", "删除", model::TOOL_DELETE, 122},
+    {"单选框_导线", "导线", model::TOOL_WIRE, 146},
+    {"单选框_电源", "电源", model::TYPE_SOURCE, 220},
+    {"单选框_开关", "开关", model::TYPE_SWITCH, 244},
+    {"单选框_双掷", "双掷开关", model::TYPE_DOUBLE_THROW, 268},
+    {"单选框_电灯", "电灯", model::TYPE_LAMP, 292},
+    {"单选框_电阻", "电阻", model::TYPE_RESISTOR, 316},
+    {"单选框_电阻箱", "电阻箱", model::TYPE_RESISTANCE_BOX, 340},
+    {"单选框_变阻器", "变阻器", model::TYPE_RHEOSTAT, 364},
+    {"单选框_电动机", "电动机", model::TYPE_MOTOR, 388},
+    {"单选框_电流计", "电流计", model::TYPE_GALVANOMETER, 412},
+    {"单选框_电流表", "电流表", model::TYPE_DUAL_AMMETER, 436},
+    {"单选框_电压表", "电压表", model::TYPE_DUAL_VOLTMETER, 460},
+    {"单选框_多用表", "多用表", model::TYPE_MULTIMETER, 484},
+};
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* object_name, int x, int y, int w, int h) {
+  widget->setObjectName(q(object_name));
+  widget->setGeometry(x, y, w, h);
+  return widget;
+}
+
+QLabel* label(QWidget* parent, const char* object_name, const char* caption, int x, int y, int w, int h) {
+  return place(new QLabel(q(caption), parent), object_name, x, y, w, h);
+}
+
+QLineEdit* edit_box(QWidget* parent, const char* object_name, int x, int y, int w, int h) {
+  auto* edit = place(new QLineEdit(QStringLiteral("*"), parent), object_name, x, y, w, h);
+  // Values are changed through the panel's dialogs, never typed in.
+  edit->setReadOnly(true);
+  return edit;
+}
+
+QAction* add_command(QToolBar* bar, const CommandSpec& spec) {
+  if (*spec.caption == '\0') return bar->addSeparator();
+  QAction* action = bar->addAction(q(spec.caption));
+  action->setToolTip(q(spec.tooltip));
+  const QIcon icon(QStringLiteral(":/pictures/") + q(spec.picture));
+  if (!icon.isNull()) action->setIcon(icon);
+  return action;
+}
+
+QToolBar* tool_bar(QWidget* parent, const char* object_name) {
+  auto* bar = new QToolBar(parent);
+  bar->setObjectName(q(object_name));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  return bar;
+}
+
+void build_settings_panel(MainForm& f, QWidget* client) {
+  f.settings_box = place(new QGroupBox(client), "分组框1", 650, 64, 132, 460);
+  QGroupBox* box = f.settings_box;
+  f.settings_heading = label(box, "标签_设置", "当前元件设置", 4, 8, 124, 24);
+  f.name_label = label(box, "名称标签", "名称：", 4, 32, 36, 20);
+  f.name_edit = edit_box(box, "名称编辑框", 40, 32, 88, 20);
+  f.category_label = label(box, "类别标签", "类别：", 4, 52, 36, 20);
+  f.category_edit = edit_box(box, "类别编辑框", 40, 52, 88, 20);
+  f.voltage_label = label(box, "电压标签", "电压(Ⅴ)：", 4, 72, 56, 20);
+  f.voltage_edit = edit_box(box, "电压编辑框", 60, 72, 68, 20);
+  f.resistance_label = label(box, "电阻值标签", "电阻(Ω)：", 4, 92, 56, 20);
+  f.resistance_edit = edit_box(box, "电阻值编辑框", 60, 92, 68, 20);
+  f.contact_label = label(box, "触点位标签", "触点位置(%)：\r\n", 4, 112, 77, 20);
+  f.contact_edit = edit_box(box, "触点位编辑框", 81, 112, 47, 20);
+  f.rated_voltage_label = label(box, "额压标签", "额定电压(V)：", 4, 132, 76, 20);
+  f.rated_voltage_edit = edit_box(box, "额压编辑框", 80, 132, 48, 20);
+  f.rated_current_label = label(box, "额流标签", "额定电流(A)：", 4, 152, 76, 20);
+  f.rated_current_edit = edit_box(box, "额流编辑框", 80, 152, 48, 20);
+  f.value_mark = label(box, "问对框", "", 113, 36, 12, 12);
+  f.separator = label(box, "标签3", "", 4, 172, 124, 4);
+  f.separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  f.description_heading = label(box, "标签_说明", "当前元件说明", 4, 176, 124, 24);
+  f.description = label(box, "元件说明标签", "", 6, 208, 120, 224);
+  f.description->setWordWrap(true);
+  f.description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  f.colour_bar = label(box, "彩条框", "", 0, 436, 130, 24);
+  f.colour_bar->setPixmap(QPixmap(QStringLiteral(":/pictures/colour_bar.png")));
+  // The mark sits on top of the name box.
+  f.value_mark->raise();
+}
+
+}  // namespace
+
+QRadioButton* MainForm::tool_button(std::string_view tool) const {
+  for (const ToolButton& entry : tools)
+    if (entry.tool == tool) return entry.button;
+  return nullptr;
+}
+
+MainForm build_main_form(QWidget* client) {
+  MainForm f;
+
+  // The menu bar's upper 16 pixels lie above the client area; its buttons sit
+  // in the visible part.
+  f.menu_bar = tool_bar(client, "菜单工具条");
+  f.menu_bar->setGeometry(0, -16, 784, 40);
+  f.menu_bar->layout()->setContentsMargins(0, 16, 0, 0);
+  const char* menu_captions[2] = {"文件&F", "帮助&H"};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = new QToolButton(f.menu_bar);
+    button->setText(q(menu_captions[i]));
+    button->setAutoRaise(true);
+    f.menu_bar->addWidget(button);
+    f.menu_buttons[static_cast<std::size_t>(i)] = button;
+  }
+
+  // The focus box hides behind 工具条1, which is made after it.
+  f.focus_box = place(new QLineEdit(client), "焦点编辑框", 384, 40, 12, 16);
+
+  f.command_bar = tool_bar(client, "工具条1");
+  f.command_bar->setGeometry(0, 20, 556, 48);
+  f.command_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  f.command_bar->setIconSize(QSize(24, 24));
+  for (const CommandSpec& spec : COMMANDS) f.commands.push_back(add_command(f.command_bar, spec));
+
+  f.tool_box_back = label(client, "工具箱底标签", "", 0, 69, 85, 109);
+  f.tool_box_title = label(client, "工具箱顶标签", "工具箱", 8, 70, 72, 24);
+  f.component_box_back = label(client, "元件箱底标签", "", 0, 192, 85, 324);
+  f.component_box_title = label(client, "元件箱顶标签", "\r\n元件箱", 4, 193, 75, 24);
+  for (QLabel* box_label : {f.tool_box_back, f.tool_box_title, f.component_box_back, f.component_box_title})
+    box_label->setAutoFillBackground(true);
+  for (QLabel* title : {f.tool_box_title, f.component_box_title}) {
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+  }
+
+  for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
+    const ToolSpec& spec = TOOLS[i];
+    auto* button = place(new QRadioButton(q(spec.caption), client), spec.object_name, 5, spec.y, 77, 24);
+    // The program checks one button and unchecks the others itself, so Qt's
+    // grouping stays out of the way.
+    button->setAutoExclusive(false);
+    f.tools[static_cast<std::size_t>(i)] = {button, spec.tool};
+  }
+  f.wire_colour_label = label(client, "导线色标签", "", 14, 156, 30, 2);
+  f.wire_colour_label->setAutoFillBackground(true);
+
+  f.display_canvas = new view::DisplayCanvas(client);
+  f.display_canvas->setGeometry(84, 68, 561, 456);
+
+  build_settings_panel(f, client);
+
+  f.hint_box = place(new QPlainTextEdit(client), "提示编辑框", 4, 528, 775, 40);
+  f.hint_box->setReadOnly(true);
+  return f;
+}
+
+void add_exit_button(MainForm& form) {
+  form.commands.push_back(add_command(form.command_bar, EXIT_COMMAND));
+}
+
+}  // namespace brelvane::app

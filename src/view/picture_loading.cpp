@@ -1,0 +1,31 @@
+#include <string>
+
+#include "platform/pictures.h"
+#include "view/picture_set.h"
+
+namespace brelvane::view {
+
+namespace {
+
+// ":/pictures/<stem>_NN.<extension>", NN the two-digit index.
+core::Bitmap load(const std::string& stem, int index, const char* extension = "png") {
+  const std::string number = (index < 10 ? "0" : "") + std::to_string(index);
+  return platform::load_resource_picture(":/pictures/" + stem + "_" + number + "." + extension)
+      .value_or(core::Bitmap{});
+}
+
+}  // namespace
+
+PictureSet load_pictures() {
+  PictureSet set;
+  for (int i = 1; i <= 36; ++i)
+    // The multimeter body is a photograph-like JPEG; the others are PNG.
+    set.picture_list[static_cast<std::size_t>(i - 1)] = load("component", i, i == 32 ? "jpg" : "png");
+  for (int i = 1; i <= 20; ++i)
+    set.switch_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_switch", i);
+  for (int i = 1; i <= 10; ++i)
+    set.zero_knob_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_zero", i);
+  return set;
+}
+
+}  // namespace brelvane::view

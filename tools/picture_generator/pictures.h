@@ -1,0 +1,23 @@
+#pragma once
+// The pictures of each group, by file name, as drawn.
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace picture_generator {
+
+struct NamedPicture {
+  QString file;  // file name in resources/pictures/
+  QImage image;
+};
+
+// component_NN: sources, switches, lamps, resistors, rheostat, motor, cells, resistance box.
+std::vector<NamedPicture> component_pictures();
+// component_18 to component_22: the five panel meters.
+std::vector<NamedPicture> meter_pictures();
+// component_32 (the multimeter body) and its range-switch and zero-screw pictures.
+std::vector<NamedPicture> multimeter_pictures();
+// Tool-bar buttons, pointers, the colour bar and the panel's marks.
+std::vector<NamedPicture> interface_pictures();
+
+}  // namespace picture_generator
