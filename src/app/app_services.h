@@ -16,6 +16,7 @@ class AppServices final : public model::Services {
 
   void show_component_settings(int index) override;
   void clear_component_settings() override;
+  void reset_unwired_dual_range_meters() override;
 
   void close_instrument_windows() override;
   void close_face_window() override;
