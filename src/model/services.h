@@ -8,7 +8,7 @@
 
 namespace brelvane::model {
 
-enum class MessageIcon { Information, Warning, Critical, Question };
+enum class MessageIcon { Information, Warning, Critical, Question, None };
 
 // What a file dialog is opened with.
 struct FileRequest {
@@ -39,9 +39,6 @@ class Services {
   virtual void close_face_window() {}
   virtual void close_resistance_box_window() {}
   virtual void close_multimeter_window() {}
-  // Opens the resistance-box window for the box at the one-based index, or
-  // switches the open window to it (dials, caption, place at the canvas corner).
-  virtual void open_resistance_box_window(int index) { (void)index; }
 
   // Tool box: checks the button of the tool and unchecks every other one.
   virtual void check_tool_button(std::string_view tool) { (void)tool; }
@@ -88,6 +85,16 @@ class Services {
   }
   virtual void draw_multimeter_window() {}
   virtual void show_resistance_box_dials(double resistance) { (void)resistance; }
+
+  // Opening the instrument windows (component indexes one-based): each opens its
+  // window, or brings it forward and switches it to the component when it is
+  // open already.
+  virtual void open_meter_face_window(int component_index) { (void)component_index; }
+  virtual void open_resistance_box_window(int component_index) { (void)component_index; }
+  virtual void open_multimeter_window() {}
+  // The settings panel's resistance box gets this text in black (a turned dial of
+  // the resistance-box window while that box is selected).
+  virtual void set_resistance_value_text(const std::string& text) { (void)text; }
 };
 
 }  // namespace brelvane::model

@@ -25,7 +25,6 @@ class RecordingServices : public model::Services {
   void close_face_window() override { calls.push_back("close face"); }
   void close_resistance_box_window() override { calls.push_back("close box"); }
   void close_multimeter_window() override { calls.push_back("close multimeter"); }
-  void open_resistance_box_window(int index) override { calls.push_back("open box " + std::to_string(index)); }
   void check_tool_button(std::string_view tool) override { calls.push_back("tool " + std::string(tool)); }
   void reset_pointer_state() override { calls.push_back("reset pointer"); }
   void clear_experiment_canvases() override { calls.push_back("clear canvases"); }
@@ -61,6 +60,10 @@ class RecordingServices : public model::Services {
   void show_resistance_box_dials(double resistance) override {
     calls.push_back("box dials " + std::to_string(resistance));
   }
+  void open_meter_face_window(int index) override { calls.push_back("open face " + std::to_string(index)); }
+  void open_resistance_box_window(int index) override { calls.push_back("open box " + std::to_string(index)); }
+  void open_multimeter_window() override { calls.push_back("open multimeter"); }
+  void set_resistance_value_text(const std::string& text) override { calls.push_back("resistance text " + text); }
 
  private:
   std::optional<std::string> next_file(const model::FileRequest& request) {
