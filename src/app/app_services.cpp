@@ -23,6 +23,7 @@ platform::DialogIcon to_dialog_icon(model::MessageIcon icon) {
     case model::MessageIcon::Warning: return platform::DialogIcon::Warning;
     case model::MessageIcon::Critical: return platform::DialogIcon::Critical;
     case model::MessageIcon::Question: return platform::DialogIcon::Question;
+    case model::MessageIcon::None: break;
   }
   return platform::DialogIcon::None;
 }
@@ -45,6 +46,10 @@ void AppServices::show_component_settings(int index) { window_.settings_panel().
 void AppServices::clear_component_settings() { window_.settings_panel().clear_component_settings(); }
 
 void AppServices::reset_unwired_dual_range_meters() { window_.settings_panel().reset_unwired_dual_range_meters(); }
+
+void AppServices::set_resistance_value_text(const std::string& text) {
+  window_.settings_panel().set_resistance_value_text(text);
+}
 
 // No instrument window exists yet (see stand_ins.h): closing one only clears
 // its flags.

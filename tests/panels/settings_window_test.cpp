@@ -86,5 +86,17 @@ TEST_F(SettingsInMainWindow, ResetEmptiesThePanelAndShutsItsBoxes) {
   EXPECT_EQ(w.experiment().component_list[0].resistance, 10);
 }
 
+TEST_F(SettingsInMainWindow, DialValueOfTheResistanceBoxShowsInBlack) {
+  add("电阻箱", "电阻箱1");
+  w.services().show_component_settings(1);
+  QPalette red = edit("电阻值编辑框")->palette();
+  red.setColor(QPalette::Text, Qt::red);
+  edit("电阻值编辑框")->setPalette(red);
+
+  w.services().set_resistance_value_text("25.5");
+  EXPECT_EQ(edit("电阻值编辑框")->text(), "25.5");
+  EXPECT_EQ(edit("电阻值编辑框")->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace brelvane
