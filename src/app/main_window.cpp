@@ -26,6 +26,7 @@
 #include "model/component_types.h"
 #include "model/file_commands.h"
 #include "model/reset.h"
+#include "panels/settings_panel.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   auto* client = new QWidget(this);
   setCentralWidget(client);
   form_ = build_main_form(client);
+  settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
   build_menus();
   connect_form();
 

@@ -23,6 +23,10 @@ namespace brelvane::view {
 class DisplayCanvas;
 }
 
+namespace brelvane::panels {
+class SettingsPanel;
+}
+
 namespace brelvane::app {
 
 class AppServices;
@@ -38,6 +42,7 @@ class MainWindow final : public QMainWindow {
   model::Services& services();
   platform::Dialogs& dialogs() { return *dialogs_; }
   const MainForm& form() const { return form_; }
+  panels::SettingsPanel& settings_panel() { return *settings_panel_; }
   view::DisplayCanvas* display_canvas() { return form_.display_canvas; }
   platform::ImageCanvas& wire_layer() { return wire_layer_; }
   platform::ImageCanvas& component_layer() { return component_layer_; }
@@ -88,6 +93,7 @@ class MainWindow final : public QMainWindow {
   model::Experiment experiment_;
   std::unique_ptr<AppServices> services_;
   MainForm form_;
+  panels::SettingsPanel* settings_panel_ = nullptr;  // the logic of 分组框1, owned by it
   platform::ImageCanvas wire_layer_;       // 导线画板
   platform::ImageCanvas component_layer_;  // 元件画板
   view::PictureSet pictures_;

@@ -71,6 +71,11 @@ void SettingsPanel::reset_unwired_dual_range_meters() {
 
 void SettingsPanel::clear_component_settings() { panels::clear_component_settings(*this); }
 
+void SettingsPanel::set_resistance_value_text(const std::string& text) {
+  set_resistance_colour(RESISTANCE_BLACK);
+  set_text(PanelBox::Resistance, text);
+}
+
 std::string SettingsPanel::text(PanelBox which) const {
   const QLineEdit* edit = box(which);
   return edit ? edit->text().toStdString() : std::string();

@@ -37,6 +37,9 @@ class SettingsPanel final : public QObject, public PanelControls {
   void reset_unwired_dual_range_meters();
   // The panel of an empty experiment.
   void clear_component_settings();
+  // The resistance box shows a resistance set elsewhere (a dial of the
+  // resistance-box window), in black.
+  void set_resistance_value_text(const std::string& text);
 
   // The mode of the last parameter dialog (it keeps its value between dialogs).
   const std::string& parameter_dialog_mode() const { return parameter_dialog_mode_; }

@@ -4,3 +4,6 @@ brelvane_test(settings_logic_tests
 brelvane_test(settings_panel_tests GUI
   SOURCES settings_panel_test.cpp settings_dialog_test.cpp
   LIBS brelvane_settings_panel)
+brelvane_test(settings_window_tests GUI
+  SOURCES settings_window_test.cpp
+  LIBS brelvane_app)
