@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -119,6 +118,13 @@ void build_settings_panel(MainForm& f, QWidget* client) {
   f.rated_voltage_edit = edit_box(box, "额压编辑框", 80, 132, 48, 20);
   f.rated_current_label = label(box, "额流标签", "额定电流(A)：", 4, 152, 76, 20);
   f.rated_current_edit = edit_box(box, "额流编辑框", 80, 152, 48, 20);
+  // Captions stand at the top, as the designed two-line caption of 触点位标签
+  // needs, a little lowered to line up with the text of the boxes.
+  for (QLabel* caption : {f.name_label, f.category_label, f.voltage_label, f.resistance_label, f.contact_label,
+                          f.rated_voltage_label, f.rated_current_label}) {
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setContentsMargins(0, 3, 0, 0);
+  }
   f.value_mark = label(box, "问对框", "", 113, 36, 12, 12);
   f.separator = label(box, "标签3", "", 4, 172, 124, 4);
   f.separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -147,13 +153,13 @@ MainForm build_main_form(QWidget* client) {
   // in the visible part.
   f.menu_bar = tool_bar(client, "菜单工具条");
   f.menu_bar->setGeometry(0, -16, 784, 40);
-  f.menu_bar->layout()->setContentsMargins(0, 16, 0, 0);
   const char* menu_captions[2] = {"文件&F", "帮助&H"};
   for (int i = 0; i < 2; ++i) {
+    // Placed by hand: the bar's own layout would centre them on the hidden part.
     auto* button = new QToolButton(f.menu_bar);
     button->setText(q(menu_captions[i]));
     button->setAutoRaise(true);
-    f.menu_bar->addWidget(button);
+    button->setGeometry(2 + 45 * i, 17, 45, 22);
     f.menu_buttons[static_cast<std::size_t>(i)] = button;
   }
 
@@ -164,6 +170,7 @@ MainForm build_main_form(QWidget* client) {
   f.command_bar->setGeometry(0, 20, 556, 48);
   f.command_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   f.command_bar->setIconSize(QSize(24, 24));
+  f.command_bar->setAutoFillBackground(true);
   for (const CommandSpec& spec : COMMANDS) f.commands.push_back(add_command(f.command_bar, spec));
 
   f.tool_box_back = label(client, "工具箱底标签", "", 0, 69, 85, 109);
@@ -187,7 +194,8 @@ MainForm build_main_form(QWidget* client) {
     button->setAutoExclusive(false);
     f.tools[static_cast<std::size_t>(i)] = {button, spec.tool};
   }
-  f.wire_colour_label = label(client, "导线色标签", "", 14, 156, 30, 2);
+  // Under the caption of 单选框_导线 rather than through it.
+  f.wire_colour_label = label(client, "导线色标签", "", 24, 165, 30, 2);
   f.wire_colour_label->setAutoFillBackground(true);
 
   f.display_canvas = new view::DisplayCanvas(client);
