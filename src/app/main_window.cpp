@@ -315,7 +315,13 @@ void MainWindow::on_help_menu() {
                       platform::DialogIcon::Critical);
     return;
   }
-  environment_.open_file(path);
+  open_with_default_program(path);
+}
+
+void MainWindow::open_with_default_program(const std::string& path) {
+  if (!environment_.open_file(path))
+    dialogs_->message("无法打开“" + path + "”：没有找到打开这种文件的程序。", "提示：",
+                      platform::DialogIcon::Warning);
 }
 
 void MainWindow::on_about_menu() {
@@ -324,7 +330,11 @@ void MainWindow::on_about_menu() {
 }
 
 void MainWindow::on_save_picture_menu() {
-  save_simulation_picture(component_layer_, *dialogs_, environment_.open_file);
+  save_simulation_picture(component_layer_, *dialogs_,
+                          [this](const std::string& path) {
+                            open_with_default_program(path);
+                            return true;
+                          });
 }
 
 }  // namespace brelvane::app

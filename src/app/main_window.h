@@ -78,6 +78,8 @@ class MainWindow final : public QMainWindow {
   // may close.
   bool may_close();
   std::string program_folder() const;
+  // Opens the file with the desktop's default program; a failure is reported.
+  void open_with_default_program(const std::string& path);
 
   Environment environment_;
   std::unique_ptr<platform::Dialogs> own_dialogs_;
