@@ -130,6 +130,11 @@ void build_settings_panel(MainForm& f, QWidget* client) {
   f.separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   f.description_heading = label(box, "标签_说明", "当前元件说明", 4, 176, 124, 24);
   f.description = label(box, "元件说明标签", "", 6, 208, 120, 224);
+  for (QLabel* heading : {f.settings_heading, f.description_heading}) {
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+  }
   f.description->setWordWrap(true);
   f.description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   f.colour_bar = label(box, "彩条框", "", 0, 436, 130, 24);
