@@ -17,14 +17,14 @@ namespace brelvane::app {
 
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
   const char* caption;  // empty for a separator
   const char* tooltip;
   const char* picture;  // our own picture of the button
 };
 
 // 工具条1 by 0-based button index; the exit button (10) is appended at start-up.
-constexpr CommandSpec COMMANDS[] = {
+constexpr CommandEntry COMMANDS[] = {
     {"", "", ""},
     {"新建", "新建一个试验", "toolbar_01.png"},
     {"打开", "打开试验文件", "toolbar_02.png"},
@@ -36,16 +36,16 @@ constexpr CommandSpec COMMANDS[] = {
     {"开始", "直接开始一个项目设计", "toolbar_06.png"},
     {"帮助", "详细使用帮助", "toolbar_07.png"},
 };
-constexpr CommandSpec EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
+constexpr CommandEntry EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
 
-struct ToolSpec {
+struct ToolEntry {
   const char* object_name;
   const char* caption;
   std::string_view tool;
   int y;
 };
 
-constexpr ToolSpec TOOLS[TOOL_BUTTON_COUNT] = {
+constexpr ToolEntry TOOLS[TOOL_BUTTON_COUNT] = {
     {"单选框_选择", "选择", model::TOOL_SELECT, 98},
     {"单选框_删除", "删除", model::TOOL_DELETE, 122},
     {"单选框_导线", "导线", model::TOOL_WIRE, 146},
@@ -83,11 +83,11 @@ QLineEdit* edit_box(QWidget* parent, const char* object_name, int x, int y, int 
   return edit;
 }
 
-QAction* add_command(QToolBar* bar, const CommandSpec& spec) {
-  if (*spec.caption == '\0') return bar->addSeparator();
-  QAction* action = bar->addAction(q(spec.caption));
-  action->setToolTip(q(spec.tooltip));
-  const QIcon icon(QStringLiteral(":/pictures/") + q(spec.picture));
+QAction* add_command(QToolBar* bar, const CommandEntry& entry) {
+  if (*entry.caption == '\0') return bar->addSeparator();
+  QAction* action = bar->addAction(q(entry.caption));
+  action->setToolTip(q(entry.tooltip));
+  const QIcon icon(QStringLiteral(":/pictures/") + q(entry.picture));
   if (!icon.isNull()) action->setIcon(icon);
   return action;
 }
@@ -176,7 +176,7 @@ MainForm build_main_form(QWidget* client) {
   f.command_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   f.command_bar->setIconSize(QSize(24, 24));
   f.command_bar->setAutoFillBackground(true);
-  for (const CommandSpec& spec : COMMANDS) f.commands.push_back(add_command(f.command_bar, spec));
+  for (const CommandEntry& entry : COMMANDS) f.commands.push_back(add_command(f.command_bar, entry));
 
   f.tool_box_back = label(client, "工具箱底标签", "", 0, 69, 85, 109);
   f.tool_box_title = label(client, "工具箱顶标签", "工具箱", 8, 70, 72, 24);
@@ -192,12 +192,12 @@ MainForm build_main_form(QWidget* client) {
   }
 
   for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-    const ToolSpec& spec = TOOLS[i];
-    auto* button = place(new QRadioButton(q(spec.caption), client), spec.object_name, 5, spec.y, 77, 24);
+    const ToolEntry& entry = TOOLS[i];
+    auto* button = place(new QRadioButton(q(entry.caption), client), entry.object_name, 5, entry.y, 77, 24);
     // The program checks one button and unchecks the others itself, so Qt's
     // grouping stays out of the way.
     button->setAutoExclusive(false);
-    f.tools[static_cast<std::size_t>(i)] = {button, spec.tool};
+    f.tools[static_cast<std::size_t>(i)] = {button, entry.tool};
   }
   // Under the caption of 单选框_导线 rather than through it.
   f.wire_colour_label = label(client, "导线色标签", "", 24, 165, 30, 2);
