@@ -64,6 +64,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   resize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   setMinimumSize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   auto* client = new QWidget(this);
+  client->setMouseTracking(true);
+  client->installEventFilter(this);
   setCentralWidget(client);
   form_ = build_main_form(client);
   build_menus();
@@ -186,6 +188,11 @@ bool MainWindow::event(QEvent* event) {
     on_first_activation();
   }
   return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::MouseMove) emit pointer_moved_over_background();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::on_first_activation() { pictures_ = view::load_pictures(); }

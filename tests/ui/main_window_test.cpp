@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -325,6 +326,15 @@ TEST_F(MainWindowTest, DiagramButtonCallsTheDiagramStandIn) {
   QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[6]), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_FALSE(w.experiment().diagram_window_open);
+}
+
+TEST_F(MainWindowTest, TellsWhenThePointerMovesOverItsBackground) {
+  MainWindow& w = open_window();
+  QSignalSpy spy(&w, &MainWindow::pointer_moved_over_background);
+  QTest::mouseMove(w.centralWidget(), QPoint(40, 600));  // below the component box
+  EXPECT_EQ(spy.count(), 1);
+  QTest::mouseMove(w.display_canvas(), QPoint(100, 100));
+  EXPECT_EQ(spy.count(), 1);
 }
 
 TEST_F(MainWindowTest, MotorTimerRunsAtThePeriodItIsGiven) {
