@@ -65,6 +65,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   resize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   setMinimumSize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   auto* client = new QWidget(this);
+  client->setMouseTracking(true);
+  client->installEventFilter(this);
   setCentralWidget(client);
   form_ = build_main_form(client);
   settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
@@ -188,6 +190,11 @@ bool MainWindow::event(QEvent* event) {
     on_first_activation();
   }
   return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::MouseMove) emit pointer_moved_over_background();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::on_first_activation() { pictures_ = view::load_pictures(); }
@@ -317,7 +324,13 @@ void MainWindow::on_help_menu() {
                       platform::DialogIcon::Critical);
     return;
   }
-  environment_.open_file(path);
+  open_with_default_program(path);
+}
+
+void MainWindow::open_with_default_program(const std::string& path) {
+  if (!environment_.open_file(path))
+    dialogs_->message("无法打开“" + path + "”：没有找到打开这种文件的程序。", "提示：",
+                      platform::DialogIcon::Warning);
 }
 
 void MainWindow::on_about_menu() {
@@ -326,7 +339,11 @@ void MainWindow::on_about_menu() {
 }
 
 void MainWindow::on_save_picture_menu() {
-  save_simulation_picture(component_layer_, *dialogs_, environment_.open_file);
+  save_simulation_picture(component_layer_, *dialogs_,
+                          [this](const std::string& path) {
+                            open_with_default_program(path);
+                            return true;
+                          });
 }
 
 }  // namespace brelvane::app

@@ -66,7 +66,13 @@ class MainWindow final : public QMainWindow {
   void on_labels_menu(bool shown);
   void on_lamp_mode_menu(int mode);
 
+ signals:
+  // The pointer moved over the window's own background, outside every control:
+  // the canvas interaction ends its pointer operations then.
+  void pointer_moved_over_background();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +89,8 @@ class MainWindow final : public QMainWindow {
   // may close.
   bool may_close();
   std::string program_folder() const;
+  // Opens the file with the desktop's default program; a failure is reported.
+  void open_with_default_program(const std::string& path);
 
   Environment environment_;
   std::unique_ptr<platform::Dialogs> own_dialogs_;
