@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "panels/instrument_windows.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -70,6 +72,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   setCentralWidget(client);
   form_ = build_main_form(client);
   settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
+  instruments_ = std::make_unique<panels::InstrumentWindows>(experiment_, *services_, random_, this,
+                                                             form_.display_canvas);
   build_menus();
   connect_form();
 
