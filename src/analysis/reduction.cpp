@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -123,10 +124,28 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
     if (node.size() < 2) continue;
     // The pairs come from the node as it was before any removal in it.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t j = 0; j < node.size(); ++j) {
-      if (node[j].empty()) continue;
-      for (std::size_t k = j + 1; k < node.size(); ++k)
-        if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
+    if (node.size() <= 16) {
+      for (std::size_t j = 0; j < node.size(); ++j) {
+        if (node[j].empty()) continue;
+        for (std::size_t k = j + 1; k < node.size(); ++k)
+          if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
+      }
+    } else {
+      // A large node (a rail that many parts share): sorted, partners stand together.
+      std::vector<std::size_t> order;
+      for (std::size_t k = 0; k < node.size(); ++k)
+        if (node[k].ends_with(MARK_POSITIVE) || node[k].ends_with(MARK_NEGATIVE)) order.push_back(k);
+      std::sort(order.begin(), order.end(),
+                [&](std::size_t a, std::size_t b) { return part_view(node[a]) < part_view(node[b]); });
+      for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from + 1;
+        while (to < order.size() && part_view(node[order[to]]) == part_view(node[order[from]])) ++to;
+        for (std::size_t x = from; x < to; ++x)
+          for (std::size_t y = from; y < to; ++y)
+            if (order[x] < order[y] && is_partner(node[order[x]], node[order[y]])) pairs.emplace_back(order[x], order[y]);
+        from = to;
+      }
+      std::sort(pairs.begin(), pairs.end());
     }
     if (pairs.empty()) continue;
     const Node split = node;
@@ -151,8 +170,8 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
     std::size_t seed = nodes.size();
     for (std::size_t i = 0; i < nodes.size() && seed == nodes.size(); ++i) {
       if (!usable(nodes[i])) continue;
-      const std::string p1 = part_name_of(nodes[i][0]);
-      const std::string p2 = part_name_of(nodes[i][1]);
+      const std::string_view p1 = part_view(nodes[i][0]);
+      const std::string_view p2 = part_view(nodes[i][1]);
       if (p1 != p2 && part_eligible(p1, c) && part_eligible(p2, c)) seed = i;
     }
     if (seed == nodes.size()) return result;
@@ -172,9 +191,9 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
       if (usable(node)) {
         const std::string& a = node[0];
         const std::string& b = node[1];
-        const std::string pa = part_name_of(a);
-        const std::string pb = part_name_of(b);
-        const std::string* added = nullptr;  // the new member's part
+        const std::string_view pa = part_view(a);
+        const std::string_view pb = part_view(b);
+        const std::string_view* added = nullptr;  // the new member's part
         if (first == a && part_eligible(pb, c)) {
           first = partner_terminal_name(b);
           chain = first + "-" + chain;
@@ -219,38 +238,68 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
   }
 }
 
+namespace {
+
+// The first pair of nodes i < j, in list order, both of more than two ids, that
+// two members or more join; (size, size) for none.
+std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, const ReductionContext& c) {
+  const std::size_t none = nodes.size();
+  std::size_t big = 0;
+  for (const Node& node : nodes) big += node.size() > 2;
+  if (big < 2) return {none, none};
+
+  // Every id of the large nodes, grouped by part in a small open-addressed table
+  // (this search runs on every reduction step, so it avoids allocating per id).
+  struct Entry {
+    std::string_view part;
+    std::size_t node;
+    bool positive;  // its mark is "∧"
+    bool eligible;  // it may be a member on the side of the lower node
+    int next;       // the next entry of the same part, -1 for none
+  };
+  std::vector<Entry> entries;
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].size() > 2)
+      for (const std::string& id : nodes[i]) {
+        const bool positive = id.ends_with(MARK_POSITIVE);
+        if (!positive && !id.ends_with(MARK_NEGATIVE)) continue;  // such an id has no partner
+        entries.push_back({part_view(id), i, positive, parallel_id_eligible(id, c), -1});
+      }
+  std::size_t size = 16;
+  while (size < 2 * entries.size()) size *= 2;
+  std::vector<int> heads(size, -1);  // the first entry of each part
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char ch : entries[e].part) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    std::size_t slot = hash & (size - 1);
+    while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
+      slot = (slot + 1) & (size - 1);
+    if (heads[slot] >= 0) entries[e].next = heads[slot];
+    heads[slot] = static_cast<int>(e);
+  }
+
+  // One (i, j) for every member r in node i with its partner s in node j > i.
+  std::vector<std::pair<std::size_t, std::size_t>> links;
+  for (const int head : heads)
+    for (int x = head; x >= 0; x = entries[static_cast<std::size_t>(x)].next)
+      for (int y = head; y >= 0; y = entries[static_cast<std::size_t>(y)].next) {
+        const Entry& r = entries[static_cast<std::size_t>(x)];
+        const Entry& partner = entries[static_cast<std::size_t>(y)];
+        if (r.eligible && r.positive != partner.positive && partner.node > r.node)
+          links.emplace_back(r.node, partner.node);
+      }
+  std::sort(links.begin(), links.end());
+  for (std::size_t k = 0; k + 1 < links.size(); ++k)
+    if (links[k] == links[k + 1]) return links[k];
+  return {none, none};
+}
+
+}  // namespace
+
 int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
   int result = 0;
   while (true) {
-    // Nodes of more than two ids that hold each id, in node order.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> holders;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-      if (nodes[i].size() > 2)
-        for (const std::string& id : nodes[i])
-          if (!id.empty()) holders[id].push_back(i);
-
-    // The first pair of nodes i < j, in list order, joined by two members or more.
-    std::size_t gi = nodes.size(), gj = nodes.size();
-    std::vector<std::pair<std::size_t, int>> counts;
-    for (std::size_t i = 0; i < nodes.size() && gi == nodes.size(); ++i) {
-      if (nodes[i].size() <= 2) continue;
-      counts.clear();
-      for (const std::string& r : nodes[i]) {
-        if (r.empty() || !parallel_id_eligible(r, c)) continue;
-        const auto found = holders.find(partner_terminal_name(r));
-        if (found == holders.end()) continue;
-        for (std::size_t j : found->second) {
-          if (j <= i) continue;
-          auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == j; });
-          if (at == counts.end())
-            counts.emplace_back(j, 1);
-          else
-            ++at->second;
-        }
-      }
-      for (const auto& [j, n] : counts)
-        if (n >= 2 && j < gj) gi = i, gj = j;
-    }
+    const auto [gi, gj] = first_parallel_pair(nodes, c);
     if (gi == nodes.size()) return result;
 
     std::vector<std::pair<std::string, std::string>> members;
