@@ -25,17 +25,29 @@ using model::Experiment;
 // One resistive element of the reference netlist: a component or a rheostat half,
 // between the nodes of its "∧" and "∨" terminals. 0 Ω is a joint (a 0 V source).
 struct Element {
+  enum Role { Part, Joint, IdealAmmeter, IdealVoltmeter };
   std::string name;
   int node_start = 0;
   int node_end = 0;
   double ohms = 0.0;
+  Role role = Part;
 };
 
 struct Circuit {
   Experiment experiment;
   std::vector<Element> elements;
   bool expect_beyond = false;
+  bool ohmmeter = false;     // the multimeter on an ohm range across the network, no source
+  double meter_emf = 0.0;    // its battery and range resistance
+  double meter_internal = 0.0;
   std::string kind;
+};
+
+// What the generator may place besides resistors, lamps, motors, rheostats and joints.
+struct Options {
+  bool meters = false;  // non-ideal meters, ideal ammeters and ideal voltmeters
+  int lamp_damage_mode = 0;
+  double lamp_rating = 1e6;  // low ratings over-drive lamps (mode 1 keeps them conducting)
 };
 
 // Builds a random circuit: the source between node 1 (its "∧") and node 0, parts
@@ -45,9 +57,31 @@ class CircuitGenerator {
  public:
   explicit CircuitGenerator(std::mt19937& random) : random_(random) {}
 
-  Circuit series_parallel() {
+  Circuit series_parallel(Options options = {}) {
+    options_ = options;
     start("series-parallel");
     network(1, 0, 3, false);
+    return finish();
+  }
+
+  // No source: the multimeter's own circuit through a network between its leads,
+  // the black lead ("∨", the meter's positive side) at node 1, the red at node 0.
+  Circuit ohmmeter(Options options = {}) {
+    options_ = options;
+    start("ohmmeter");
+    Experiment& e = circuit_.experiment;
+    e.component_list.clear();
+    e.source_emf = 0;
+    e.source_internal_resistance = 0;
+    terminals_.assign(2, {});
+    const int position = 2 + static_cast<int>(random_() % 5);
+    testing::add_part(e, "多用表1", model::TYPE_MULTIMETER, 90.0, position);
+    circuit_.ohmmeter = true;
+    circuit_.meter_emf = position == 2 ? 9.0 : 1.5;
+    circuit_.meter_internal = 200000.0 / std::pow(10.0, position - 2);
+    network(1, 0, 2, false);
+    leads_.push_back({std::string(model::BLACK_LEAD), 1});
+    leads_.push_back({std::string(model::RED_LEAD), 0});
     return finish();
   }
 
@@ -83,7 +117,9 @@ class CircuitGenerator {
 
  private:
   std::mt19937& random_;
+  Options options_;
   Circuit circuit_;
+  std::vector<std::pair<std::string, int>> leads_;  // test leads: the last wire of their node
   std::vector<std::vector<std::string>> terminals_;  // per node
   std::map<std::string, int> counters_;
 
@@ -100,8 +136,10 @@ class CircuitGenerator {
   void start(std::string kind) {
     circuit_ = Circuit{};
     circuit_.kind = std::move(kind);
+    circuit_.experiment.lamp_damage_mode = options_.lamp_damage_mode;
     terminals_.assign(2, {});
     counters_.clear();
+    leads_.clear();
     const double emf = uniform(1.0, 12.0);
     testing::add_source(circuit_.experiment, emf, coin(2) ? 0.0 : uniform(0.1, 5.0));
     attach("电源1∧", 1);
@@ -113,14 +151,22 @@ class CircuitGenerator {
   void leaf(int a, int b, bool may_join) {
     if (coin(2)) std::swap(a, b);
     Experiment& e = circuit_.experiment;
-    auto simple = [&](const std::string& word, std::string_view type, double r) {
+    auto simple = [&](const std::string& word, std::string_view type, double r,
+                      Element::Role role = Element::Part) {
       const std::string n = name(word);
       model::ComponentRecord& c = testing::add_part(e, n, type, r, type == model::TYPE_SWITCH ? 1 : 0);
-      c.rated_voltage = 1e6;  // never burns out
+      c.rated_voltage = type == model::TYPE_LAMP ? options_.lamp_rating : 1e6;
       attach(n + "∧", a);
       attach(n + "∨", b);
-      circuit_.elements.push_back({n, a, b, r});
+      circuit_.elements.push_back({n, a, b, r, r > 0 ? role : Element::Joint});
     };
+    if (options_.meters && random_() % 3 == 0) {
+      const unsigned meter = random_() % 4;
+      if (may_join && meter == 0) return simple("理想电流表", model::TYPE_AMMETER, 0.0, Element::IdealAmmeter);
+      if (meter == 1) return simple("电流表", model::TYPE_AMMETER, uniform(0.05, 2.0));
+      if (meter == 2) return simple("电流计", model::TYPE_GALVANOMETER, uniform(10, 100));
+      return simple("电压表", model::TYPE_VOLTMETER, uniform(1e3, 1e5));
+    }
     const unsigned kind = random_() % 12;
     if (may_join && kind == 0) return simple("开关", model::TYPE_SWITCH, 0.0);
     if (may_join && kind == 1) return simple("电阻箱", model::TYPE_RESISTANCE_BOX, 0.0);
@@ -157,8 +203,9 @@ class CircuitGenerator {
       attach(slider_id, a);
       attach(n + "右∨", b);
     }
-    circuit_.elements.push_back({n + "左", left, middle, r * slider / 100.0});
-    circuit_.elements.push_back({n + "右", middle, right, r * (1.0 - slider / 100.0)});
+    const double left_ohms = r * slider / 100.0, right_ohms = r * (1.0 - slider / 100.0);
+    circuit_.elements.push_back({n + "左", left, middle, left_ohms, left_ohms > 0 ? Element::Part : Element::Joint});
+    circuit_.elements.push_back({n + "右", middle, right, right_ohms, right_ohms > 0 ? Element::Part : Element::Joint});
   }
 
   void network(int a, int b, int depth, bool may_join) {
@@ -188,8 +235,27 @@ class CircuitGenerator {
 
   Circuit finish() {
     Experiment& e = circuit_.experiment;
-    for (std::vector<std::string>& at : terminals_) {
+    if (options_.meters) {
+      // Ideal voltmeters between nodes that hold terminals.
+      std::vector<int> wired;
+      for (std::size_t n = 0; n < terminals_.size(); ++n)
+        if (!terminals_[n].empty()) wired.push_back(static_cast<int>(n));
+      const int count = static_cast<int>(random_() % 3);
+      for (int k = 0; k < count; ++k) {
+        const std::string n = name("理想电压表");
+        testing::add_part(e, n, model::TYPE_VOLTMETER);
+        const int a = wired[random_() % wired.size()], b = wired[random_() % wired.size()];
+        attach(n + "∧", a);
+        attach(n + "∨", b);
+        circuit_.elements.push_back({n, a, b, 0.0, Element::IdealVoltmeter});
+      }
+    }
+    for (std::size_t n = 0; n < terminals_.size(); ++n) {
+      std::vector<std::string>& at = terminals_[n];
       std::shuffle(at.begin(), at.end(), random_);
+      // A test lead touches one terminal: it comes last, so it ends one wire only.
+      for (const auto& [lead, node] : leads_)
+        if (static_cast<std::size_t>(node) == n) at.push_back(lead);
       for (std::size_t i = 1; i < at.size(); ++i) {
         const std::string& other = at[random_() % i];
         if (coin(2))
@@ -200,6 +266,7 @@ class CircuitGenerator {
     }
     std::shuffle(e.wire_list.begin(), e.wire_list.end(), random_);
     std::shuffle(e.component_list.begin(), e.component_list.end(), random_);
+    e.multimeter_index = e.find_component(model::MULTIMETER_NAME);
     return std::move(circuit_);
   }
 };
@@ -210,7 +277,11 @@ std::string netlist(const Circuit& c) {
   const Experiment& e = c.experiment;
   out << "* " << c.kind << "\n";
   auto n = [](int node) { return node == 0 ? std::string("0") : "n" + std::to_string(node); };
-  if (e.source_internal_resistance > 0) {
+  if (c.ohmmeter) {
+    // The meter's battery drives its black lead (node 1) against the red one (node 0).
+    out << "vsrc nint 0 dc " << c.meter_emf << "\n";
+    out << "rint nint n1 " << c.meter_internal << "\n";
+  } else if (e.source_internal_resistance > 0) {
     out << "vsrc nint 0 dc " << e.source_emf << "\n";
     out << "rint nint n1 " << e.source_internal_resistance << "\n";
   } else {
@@ -218,6 +289,7 @@ std::string netlist(const Circuit& c) {
   }
   for (std::size_t i = 0; i < c.elements.size(); ++i) {
     const Element& el = c.elements[i];
+    if (el.role == Element::IdealVoltmeter) continue;  // open
     if (el.ohms > 0)
       out << "r" << i << " " << n(el.node_start) << " " << n(el.node_end) << " " << el.ohms << "\n";
     else
@@ -281,16 +353,42 @@ void compare(const Circuit& c, const AnalysisReport& report, const std::map<std:
     return found == spice.end() ? std::nan("") : found->second;
   };
   ASSERT_FALSE(report.part_results.empty()) << label;
+  const Experiment& e = c.experiment;
   const PartResult& source = report.part_results[0];
-  EXPECT_EQ(source.name, "电源1") << label;
-  EXPECT_TRUE(agree(source.potential_start, voltage(1))) << label << " source " << source.potential_start;
-  EXPECT_TRUE(agree(source.current, spice.at("vsrc#branch"))) << label << " source current";
+  if (c.ohmmeter) {
+    const double current = (c.meter_emf - voltage(1)) / c.meter_internal;
+    EXPECT_EQ(source.name, "多用表1") << label;
+    EXPECT_EQ(source.potential_start, 0.0) << label;
+    EXPECT_TRUE(agree(source.potential_end, voltage(1))) << label << " black lead " << source.potential_end;
+    EXPECT_TRUE(agree(source.current, current)) << label << " test current " << source.current;
+    EXPECT_TRUE(agree(e.component(e.multimeter_index)->resistance_reading, voltage(1) / current)) << label << " reading";
+  } else {
+    EXPECT_EQ(source.name, "电源1") << label;
+    EXPECT_TRUE(agree(source.potential_start, voltage(1))) << label << " source " << source.potential_start;
+    EXPECT_TRUE(agree(source.current, spice.at("vsrc#branch"))) << label << " source current";
+  }
 
   std::map<std::string, int> seen;
   for (const PartResult& r : report.part_results) ++seen[r.name];
-  for (const Element& el : c.elements) {
+  for (std::size_t i = 0; i < c.elements.size(); ++i) {
+    const Element& el = c.elements[i];
+    const model::ComponentRecord* component =
+        e.find_component(el.name) ? &e.component_list[static_cast<std::size_t>(e.find_component(el.name) - 1)] : nullptr;
+    if (el.role == Element::IdealAmmeter) {
+      const double current = spice.at("vj" + std::to_string(i) + "#branch");
+      EXPECT_TRUE(agree(component->current_reading, current))
+          << label << " " << el.name << " reads " << component->current_reading << " vs " << current;
+      continue;
+    }
+    if (el.role == Element::IdealVoltmeter) {
+      const double across = voltage(el.node_start) - voltage(el.node_end);
+      EXPECT_EQ(component->in_circuit, 1) << label << " " << el.name;
+      EXPECT_TRUE(agree(component->voltage_reading, across))
+          << label << " " << el.name << " reads " << component->voltage_reading << " vs " << across;
+      continue;
+    }
     // Joints carry current without a result of their own.
-    if (el.ohms <= 0) continue;
+    if (el.role == Element::Joint) continue;
     const double va = voltage(el.node_start), vb = voltage(el.node_end);
     const double current = (va - vb) / el.ohms;
     const auto found = std::find_if(report.part_results.begin(), report.part_results.end(),
@@ -304,6 +402,13 @@ void compare(const Circuit& c, const AnalysisReport& report, const std::map<std:
     EXPECT_TRUE(agree(found->potential_start, va)) << label << " " << el.name << " ∧ " << found->potential_start << " vs " << va;
     EXPECT_TRUE(agree(found->potential_end, vb)) << label << " " << el.name << " ∨ " << found->potential_end << " vs " << vb;
     EXPECT_TRUE(agree(found->current, current)) << label << " " << el.name << " I " << found->current << " vs " << current;
+    // Non-ideal meters show their own result.
+    if (component && (component->type_key == model::TYPE_AMMETER || component->type_key == model::TYPE_GALVANOMETER)) {
+      EXPECT_TRUE(agree(component->current_reading, current)) << label << " " << el.name << " reading";
+    }
+    if (component && component->type_key == model::TYPE_VOLTMETER) {
+      EXPECT_TRUE(agree(component->voltage_reading, va - vb)) << label << " " << el.name << " reading";
+    }
   }
 }
 
@@ -314,6 +419,13 @@ TEST(SpiceOracle, RandomResistiveCircuitsAgreeWithNgspice) {
   for (int i = 0; i < 300; ++i) circuits.push_back(generator.series_parallel());
   for (int i = 0; i < 150; ++i) circuits.push_back(generator.with_bridge());
   for (int i = 0; i < 20; ++i) circuits.push_back(generator.bridge_with_fourth_id());
+  // Meters of every kind, lamps kept conducting while over-driven, and the ohmmeter.
+  // Left out on purpose: loops made only of zero-resistance meters (two ideal
+  // ammeters in parallel share their current equally, which no solver confirms),
+  // and short circuits of a source without internal resistance (an infinite current).
+  for (int i = 0; i < 150; ++i) circuits.push_back(generator.series_parallel({true, 0, 1e6}));
+  for (int i = 0; i < 50; ++i) circuits.push_back(generator.series_parallel({true, 1, 1.5}));
+  for (int i = 0; i < 80; ++i) circuits.push_back(generator.ohmmeter({i % 2 == 0, 1, 1.5}));
 
   std::vector<const Circuit*> solvable;
   std::vector<AnalysisReport> reports;
@@ -329,7 +441,7 @@ TEST(SpiceOracle, RandomResistiveCircuitsAgreeWithNgspice) {
       continue;
     }
     EXPECT_FALSE(c.expect_beyond) << label << " was reduced, though no rule should take it";
-    EXPECT_EQ(report.outcome, AnalysisOutcome::Solved) << label;
+    EXPECT_EQ(report.outcome, c.ohmmeter ? AnalysisOutcome::NoSource : AnalysisOutcome::Solved) << label;
     solvable.push_back(&c);
     reports.push_back(std::move(report));
   }
