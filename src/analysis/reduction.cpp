@@ -44,7 +44,7 @@ bool part_eligible(std::string_view part, const ReductionContext& c) {
 bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
   if (c.type == ReductionType::CurrentMeters) return is_meter_path(id, c.current_range_flag);
   if (c.type == ReductionType::Diagram && has_end_mark(id)) return false;
-  return part_name_of(id) != protected_name(c.type);
+  return part_view(id) != protected_name(c.type);
 }
 
 bool node_has_end_mark(const Node& node) {
@@ -60,6 +60,48 @@ bool is_partner(std::string_view a, std::string_view b) {
   const bool swapped = (ma == MARK_POSITIVE && mb == MARK_NEGATIVE) || (ma == MARK_NEGATIVE && mb == MARK_POSITIVE);
   return swapped && a.substr(0, a.size() - MARK) == b.substr(0, b.size() - MARK);
 }
+
+// Ids with a mark grouped by part name in a small open-addressed table, so that
+// partners are found without sorting or allocating per id (the rules that use it
+// run on every reduction step).
+struct PartGroups {
+  struct Entry {
+    std::string_view part;
+    std::size_t node;  // or position, as the user counts
+    bool positive;     // its mark is "∧"
+    bool flag;         // the user's test of the id
+    int next;          // the next entry of the same part, -1 for none
+  };
+  std::vector<Entry> entries;
+  std::vector<int> heads;  // per slot, the last entry of a part
+  std::vector<int> slot_of;  // per entry, its slot
+
+  void add(std::string_view id, std::size_t node, bool flag) {
+    const bool positive = id.ends_with(MARK_POSITIVE);
+    if (!positive && !id.ends_with(MARK_NEGATIVE)) return;  // no partner
+    entries.push_back({id.substr(0, id.size() - MARK_POSITIVE.size()), node, positive, flag, -1});
+  }
+
+  void link() {
+    std::size_t size = 16;
+    while (size < 2 * entries.size()) size *= 2;
+    heads.assign(size, -1);
+    slot_of.resize(entries.size());
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+      for (const char ch : entries[e].part) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+      std::size_t slot = hash & (size - 1);
+      while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
+        slot = (slot + 1) & (size - 1);
+      entries[e].next = heads[slot];
+      heads[slot] = static_cast<int>(e);
+      slot_of[e] = static_cast<int>(slot);
+    }
+  }
+
+  // The entries of the part of entry e, the last added first.
+  int first_of(std::size_t e) const { return heads[static_cast<std::size_t>(slot_of[e])]; }
+};
 
 float width_of(std::string_view part, const ReductionContext& c) {
   return virtual_part_layout_width(part, *c.virtual_components);
@@ -131,20 +173,16 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
           if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
       }
     } else {
-      // A large node (a rail that many parts share): sorted, partners stand together.
-      std::vector<std::size_t> order;
-      for (std::size_t k = 0; k < node.size(); ++k)
-        if (node[k].ends_with(MARK_POSITIVE) || node[k].ends_with(MARK_NEGATIVE)) order.push_back(k);
-      std::sort(order.begin(), order.end(),
-                [&](std::size_t a, std::size_t b) { return part_view(node[a]) < part_view(node[b]); });
-      for (std::size_t from = 0; from < order.size();) {
-        std::size_t to = from + 1;
-        while (to < order.size() && part_view(node[order[to]]) == part_view(node[order[from]])) ++to;
-        for (std::size_t x = from; x < to; ++x)
-          for (std::size_t y = from; y < to; ++y)
-            if (order[x] < order[y] && is_partner(node[order[x]], node[order[y]])) pairs.emplace_back(order[x], order[y]);
-        from = to;
-      }
+      // A large node (a rail that many parts share): its ids grouped by part.
+      PartGroups groups;
+      for (std::size_t k = 0; k < node.size(); ++k) groups.add(node[k], k, true);
+      groups.link();
+      for (std::size_t x = 0; x < groups.entries.size(); ++x)
+        for (int y = groups.first_of(x); y >= 0; y = groups.entries[static_cast<std::size_t>(y)].next) {
+          const PartGroups::Entry& a = groups.entries[x];
+          const PartGroups::Entry& b = groups.entries[static_cast<std::size_t>(y)];
+          if (a.positive != b.positive && b.node > a.node) pairs.emplace_back(a.node, b.node);
+        }
       std::sort(pairs.begin(), pairs.end());
     }
     if (pairs.empty()) continue;
@@ -248,49 +286,32 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
   for (const Node& node : nodes) big += node.size() > 2;
   if (big < 2) return {none, none};
 
-  // Every id of the large nodes, grouped by part in a small open-addressed table
-  // (this search runs on every reduction step, so it avoids allocating per id).
-  struct Entry {
-    std::string_view part;
-    std::size_t node;
-    bool positive;  // its mark is "∧"
-    bool eligible;  // it may be a member on the side of the lower node
-    int next;       // the next entry of the same part, -1 for none
-  };
-  std::vector<Entry> entries;
+  // Every id of the large nodes with a mark, grouped by part.
+  PartGroups groups;
   for (std::size_t i = 0; i < nodes.size(); ++i)
     if (nodes[i].size() > 2)
-      for (const std::string& id : nodes[i]) {
-        const bool positive = id.ends_with(MARK_POSITIVE);
-        if (!positive && !id.ends_with(MARK_NEGATIVE)) continue;  // such an id has no partner
-        entries.push_back({part_view(id), i, positive, parallel_id_eligible(id, c), -1});
-      }
-  std::size_t size = 16;
-  while (size < 2 * entries.size()) size *= 2;
-  std::vector<int> heads(size, -1);  // the first entry of each part
-  for (std::size_t e = 0; e < entries.size(); ++e) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char ch : entries[e].part) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-    std::size_t slot = hash & (size - 1);
-    while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
-      slot = (slot + 1) & (size - 1);
-    if (heads[slot] >= 0) entries[e].next = heads[slot];
-    heads[slot] = static_cast<int>(e);
-  }
+      for (const std::string& id : nodes[i]) groups.add(id, i, parallel_id_eligible(id, c));
+  groups.link();
 
-  // One (i, j) for every member r in node i with its partner s in node j > i.
-  std::vector<std::pair<std::size_t, std::size_t>> links;
-  for (const int head : heads)
-    for (int x = head; x >= 0; x = entries[static_cast<std::size_t>(x)].next)
-      for (int y = head; y >= 0; y = entries[static_cast<std::size_t>(y)].next) {
-        const Entry& r = entries[static_cast<std::size_t>(x)];
-        const Entry& partner = entries[static_cast<std::size_t>(y)];
-        if (r.eligible && r.positive != partner.positive && partner.node > r.node)
-          links.emplace_back(r.node, partner.node);
+  // For each node i in order, the nodes j > i that hold partners of its members;
+  // the first i with some j reached twice or more gives the pair.
+  std::vector<std::size_t> reached;
+  const std::vector<PartGroups::Entry>& entries = groups.entries;
+  for (std::size_t x = 0; x < entries.size();) {
+    const std::size_t i = entries[x].node;
+    reached.clear();
+    for (; x < entries.size() && entries[x].node == i; ++x) {
+      const PartGroups::Entry& r = entries[x];
+      if (!r.flag) continue;
+      for (int y = groups.first_of(x); y >= 0; y = entries[static_cast<std::size_t>(y)].next) {
+        const PartGroups::Entry& partner = entries[static_cast<std::size_t>(y)];
+        if (r.positive != partner.positive && partner.node > i) reached.push_back(partner.node);
       }
-  std::sort(links.begin(), links.end());
-  for (std::size_t k = 0; k + 1 < links.size(); ++k)
-    if (links[k] == links[k + 1]) return links[k];
+    }
+    std::sort(reached.begin(), reached.end());
+    for (std::size_t k = 0; k + 1 < reached.size(); ++k)
+      if (reached[k] == reached[k + 1]) return {i, reached[k]};
+  }
   return {none, none};
 }
 
