@@ -25,6 +25,7 @@ platform::DialogIcon to_dialog_icon(model::MessageIcon icon) {
     case model::MessageIcon::Warning: return platform::DialogIcon::Warning;
     case model::MessageIcon::Critical: return platform::DialogIcon::Critical;
     case model::MessageIcon::Question: return platform::DialogIcon::Question;
+    case model::MessageIcon::None: return platform::DialogIcon::None;
   }
   return platform::DialogIcon::None;
 }

@@ -15,7 +15,9 @@
 #include "interaction/tools.h"
 #include "model/component_types.h"
 #include "platform/image_canvas.h"
+#include "view/component_drawing.h"
 #include "view/display_canvas.h"
+#include "view/picture_set.h"
 
 namespace brelvane::interaction {
 
@@ -59,23 +61,6 @@ QCursor cursor_for(Pointer pointer) {
     }
   }
   return QCursor(Qt::ArrowCursor);
-}
-
-struct PictureSlot {
-  int index, width, height;
-};
-
-// The component's picture in the picture list, for the types drawn from one picture.
-std::optional<PictureSlot> picture_slot(const model::ComponentRecord& c) {
-  const std::string& t = c.type_key;
-  if (t == model::TYPE_SOURCE) return c.state == 0 ? PictureSlot{1, 75, 110} : PictureSlot{26, 72 * c.state, 34};
-  if (t == model::TYPE_SWITCH) return PictureSlot{3, 153, 80};
-  if (t == model::TYPE_LAMP) return PictureSlot{5, 153, 113};
-  if (t == model::TYPE_RESISTOR) return PictureSlot{11, 119, 24};
-  if (t == model::TYPE_MOTOR) return PictureSlot{14, 165, 118};
-  if (t == model::TYPE_RESISTANCE_BOX) return PictureSlot{31, 175, 112};
-  if (t == model::TYPE_DOUBLE_THROW) return PictureSlot{33, 206, 80};
-  return std::nullopt;
 }
 
 }  // namespace
@@ -240,29 +225,38 @@ void CanvasController::set_pole_box_text(const std::string& text) {
 }
 
 void CanvasController::compose_layers() {
-  const int w = layers_.components.width();
-  const int h = layers_.components.height();
-  layers_.components.copy_from(layers_.wires, 0, 0, w, h, 0, 0, core::RasterOp::And);
-  layers_.display.copy_from(layers_.components, 0, 0, w, h, 0, 0, core::RasterOp::Copy);
+  view::recompose_layers(context_.experiment, layers_, pictures_);
   canvas_->update();
 }
 
 void CanvasController::draw_new_component(const model::ComponentRecord& c, const std::string& label, int label_dx,
                                           int label_dy) {
-  if (const std::optional<PictureSlot> slot = picture_slot(c))
-    layers_.components.picture(c.x, c.y, pictures_.picture(slot->index), slot->width, slot->height);
-  if (!label.empty()) layers_.components.text(c.x + label_dx, c.y + label_dy, label);
+  core::Canvas& layer = layers_.components;
+  if (c.type_key == model::TYPE_RHEOSTAT)
+    view::draw_rheostat(layer, pictures_, c.x, c.y, c.state);
+  else if (c.type_key == model::TYPE_DUAL_AMMETER || c.type_key == model::TYPE_DUAL_VOLTMETER ||
+           c.type_key == model::TYPE_GALVANOMETER)
+    view::draw_panel_meter(layer, pictures_, c.type_key, 0, c.x, c.y);
+  else if (c.type_key == model::TYPE_LAMP)
+    view::draw_component_picture(layer, pictures_, 5, c.x, c.y);  // dark until analysed
+  else if (c.type_key == model::TYPE_MOTOR)
+    view::draw_component_picture(layer, pictures_, 14, c.x, c.y);  // its first frame; the record follows
+  else if (c.type_key != model::TYPE_MULTIMETER)  // the composition draws the multimeter on top
+    view::draw_component_picture(layer, pictures_, view::component_picture(c, context_.experiment.motor_list), c.x,
+                                 c.y);
+  if (!label.empty()) layer.text(c.x + label_dx, c.y + label_dy, label);
   compose_layers();
 }
 
-void CanvasController::draw_meter_afresh(const model::ComponentRecord&) { compose_layers(); }
+void CanvasController::draw_meter_afresh(const model::ComponentRecord& c) {
+  view::draw_panel_meter(layers_.components, pictures_, c.type_key, 0, c.x, c.y);
+  compose_layers();
+}
 
 void CanvasController::draw_source_afresh(const model::ComponentRecord& c, int old_width, int old_height) {
   layers_.components.clear_rect(c.x, c.y, c.x + old_width - 1, c.y + old_height - 1);
-  if (c.state == 0)
-    layers_.components.picture(c.x, c.y, pictures_.picture(1), 75, 110);
-  else
-    layers_.components.picture(c.x, c.y, pictures_.picture(26), 288, 34);
+  view::draw_component_picture(layers_.components, pictures_, view::component_picture(c, context_.experiment.motor_list),
+                               c.x, c.y);
   compose_layers();
 }
 

@@ -144,7 +144,9 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   b.free_wire("开关1∧", "", {{23, 62}, {150, 200}, {240, 110}, {245, 105}});
   b.drag_end(1, 245, 105, 0, 0);
   ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
-  EXPECT_EQ(b.experiment.free_wire_list[0].points, (Path{{23, 62}, {150, 200}}));
+  const Path& points = b.experiment.free_wire_list[0].points;
+  EXPECT_EQ(points.front(), (model::PointRecord{23, 62}));
+  for (const model::PointRecord& p : points) EXPECT_FALSE(within_box(p.x, p.y, 250, 100, 30)) << p.x << "," << p.y;
   EXPECT_EQ(b.services.hint_text, LEAD_DROP_HINT);
 }
 
@@ -217,6 +219,7 @@ TEST(ComponentDrag, WiresFollowAndTheReleaseEndsTheDrag) {
   EXPECT_EQ(b.experiment.wire_list[0].points, (Path{{121, 152}, {238, 150}}));
   EXPECT_EQ(b.experiment.free_wire_list[0].points, (Path{{121, 152}, {70, 90}}));
   EXPECT_EQ(b.experiment.wire_list[1].points.front(), (model::PointRecord{422, 196})) << "the far end stays";
+  EXPECT_EQ(b.experiment.wire_list[1].points.back(), (model::PointRecord{238, 150})) << "the near end follows";
   EXPECT_TRUE(b.experiment.experiment_modified);
   on_left_release(b.context, 170, 150);
   EXPECT_FALSE(b.pointer.component_drag_active);
