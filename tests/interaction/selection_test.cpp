@@ -150,6 +150,17 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   EXPECT_EQ(b.services.hint_text, LEAD_DROP_HINT);
 }
 
+TEST(LooseEndDrop, TheLeadTrimNeverTakesTheFixedEnd) {
+  ReleaseBench b;
+  model::ComponentRecord& meter = b.add("多用表", 500, 0);
+  meter.probe1_x = 40;
+  meter.probe1_y = 70;
+  b.free_wire("开关1∧", "", {{23, 62}, {200, 300}, {300, 200}, {45, 75}});
+  b.drag_end(1, 45, 75, 0, 0);
+  ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
+  EXPECT_EQ(b.experiment.free_wire_list[0].points.front(), (model::PointRecord{23, 62}));
+}
+
 TEST(LooseEndDrop, PurgesShortFreeWiresEverywhere) {
   struct Case {
     int span;
