@@ -150,15 +150,16 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   EXPECT_EQ(b.services.hint_text, LEAD_DROP_HINT);
 }
 
-TEST(LooseEndDrop, TheLeadTrimNeverTakesTheFixedEnd) {
-  ReleaseBench b;
-  model::ComponentRecord& meter = b.add("多用表", 500, 0);
-  meter.probe1_x = 40;
-  meter.probe1_y = 70;
-  b.free_wire("开关1∧", "", {{23, 62}, {200, 300}, {300, 200}, {45, 75}});
-  b.drag_end(1, 45, 75, 0, 0);
-  ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
-  EXPECT_EQ(b.experiment.free_wire_list[0].points.front(), (model::PointRecord{23, 62}));
+TEST(TrimPath, KeepsTheFixedEndAndAWireWhollyInside) {
+  model::WireRecord anchored_start{"开关1∧", "", {{40, 70}, {45, 75}, {200, 200}, {50, 60}}, 0};
+  trim_path_around(anchored_start, 40, 70, 30);
+  EXPECT_EQ(anchored_start.points, (Path{{40, 70}, {200, 200}}));
+  model::WireRecord anchored_end{"", "开关1∧", {{50, 60}, {200, 200}, {45, 75}, {40, 70}}, 0};
+  trim_path_around(anchored_end, 40, 70, 30);
+  EXPECT_EQ(anchored_end.points, (Path{{200, 200}, {40, 70}}));
+  model::WireRecord inside{"", "", {{41, 71}, {50, 60}}, 0};
+  trim_path_around(inside, 40, 70, 30);
+  EXPECT_EQ(inside.points, (Path{{41, 71}, {50, 60}}));
 }
 
 TEST(LooseEndDrop, PurgesShortFreeWiresEverywhere) {
