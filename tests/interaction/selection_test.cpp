@@ -157,7 +157,7 @@ TEST(TrimPath, KeepsTheFixedEndAndAWireWhollyInside) {
   model::WireRecord anchored_end{"", "开关1∧", {{50, 60}, {200, 200}, {45, 75}, {40, 70}}, 0};
   trim_path_around(anchored_end, 40, 70, 30);
   EXPECT_EQ(anchored_end.points, (Path{{200, 200}, {40, 70}}));
-  model::WireRecord inside{"", "", {{41, 71}, {50, 60}}, 0};
+  model::WireRecord inside{"开关1∧", "", {{41, 71}, {50, 60}}, 0};
   trim_path_around(inside, 40, 70, 30);
   EXPECT_EQ(inside.points, (Path{{41, 71}, {50, 60}}));
 }
