@@ -1,9 +1,6 @@
 #include "app/app_services.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -12,6 +9,7 @@
 #include "app/main_window.h"
 #include "interaction/canvas_controller.h"
 #include "model/component_types.h"
+#include "panels/settings_panel.h"
 #include "platform/dialogs.h"
 #include "view/display_canvas.h"
 #include "view/experiment_view.h"
@@ -26,7 +24,7 @@ platform::DialogIcon to_dialog_icon(model::MessageIcon icon) {
     case model::MessageIcon::Warning: return platform::DialogIcon::Warning;
     case model::MessageIcon::Critical: return platform::DialogIcon::Critical;
     case model::MessageIcon::Question: return platform::DialogIcon::Question;
-    case model::MessageIcon::None: return platform::DialogIcon::None;
+    case model::MessageIcon::None: break;
   }
   return platform::DialogIcon::None;
 }
@@ -44,31 +42,14 @@ void AppServices::redraw_experiment(int compose_texts) {
 
 void AppServices::analyse_circuit() { analysis::analyse_circuit(window_.experiment(), *this); }
 
-// The settings panel fills the rest of its boxes; here the selection and the
-// two boxes that name the component.
-void AppServices::show_component_settings(int index) {
-  model::Experiment& e = window_.experiment();
-  e.selected_component_index = index;
-  const model::ComponentRecord* component = e.component(index);
-  if (component == nullptr) return;
-  const MainForm& f = window_.form();
-  f.name_edit->setText(QString::fromStdString(model::display_name(component->name)));
-  f.category_edit->setText(QString::fromStdString(std::string(model::category_text(*component))));
-}
+void AppServices::show_component_settings(int index) { window_.settings_panel().show_component_settings(index); }
 
-void AppServices::clear_component_settings() {
-  const MainForm& f = window_.form();
-  f.value_mark->clear();
-  f.voltage_label->setText(QStringLiteral("电压(Ⅴ)："));
-  QPalette palette = f.resistance_edit->palette();
-  palette.setColor(QPalette::Text, Qt::black);
-  f.resistance_edit->setPalette(palette);
-  f.contact_label->setText(QStringLiteral("触点位置(%)："));
-  f.rated_current_label->setText(QStringLiteral("额定电流(A)："));
-  for (QLineEdit* edit : {f.name_edit, f.category_edit, f.voltage_edit, f.resistance_edit, f.contact_edit,
-                          f.rated_voltage_edit, f.rated_current_edit})
-    edit->clear();
-  f.description->clear();
+void AppServices::clear_component_settings() { window_.settings_panel().clear_component_settings(); }
+
+void AppServices::reset_unwired_dual_range_meters() { window_.settings_panel().reset_unwired_dual_range_meters(); }
+
+void AppServices::set_resistance_value_text(const std::string& text) {
+  window_.settings_panel().set_resistance_value_text(text);
 }
 
 // No instrument window exists yet (see stand_ins.h): closing one only clears

@@ -16,6 +16,8 @@ class AppServices final : public model::Services {
 
   void show_component_settings(int index) override;
   void clear_component_settings() override;
+  void reset_unwired_dual_range_meters() override;
+  void set_resistance_value_text(const std::string& text) override;
 
   void close_instrument_windows() override;
   void close_face_window() override;

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -18,14 +17,14 @@ namespace brelvane::app {
 
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
   const char* caption;  // empty for a separator
   const char* tooltip;
   const char* picture;  // our own picture of the button
 };
 
 // 工具条1 by 0-based button index; the exit button (10) is appended at start-up.
-constexpr CommandSpec COMMANDS[] = {
+constexpr CommandEntry COMMANDS[] = {
     {"", "", ""},
     {"新建", "新建一个试验", "toolbar_01.png"},
     {"打开", "打开试验文件", "toolbar_02.png"},
@@ -37,16 +36,16 @@ constexpr CommandSpec COMMANDS[] = {
     {"开始", "直接开始一个项目设计", "toolbar_06.png"},
     {"帮助", "详细使用帮助", "toolbar_07.png"},
 };
-constexpr CommandSpec EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
+constexpr CommandEntry EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
 
-struct ToolSpec {
+struct ToolEntry {
   const char* object_name;
   const char* caption;
   std::string_view tool;
   int y;
 };
 
-constexpr ToolSpec TOOLS[TOOL_BUTTON_COUNT] = {
+constexpr ToolEntry TOOLS[TOOL_BUTTON_COUNT] = {
     {"单选框_选择", "选择", model::TOOL_SELECT, 98},
     {"单选框_删除", "删除", model::TOOL_DELETE, 122},
     {"单选框_导线", "导线", model::TOOL_WIRE, 146},
@@ -84,11 +83,11 @@ QLineEdit* edit_box(QWidget* parent, const char* object_name, int x, int y, int 
   return edit;
 }
 
-QAction* add_command(QToolBar* bar, const CommandSpec& spec) {
-  if (*spec.caption == '\0') return bar->addSeparator();
-  QAction* action = bar->addAction(q(spec.caption));
-  action->setToolTip(q(spec.tooltip));
-  const QIcon icon(QStringLiteral(":/pictures/") + q(spec.picture));
+QAction* add_command(QToolBar* bar, const CommandEntry& entry) {
+  if (*entry.caption == '\0') return bar->addSeparator();
+  QAction* action = bar->addAction(q(entry.caption));
+  action->setToolTip(q(entry.tooltip));
+  const QIcon icon(QStringLiteral(":/pictures/") + q(entry.picture));
   if (!icon.isNull()) action->setIcon(icon);
   return action;
 }
@@ -119,11 +118,23 @@ void build_settings_panel(MainForm& f, QWidget* client) {
   f.rated_voltage_edit = edit_box(box, "额压编辑框", 80, 132, 48, 20);
   f.rated_current_label = label(box, "额流标签", "额定电流(A)：", 4, 152, 76, 20);
   f.rated_current_edit = edit_box(box, "额流编辑框", 80, 152, 48, 20);
+  // Captions stand at the top, as the designed two-line caption of 触点位标签
+  // needs, a little lowered to line up with the text of the boxes.
+  for (QLabel* caption : {f.name_label, f.category_label, f.voltage_label, f.resistance_label, f.contact_label,
+                          f.rated_voltage_label, f.rated_current_label}) {
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setContentsMargins(0, 3, 0, 0);
+  }
   f.value_mark = label(box, "问对框", "", 113, 36, 12, 12);
   f.separator = label(box, "标签3", "", 4, 172, 124, 4);
   f.separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   f.description_heading = label(box, "标签_说明", "当前元件说明", 4, 176, 124, 24);
   f.description = label(box, "元件说明标签", "", 6, 208, 120, 224);
+  for (QLabel* heading : {f.settings_heading, f.description_heading}) {
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+  }
   f.description->setWordWrap(true);
   f.description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   f.colour_bar = label(box, "彩条框", "", 0, 436, 130, 24);
@@ -147,13 +158,13 @@ MainForm build_main_form(QWidget* client) {
   // in the visible part.
   f.menu_bar = tool_bar(client, "菜单工具条");
   f.menu_bar->setGeometry(0, -16, 784, 40);
-  f.menu_bar->layout()->setContentsMargins(0, 16, 0, 0);
   const char* menu_captions[2] = {"文件&F", "帮助&H"};
   for (int i = 0; i < 2; ++i) {
+    // Placed by hand: the bar's own layout would centre them on the hidden part.
     auto* button = new QToolButton(f.menu_bar);
     button->setText(q(menu_captions[i]));
     button->setAutoRaise(true);
-    f.menu_bar->addWidget(button);
+    button->setGeometry(2 + 45 * i, 17, 45, 22);
     f.menu_buttons[static_cast<std::size_t>(i)] = button;
   }
 
@@ -164,7 +175,8 @@ MainForm build_main_form(QWidget* client) {
   f.command_bar->setGeometry(0, 20, 556, 48);
   f.command_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   f.command_bar->setIconSize(QSize(24, 24));
-  for (const CommandSpec& spec : COMMANDS) f.commands.push_back(add_command(f.command_bar, spec));
+  f.command_bar->setAutoFillBackground(true);
+  for (const CommandEntry& entry : COMMANDS) f.commands.push_back(add_command(f.command_bar, entry));
 
   f.tool_box_back = label(client, "工具箱底标签", "", 0, 69, 85, 109);
   f.tool_box_title = label(client, "工具箱顶标签", "工具箱", 8, 70, 72, 24);
@@ -180,14 +192,15 @@ MainForm build_main_form(QWidget* client) {
   }
 
   for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-    const ToolSpec& spec = TOOLS[i];
-    auto* button = place(new QRadioButton(q(spec.caption), client), spec.object_name, 5, spec.y, 77, 24);
+    const ToolEntry& entry = TOOLS[i];
+    auto* button = place(new QRadioButton(q(entry.caption), client), entry.object_name, 5, entry.y, 77, 24);
     // The program checks one button and unchecks the others itself, so Qt's
     // grouping stays out of the way.
     button->setAutoExclusive(false);
-    f.tools[static_cast<std::size_t>(i)] = {button, spec.tool};
+    f.tools[static_cast<std::size_t>(i)] = {button, entry.tool};
   }
-  f.wire_colour_label = label(client, "导线色标签", "", 14, 156, 30, 2);
+  // Under the caption of 单选框_导线 rather than through it.
+  f.wire_colour_label = label(client, "导线色标签", "", 24, 165, 30, 2);
   f.wire_colour_label->setAutoFillBackground(true);
 
   f.display_canvas = new view::DisplayCanvas(client);

@@ -27,6 +27,7 @@
 #include "model/component_types.h"
 #include "model/file_commands.h"
 #include "model/reset.h"
+#include "panels/settings_panel.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -65,12 +66,17 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   resize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   setMinimumSize(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
   auto* client = new QWidget(this);
+  client->setMouseTracking(true);
+  client->installEventFilter(this);
   setCentralWidget(client);
   form_ = build_main_form(client);
+  settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
   build_menus();
   connect_form();
   canvas_controller_ =
       new interaction::CanvasController(this, form_.display_canvas, experiment_, *services_, layers(), pictures_);
+  connect(this, &MainWindow::pointer_moved_over_background, canvas_controller_,
+          &interaction::CanvasController::cancel_pointer_operations);
 
   motor_timer_.setObjectName(QStringLiteral("电机时钟"));
   motor_timer_.setInterval(100);
@@ -188,6 +194,11 @@ bool MainWindow::event(QEvent* event) {
     on_first_activation();
   }
   return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::MouseMove) emit pointer_moved_over_background();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::on_first_activation() { pictures_ = view::load_pictures(); }
@@ -317,7 +328,13 @@ void MainWindow::on_help_menu() {
                       platform::DialogIcon::Critical);
     return;
   }
-  environment_.open_file(path);
+  open_with_default_program(path);
+}
+
+void MainWindow::open_with_default_program(const std::string& path) {
+  if (!environment_.open_file(path))
+    dialogs_->message("无法打开“" + path + "”：没有找到打开这种文件的程序。", "提示：",
+                      platform::DialogIcon::Warning);
 }
 
 void MainWindow::on_about_menu() {
@@ -326,7 +343,11 @@ void MainWindow::on_about_menu() {
 }
 
 void MainWindow::on_save_picture_menu() {
-  save_simulation_picture(component_layer_, *dialogs_, environment_.open_file);
+  save_simulation_picture(component_layer_, *dialogs_,
+                          [this](const std::string& path) {
+                            open_with_default_program(path);
+                            return true;
+                          });
 }
 
 }  // namespace brelvane::app

@@ -27,6 +27,10 @@ namespace brelvane::interaction {
 class CanvasController;
 }
 
+namespace brelvane::panels {
+class SettingsPanel;
+}
+
 namespace brelvane::app {
 
 class AppServices;
@@ -42,6 +46,7 @@ class MainWindow final : public QMainWindow {
   model::Services& services();
   platform::Dialogs& dialogs() { return *dialogs_; }
   const MainForm& form() const { return form_; }
+  panels::SettingsPanel& settings_panel() { return *settings_panel_; }
   view::DisplayCanvas* display_canvas() { return form_.display_canvas; }
   platform::ImageCanvas& wire_layer() { return wire_layer_; }
   platform::ImageCanvas& component_layer() { return component_layer_; }
@@ -67,7 +72,13 @@ class MainWindow final : public QMainWindow {
   void on_labels_menu(bool shown);
   void on_lamp_mode_menu(int mode);
 
+ signals:
+  // The pointer moved over the window's own background, outside every control:
+  // the canvas interaction ends its pointer operations then.
+  void pointer_moved_over_background();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -84,6 +95,8 @@ class MainWindow final : public QMainWindow {
   // may close.
   bool may_close();
   std::string program_folder() const;
+  // Opens the file with the desktop's default program; a failure is reported.
+  void open_with_default_program(const std::string& path);
 
   Environment environment_;
   std::unique_ptr<platform::Dialogs> own_dialogs_;
@@ -94,6 +107,7 @@ class MainWindow final : public QMainWindow {
   model::Experiment experiment_;
   std::unique_ptr<AppServices> services_;
   MainForm form_;
+  panels::SettingsPanel* settings_panel_ = nullptr;  // the logic of 分组框1, owned by it
   platform::ImageCanvas wire_layer_;       // 导线画板
   platform::ImageCanvas component_layer_;  // 元件画板
   view::PictureSet pictures_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct Bitmap {
 };
 
 enum class RasterOp { Copy, And, Or };
+
+// A point of a polyline, in canvas pixels.
+struct CanvasPoint {
+  int x = 0;
+  int y = 0;
+};
 enum class PenStyle { Solid, DashDotDot };
 
 struct Font {
@@ -58,6 +65,11 @@ class Canvas {
   virtual void set_font(const Font& font) = 0;
 
   virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // A line from each point to the next: the same pixels as one line() per
+  // segment, drawn in one pass where the canvas can.
+  virtual void polyline(std::span<const CanvasPoint> points) {
+    for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  }
   // Outlines with the current pen, in the box with the given corners.
   virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void ellipse(int x1, int y1, int x2, int y2) = 0;

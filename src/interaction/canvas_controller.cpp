@@ -1,6 +1,7 @@
 #include "interaction/canvas_controller.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
@@ -91,6 +92,10 @@ void CanvasController::bind_controls() {
     if (!widget) continue;
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->viewport()->setMouseTracking(true);
+      area->viewport()->installEventFilter(this);
+    }
   }
   for (const char* name : {RESISTANCE_LABEL, COLOUR_BAR, COLOUR_LABEL}) {
     if (QWidget* widget = window_->findChild<QWidget*>(QString::fromUtf8(name))) {
@@ -113,11 +118,11 @@ bool CanvasController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) on_wire_label_press(context_);
   } else if (name == QString::fromUtf8(RESISTANCE_LABEL)) {
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton)
-      cancel_pointer_operations(context_);
-  } else if (event->type() == QEvent::MouseMove && is_cancelling(name) &&
-             over_cancelling_control(mouse->globalPosition().toPoint())) {
-    // A move reaches a bound control also from an unbound child without tracking.
-    cancel_pointer_operations(context_);
+      interaction::cancel_pointer_operations(context_);
+  } else if (event->type() == QEvent::MouseMove && over_cancelling_control(mouse->globalPosition().toPoint())) {
+    // Decided by what lies under the pointer: a move reaches a bound control also
+    // from an unbound child without tracking, and a scroll area's from its viewport.
+    interaction::cancel_pointer_operations(context_);
   }
   return false;
 }
@@ -148,7 +153,7 @@ bool CanvasController::canvas_event(QEvent* event) {
       // While a button is held the canvas receives every move, also those over
       // the controls beside it.
       if (!canvas_->rect().contains(pos) && over_cancelling_control(mouse->globalPosition().toPoint())) {
-        cancel_pointer_operations(context_);
+        interaction::cancel_pointer_operations(context_);
         return true;
       }
       on_mouse_move(context_, pos.x(), pos.y(), mouse->buttons().testFlag(Qt::LeftButton));
@@ -180,6 +185,8 @@ std::uint32_t CanvasController::colour_bar_colour(const QPoint& pos) const {
 }
 
 void CanvasController::select_selection_tool() { interaction::select_selection_tool(context_); }
+
+void CanvasController::cancel_pointer_operations() { interaction::cancel_pointer_operations(context_); }
 
 void CanvasController::set_canvas_pointer(Pointer pointer) { canvas_->setCursor(cursor_for(pointer)); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "core/numbers.h"
 #include "core/real.h"
@@ -173,12 +174,23 @@ void check_component(ComponentRecord& c) {
   }
 }
 
+// Whether a component of this name and type may join the list: names are unique,
+// and the source and the multimeter exist once, under their fixed names, since
+// terminal ids and the analysis find them by those names.
+bool fits_the_model(std::string_view name, std::string_view type_key, const std::unordered_set<std::string>& names) {
+  // A type this program does not know could not be drawn or analysed.
+  if (find_component_type(type_key) == nullptr) return false;
+  if (type_key == TYPE_SOURCE && name != SOURCE_NAME) return false;
+  if (type_key == TYPE_MULTIMETER && name != MULTIMETER_NAME) return false;
+  return !names.contains(std::string(name));
+}
+
 // Reads one component record; false when it is of an older version.
-bool read_component(Experiment& e, std::string_view record) {
+bool read_component(Experiment& e, std::string_view record, std::unordered_set<std::string>& names) {
   const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
   if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return false;
-  // A type this program does not know could not be drawn or analysed.
-  if (find_component_type(f[1]) == nullptr) return true;
+  if (!fits_the_model(f[0], f[1], names)) return true;
+  names.insert(f[0]);
   count_name(e, f[0]);
 
   ComponentRecord c;
@@ -257,9 +269,10 @@ void parse_experiment_text(Experiment& e, Services& services, std::string_view t
   e.source_internal_resistance = 0.0;
   e.multimeter_index = 0;
 
+  std::unordered_set<std::string> names;
   for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
-      if (!read_component(e, record)) {
+      if (!read_component(e, record, names)) {
         services.show_message(std::string(OLD_FORMAT_MESSAGE), std::string(OLD_FORMAT_TITLE));
         return;
       }

@@ -86,13 +86,15 @@ class Services {
   virtual void draw_multimeter_window() {}
   virtual void show_resistance_box_dials(double resistance) { (void)resistance; }
 
-  // Opens the instrument window of the component at the one-based index, or brings
-  // it forward when it is open: the meter face (showing face_window_meter), the
-  // resistance box (placed against the canvas's bottom-right corner) or the
-  // multimeter (against the canvas's right edge, at the main window's top).
-  virtual void open_meter_face_window(int index) { (void)index; }
-  virtual void open_resistance_box_window(int index) { (void)index; }
+  // Opening the instrument windows (component indexes one-based): each opens its
+  // window, or brings it forward and switches it to the component when it is
+  // open already.
+  virtual void open_meter_face_window(int component_index) { (void)component_index; }
+  virtual void open_resistance_box_window(int component_index) { (void)component_index; }
   virtual void open_multimeter_window() {}
+  // The settings panel's resistance box gets this text in black (a turned dial of
+  // the resistance-box window while that box is selected).
+  virtual void set_resistance_value_text(const std::string& text) { (void)text; }
 };
 
 }  // namespace brelvane::model

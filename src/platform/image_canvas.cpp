@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 #include <cmath>
 #include <numbers>
@@ -106,6 +107,18 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
   p.drawLine(x1, y1, x2, y2);
 }
 
+void ImageCanvas::polyline(std::span<const core::CanvasPoint> points) {
+  if (points.size() < 2) return;
+  // One stroke with round joins covers what round-capped segments would, at a
+  // fraction of the cost of stroking each segment apart.
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const core::CanvasPoint& p : points) polygon << QPoint(p.x, p.y);
+  QPainter painter(&image_);
+  painter.setPen(pen_);
+  painter.drawPolyline(polygon);
+}
+
 void ImageCanvas::rectangle(int x1, int y1, int x2, int y2) {
   QPainter p(&image_);
   p.setPen(pen_);
@@ -170,10 +183,41 @@ void ImageCanvas::copy_from(const core::Canvas& source, int sx, int sy, int w, i
   if (const auto* other = dynamic_cast<const ImageCanvas*>(&source)) {
     const QImage& src = other->image_;
     const QRgb white = qRgb(255, 255, 255);
+    const int src_width = src.width(), src_height = src.height();
+    // The view composes whole layers on every redraw and motor tick: a source
+    // rectangle inside the source image goes row by row without per-pixel checks.
+    if (sx >= 0 && sy >= 0 && sx + w <= src_width && sy + h <= src_height && other != this) {
+      const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+      const int x1 = std::min(image_.width(), dx + w), y1 = std::min(image_.height(), dy + h);
+      for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(sy + y - dy));
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const int shift = sx - dx;  // source column of destination column x is x + shift
+        switch (op) {
+          case core::RasterOp::Copy:
+            for (int x = x0; x < x1; ++x) to[x] = from[x + shift] | 0xFF000000u;
+            break;
+          case core::RasterOp::And:
+            for (int x = x0; x < x1; ++x) to[x] &= from[x + shift] | 0xFF000000u;
+            break;
+          case core::RasterOp::Or:
+            for (int x = x0; x < x1; ++x) to[x] |= from[x + shift] | 0xFF000000u;
+            break;
+        }
+      }
+      return;
+    }
+    // The source row is looked up once per row: the view composes whole layers.
+    const QRgb* row = nullptr;
+    int row_y = -1;
     blend(image_, dx, dy, w, h, op, std::nullopt, [&](int x, int y) {
       const int px = sx + x, py = sy + y;
-      if (px < 0 || py < 0 || px >= src.width() || py >= src.height()) return white;
-      return reinterpret_cast<const QRgb*>(src.constScanLine(py))[px];
+      if (px < 0 || py < 0 || px >= src_width || py >= src_height) return white;
+      if (py != row_y) {
+        row = reinterpret_cast<const QRgb*>(src.constScanLine(py));
+        row_y = py;
+      }
+      return row[px];
     });
     return;
   }

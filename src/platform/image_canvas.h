@@ -25,6 +25,7 @@ class ImageCanvas final : public core::Canvas {
   void set_text_colour(core::Colour colour) override;
   void set_font(const core::Font& font) override;
   void line(int x1, int y1, int x2, int y2) override;
+  void polyline(std::span<const core::CanvasPoint> points) override;
   void rectangle(int x1, int y1, int x2, int y2) override;
   void ellipse(int x1, int y1, int x2, int y2) override;
   void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override;

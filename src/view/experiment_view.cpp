@@ -35,12 +35,14 @@ void draw_meter_with_reading(model::Experiment& experiment, model::Services& ser
 }  // namespace
 
 void draw_wires(const model::Experiment& experiment, core::Canvas& wires) {
+  std::vector<core::CanvasPoint> path;
   auto draw = [&](const model::WireRecord& wire) {
     // A test lead resting on a terminal has no path to draw.
     if (wire.points.empty()) return;
     wires.set_pen(wire.colour, experiment.wire_width);
-    for (std::size_t i = 1; i < wire.points.size(); ++i)
-      wires.line(wire.points[i - 1].x, wire.points[i - 1].y, wire.points[i].x, wire.points[i].y);
+    path.clear();
+    for (const model::PointRecord& p : wire.points) path.push_back({p.x, p.y});
+    wires.polyline(path);
   };
   for (const model::WireRecord& wire : experiment.wire_list) draw(wire);
   for (const model::WireRecord& wire : experiment.free_wire_list) draw(wire);

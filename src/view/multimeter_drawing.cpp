@@ -62,8 +62,7 @@ void draw_probe(core::Canvas& canvas, int tip_x, int tip_y, int side, core::Colo
 
 void draw_cord(core::Canvas& canvas, const std::vector<CordPoint>& points, core::Colour colour) {
   canvas.set_pen(colour, 3);
-  for (std::size_t i = 1; i < points.size(); ++i)
-    canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  canvas.polyline(points);
 }
 
 }  // namespace

@@ -24,9 +24,7 @@ struct Segment {
 // y + 73, twelve pixels above the pivot (x + 69, y + 85), to its tip 65 pixels out.
 Segment multimeter_needle(int x, int y, double angle_degrees);
 
-struct CordPoint {
-  int x = 0, y = 0;
-};
+using CordPoint = core::CanvasPoint;
 
 // The cord's points: the template laid at the socket and stretched toward the
 // probe. Point i moves by floor((i - 1) * d / (n - 1)) of the tip's displacement d

@@ -9,9 +9,9 @@ namespace {
 
 // ":/pictures/<stem>_NN.<extension>", NN the two-digit index.
 core::Bitmap load(const std::string& stem, int index, const char* extension = "png") {
-  const std::string number = (index < 10 ? "0" : "") + std::to_string(index);
-  return platform::load_resource_picture(":/pictures/" + stem + "_" + number + "." + extension)
-      .value_or(core::Bitmap{});
+  std::string path = ":/pictures/";
+  path.append(stem).append(index < 10 ? "_0" : "_").append(std::to_string(index)).append(".").append(extension);
+  return platform::load_resource_picture(path).value_or(core::Bitmap{});
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QWindow>
 
 #include "analysis/analyse.h"
+#include "app/main_form.h"
 #include "app/main_window.h"
+#include "interaction/canvas_controller.h"
 #include "ui/window_fixture.h"
 #include "view/display_canvas.h"
 
@@ -112,6 +114,27 @@ TEST_F(CanvasWindow, CloseASwitchMeasureWithTheLeadsAndDragALamp) {
   EXPECT_EQ(from_positive->points.front(), (model::PointRecord{285, 359}));
   EXPECT_EQ(component("多用表1").probe1_y, 339 - 20) << "the lead was lifted off the dragged lamp";
   EXPECT_EQ(w().experiment().wire_list.size(), 3u) << "its contacts went";
+}
+
+TEST_F(CanvasWindow, LeavingTheCanvasForTheWindowOrTheHintBoxEndsAWire) {
+  open_window();
+  click(100, 150);
+  click_button("单选框_导线");
+  QWidget* client = w().centralWidget();
+  QPoint background(-1, -1);
+  for (int y = 0; y < client->height() && background.x() < 0; y += 4)
+    for (int x = 0; x < client->width(); x += 4)
+      if (client->childAt(x, y) == nullptr) {
+        background = QPoint(x, y);
+        break;
+      }
+  ASSERT_GE(background.x(), 0);
+  for (QWidget* target : {client, static_cast<QWidget*>(w().form().hint_box)}) {
+    click(86, 100);
+    ASSERT_TRUE(w().canvas_controller().pointer().wire_drawing_active);
+    QTest::mouseMove(target, target == client ? background : QPoint(30, 10));
+    EXPECT_FALSE(w().canvas_controller().pointer().wire_drawing_active) << target->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST(ExperimentText, OldFormatRecordStopsReadingOnce) {
 }
 
 TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
-  // One component record from its fields 2 to 16 (the name is added).
+  // One component record from its fields 2 to 16 (the name is added by type).
   struct Case {
     std::string fields;
     ComponentRecord expected;
@@ -194,14 +194,27 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
       {"电阻箱■0■0■0■0■0■123456■0■0■0■假■0■0■0■0", with(TYPE_RESISTANCE_BOX, [](auto& c) { c.resistance = 9999.9; })},
   };
   for (const Case& c : cases) {
-    const Experiment e = parsed("甲1■" + c.fields + "‖");
-    ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
     ComponentRecord expected = c.expected;
-    expected.name = "甲1";
+    expected.name = expected.type_key == TYPE_SOURCE       ? SOURCE_NAME
+                    : expected.type_key == TYPE_MULTIMETER ? MULTIMETER_NAME
+                                                           : "甲1";
+    const Experiment e = parsed(expected.name + "■" + c.fields + "‖");
+    ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
     EXPECT_EQ(e.component_list[0], expected) << c.fields;
   }
-  // A type this program does not know is left out.
-  EXPECT_TRUE(parsed("甲1■灯泡■0■0■0■0■0■0■0■0■0■假■0■0■0■0‖").component_list.empty());
+}
+
+TEST(ExperimentText, ComponentsThatBreakTheModelAreLeftOut) {
+  const std::string rest = "■0■0■0■0■0■0■0■0■0■假■0■0■0■0‖";
+  const Experiment e = parsed("电灯1■电灯" + rest +
+                              "电灯1■电阻" + rest +     // a name taken already
+                              "灯泡1■灯泡" + rest +     // a type this program does not know
+                              "电源2■电源" + rest +     // the source and the multimeter go by fixed names
+                              "多用表2■多用表" + rest + "电源1■电源" + rest + "电源1■电源" + rest);
+  ASSERT_EQ(e.component_list.size(), 2u);
+  EXPECT_EQ(e.component_list[0].type_key, "电灯");
+  EXPECT_EQ(e.component_list[1].name, "电源1");
+  EXPECT_EQ(e.multimeter_index, 0);
 }
 
 TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {

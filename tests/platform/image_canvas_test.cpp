@@ -81,5 +81,41 @@ TEST(Pictures, JpegThroughLibjpeg) {
   EXPECT_FALSE(decode_picture({1, 2, 3}).has_value());
 }
 
+TEST(ImageCanvas, CopiesPartsOfAnotherCanvasToAnOffset) {
+  ImageCanvas source(10, 10), target(10, 10);
+  source.fill_rect(1, 1, 3, 2, rgb(0, 255, 0));
+  target.fill_rect(0, 0, 9, 9, rgb(0, 0, 255));
+  target.copy_from(source, 1, 1, 3, 2, 6, 7, core::RasterOp::Copy);
+  EXPECT_EQ(target.pixel(6, 7), rgb(0, 255, 0));
+  EXPECT_EQ(target.pixel(8, 8), rgb(0, 255, 0));
+  EXPECT_EQ(target.pixel(5, 7), rgb(0, 0, 255));
+  EXPECT_EQ(target.pixel(9, 7), rgb(0, 0, 255));
+  // Clipped at the target's edge, and white where the source rectangle leaves the source.
+  target.copy_from(source, 8, 0, 4, 1, 0, 0, core::RasterOp::Copy);
+  EXPECT_EQ(target.pixel(1, 0), core::WHITE);
+  EXPECT_EQ(target.pixel(2, 0), core::WHITE);
+  target.copy_from(source, 0, 0, 4, 4, 8, 8, core::RasterOp::And);
+  EXPECT_EQ(target.pixel(9, 9), rgb(0, 0, 0));  // green AND blue
+}
+
+TEST(ImageCanvas, PolylineDrawsWhatItsSegmentsDraw) {
+  const std::vector<core::CanvasPoint> path{{5, 5}, {30, 8}, {32, 25}, {10, 20}};
+  ImageCanvas one(40, 30), apart(40, 30);
+  one.set_pen(rgb(255, 0, 0), 3);
+  apart.set_pen(rgb(255, 0, 0), 3);
+  one.polyline(path);
+  for (std::size_t i = 1; i < path.size(); ++i) apart.line(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y);
+  int differ = 0, ink = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      differ += one.pixel(x, y) != apart.pixel(x, y);
+      ink += one.pixel(x, y) != core::WHITE;
+    }
+  EXPECT_GT(ink, 150);
+  EXPECT_EQ(differ, 0);
+  one.polyline(std::vector<core::CanvasPoint>{{1, 1}});  // a single point draws nothing
+  EXPECT_EQ(one.pixel(1, 1), core::WHITE);
+}
+
 }  // namespace
 }  // namespace brelvane::platform

@@ -106,14 +106,15 @@ TEST(Pictures, ComponentPicturesHaveTheirSizeWhiteSurroundAndPostsOnTheTerminals
   }
 }
 
-TEST(Pictures, SmallPicturesHaveTheirSizes) {
+TEST(Pictures, EveryOtherPictureHasItsSize) {
   struct Group {
     const char* stem;
-    int count, width, height;
+    int first, last, width, height;
   };
-  for (const Group& g : {Group{"multimeter_switch_", 20, 65, 64}, Group{"multimeter_zero_", 10, 17, 16},
-                         Group{"toolbar_", 8, 32, 32}}) {
-    for (int n = 1; n <= g.count; ++n) {
+  for (const Group& g : {Group{"multimeter_switch_", 1, 20, 65, 64}, Group{"multimeter_zero_", 1, 10, 17, 16},
+                         Group{"toolbar_", 1, 8, 32, 32}, Group{"multimeter_large_switch_", 1, 20, 186, 186},
+                         Group{"multimeter_large_zero_", 1, 10, 50, 50}}) {
+    for (int n = g.first; n <= g.last; ++n) {
       const std::string file = numbered(g.stem, n);
       SCOPED_TRACE(file);
       const std::optional<Bitmap> picture = load_resource_picture(":/pictures/" + file);
@@ -128,7 +129,9 @@ TEST(Pictures, SmallPicturesHaveTheirSizes) {
   };
   for (const Single& s : {Single{"cursor_brush.png", 32, 32}, Single{"cursor_eraser.png", 32, 32},
                           Single{"colour_bar.png", 130, 24}, Single{"mark_tick.png", 12, 12},
-                          Single{"mark_question.png", 12, 12}}) {
+                          Single{"mark_question.png", 12, 12}, Single{"face_galvanometer.png", 451, 232},
+                          Single{"face_dual_ammeter.png", 451, 232}, Single{"face_dual_voltmeter.png", 451, 232},
+                          Single{"resistance_box_panel.png", 500, 330}, Single{"multimeter_face.jpg", 420, 612}}) {
     SCOPED_TRACE(s.file);
     const std::optional<Bitmap> picture = load_resource_picture(std::string(":/pictures/") + s.file);
     ASSERT_TRUE(picture.has_value());
@@ -160,6 +163,27 @@ TEST(Pictures, MultimeterSwitchAndScrewBlendIntoTheBody) {
       const std::uint32_t b = pixel_at(*body, o.x + corner.x, o.y + corner.y);
       for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(a, shift), channel(b, shift), 10) << corner.x << "," << corner.y;
     }
+  }
+}
+
+// The resistance box's digit rings are ORed onto the panel: everything but the
+// digits must be black, or it would lighten the panel.
+TEST(Pictures, ResistanceBoxKnobsAreWhiteDigitsOnBlack) {
+  for (int digit = 0; digit <= 9; ++digit) {
+    const std::string file = "resistance_box_knob_" + std::to_string(digit) + ".png";
+    SCOPED_TRACE(file);
+    const std::optional<Bitmap> knob = load_resource_picture(":/pictures/" + file);
+    ASSERT_TRUE(knob.has_value());
+    ASSERT_EQ(knob->width, 100);
+    ASSERT_EQ(knob->height, 100);
+    int white = 0, coloured = 0;
+    for (const std::uint32_t p : knob->pixels) {
+      if (channel(p, 0) != channel(p, 8) || channel(p, 8) != channel(p, 16)) ++coloured;
+      if ((p & 0xFFFFFFu) == 0xFFFFFFu) ++white;
+    }
+    EXPECT_EQ(coloured, 0);  // black and the grey edges of white digits only
+    EXPECT_GT(white, 100);  // ten digits' worth of strokes
+    EXPECT_EQ(pixel_at(*knob, 49, 52) & 0xFFFFFFu, 0u);  // the ring's centre stays clear
   }
 }
 

@@ -63,6 +63,7 @@ class RecordingServices : public model::Services {
   void open_meter_face_window(int index) override { calls.push_back("open face " + std::to_string(index)); }
   void open_resistance_box_window(int index) override { calls.push_back("open box " + std::to_string(index)); }
   void open_multimeter_window() override { calls.push_back("open multimeter"); }
+  void set_resistance_value_text(const std::string& text) override { calls.push_back("resistance text " + text); }
 
  private:
   std::optional<std::string> next_file(const model::FileRequest& request) {

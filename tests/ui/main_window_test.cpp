@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -222,22 +223,33 @@ TEST_F(MainWindowTest, LampModeRecoloursTheBoxesAndRewritesASelectedLampsDescrip
 }
 
 TEST_F(MainWindowTest, LaysOutItsControlsForTheWindowSize) {
-  MainWindow& w = open_window(1024, 768);
+  MainWindow& w = open_window(1000, 700);
+  // The figures of a platform whose window chrome needs no correction.
+  w.experiment().chrome_height_correction = 0;
+  w.resize(1024, 768);
+  QTest::qWait(10);
   ASSERT_EQ(w.size(), QSize(1024, 768));
-  const MainLayout l = main_layout(1024, 768, w.experiment().chrome_height_correction);
   const MainForm& f = w.form();
   EXPECT_EQ(f.menu_bar->geometry(), QRect(0, -16, 1024, 40));
   EXPECT_EQ(f.command_bar->geometry(), QRect(0, 20, 1024, 48));
+  EXPECT_EQ(f.settings_box->geometry(), QRect(884, 64, 132, 624));
+  EXPECT_EQ(f.colour_bar->geometry(), QRect(0, 600, 130, 24));
+  EXPECT_EQ(f.display_canvas->geometry(), QRect(84, 68, 798, 620));
+  EXPECT_EQ(w.component_layer().width(), 798);
+  EXPECT_EQ(w.component_layer().height(), 620);
+  EXPECT_EQ(w.wire_layer().height(), 620);
+  EXPECT_EQ(f.hint_box->geometry(), QRect(4, 691, 1009, 40));
+}
+
+TEST_F(MainWindowTest, ItsOwnCorrectionKeepsEveryControlInTheClientArea) {
+  MainWindow& w = open_window(1024, 768);
+  const MainLayout l = main_layout(1024, 768, w.experiment().chrome_height_correction);
+  const MainForm& f = w.form();
   EXPECT_EQ(f.settings_box->geometry(), QRect(l.settings_left, 64, 132, l.settings_height));
-  EXPECT_EQ(f.colour_bar->geometry(), QRect(0, l.colour_bar_top, 130, 24));
-  EXPECT_EQ(f.display_canvas->geometry(), QRect(84, 68, l.canvas_width, l.canvas_height));
-  EXPECT_EQ(w.component_layer().width(), l.canvas_width);
-  EXPECT_EQ(w.component_layer().height(), l.canvas_height);
-  EXPECT_EQ(w.wire_layer().height(), l.canvas_height);
   EXPECT_EQ(f.hint_box->geometry(), QRect(4, l.hint_top, l.hint_width, 40));
-  // Everything fits in the client area.
   EXPECT_LE(f.hint_box->geometry().bottom(), 767);
   EXPECT_LE(f.settings_box->geometry().right(), 1023);
+  EXPECT_LT(f.display_canvas->geometry().bottom(), f.hint_box->geometry().top());
 }
 
 TEST_F(MainWindowTest, NeverGetsSmallerThanItsMinimumSize) {
@@ -314,6 +326,15 @@ TEST_F(MainWindowTest, DiagramButtonCallsTheDiagramStandIn) {
   QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[6]), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_FALSE(w.experiment().diagram_window_open);
+}
+
+TEST_F(MainWindowTest, TellsWhenThePointerMovesOverItsBackground) {
+  MainWindow& w = open_window();
+  QSignalSpy spy(&w, &MainWindow::pointer_moved_over_background);
+  QTest::mouseMove(w.centralWidget(), QPoint(40, 600));  // below the component box
+  EXPECT_EQ(spy.count(), 1);
+  QTest::mouseMove(w.display_canvas(), QPoint(100, 100));
+  EXPECT_EQ(spy.count(), 1);
 }
 
 TEST_F(MainWindowTest, MotorTimerRunsAtThePeriodItIsGiven) {

@@ -135,6 +135,15 @@ TEST_F(ShellCommandsTest, HelpThatCannotBeWrittenIsReportedAndNotOpened) {
   EXPECT_NE(dialogs.messages[0].text.find("Brelvane使用帮助.chm"), std::string::npos);
 }
 
+TEST_F(ShellCommandsTest, HelpWithoutAProgramToShowItIsReported) {
+  MainWindow& w = open_window();
+  open_result = false;
+  w.on_help_menu();
+  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("没有找到打开这种文件的程序"), std::string::npos);
+}
+
 TEST_F(ShellCommandsTest, SimulationPictureIsWrittenAsBmpWhateverTheExtension) {
   MainWindow& w = open_window();
   w.component_layer().fill_rect(10, 10, 20, 20, 0x0000FF);

@@ -37,7 +37,7 @@ class WindowFixture : public ::testing::Test {
     e.program_path = program_folder() + "/brelvane";
     e.open_file = [this](const std::string& file) {
       opened.push_back(file);
-      return true;
+      return open_result;
     };
     e.end_program = [this] { ++program_ends; };
     e.save_experiment = [this](model::Experiment& experiment, model::Services&) {
@@ -61,6 +61,7 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<platform::SettingsStore> settings;
   ScriptedDialogs dialogs;
   std::vector<std::string> opened;  // files handed to the desktop's default program
+  bool open_result = true;          // whether the default program opens them
   int program_ends = 0;
   int saves = 0;
   int save_result = 1;              // what the save command returns

@@ -276,6 +276,10 @@ TEST_F(ExperimentView, MultimeterCoversTheWiresAndComposesItsText) {
   EXPECT_EQ(at(240 - 2, 60), rgb(90, 90, 90));  // the body over the wire
   EXPECT_EQ(at(100 + 37 + 5, 50 + 126 + 5), rgb(0, 0, 200));  // switch picture
   EXPECT_EQ(at(100 + 61 + 2, 50 + 88 + 2), rgb(0, 200, 200));  // zero screw
+  // The needle by the 2.5 V range: 1.5 V throws it 54 degrees from rest.
+  const Segment needle = multimeter_needle(m.x, m.y, m.voltage + 54.0);
+  EXPECT_EQ(at(needle.x2, needle.y2), RED);
+  EXPECT_EQ(at(needle.x1, needle.y1), RED);
   // Both cords run to the handles of the probes at rest.
   const CordPoint black_end = black_cord(m).back(), red_end = red_cord(m).back();
   EXPECT_EQ(at(black_end.x, black_end.y), core::BLACK);

@@ -24,18 +24,29 @@ struct CordShape {
   int end_x, end_y;     // the last point, relative to the socket
   int min_x, max_x;     // bounds of every point
   int min_y, max_y;
-  double bulge;         // sideways swing of the sweep at its middle (negative: left)
-  double coil_radius;   // full radius of the coil's loops
-  double loops;         // number of turns of the coil
+  double bend_x, bend_y;  // control point of the quadratic curve the cord hangs along
+  double coil_radius;     // full radius of the coil's loops
+  double loops;           // number of turns of the coil
 };
 
-// The cord at parameter t in 0..1: the sweep plus the coil offset.
+// The cord at parameter t in 0..1: a point of the hanging curve plus the coil,
+// laid in the curve's own frame (along its normal, and back and forth along its
+// tangent, which makes the loops of a telephone cord).
 void cord_at(const CordShape& s, double t, double& x, double& y) {
-  const double swell = std::sin(std::numbers::pi * t);
+  const double u = 1.0 - t;
+  const double base_x = 2.0 * u * t * s.bend_x + t * t * s.end_x;
+  const double base_y = 2.0 * u * t * s.bend_y + t * t * s.end_y;
+  double tx = 2.0 * u * s.bend_x + 2.0 * t * (s.end_x - s.bend_x);
+  double ty = 2.0 * u * s.bend_y + 2.0 * t * (s.end_y - s.bend_y);
+  const double norm = std::hypot(tx, ty);
+  tx /= norm;
+  ty /= norm;
+  const double swell = std::pow(std::sin(std::numbers::pi * t), 1.2);
   const double radius = s.coil_radius * swell;
   const double phase = 2.0 * std::numbers::pi * s.loops * t;
-  x = s.end_x * t + s.bulge * swell + radius * std::sin(phase);
-  y = s.end_y * t + radius * (1.0 - std::cos(phase)) * 0.5 - radius * 0.25 * std::sin(phase);
+  const double across = radius * std::sin(phase), along = radius * (std::cos(phase) - 1.0) * 0.8;
+  x = base_x + across * -ty + along * tx;
+  y = base_y + across * tx + along * ty;
 }
 
 std::vector<Point> trace(const CordShape& s) {
@@ -102,8 +113,8 @@ void write_table(const CordShape& s, const std::vector<Point>& points) {
 int main() {
   // The black cord coils down and to the left of its socket; the red one swings
   // down to the right and comes back under the meter.
-  const CordShape black{"black_lead_template", 295, -40, 83, -74, 0, -3, 83, -24.0, 7.0, 9.0};
-  const CordShape red{"red_lead_template", 285, -23, 86, -23, 45, -1, 86, 44.0, 7.0, 9.0};
+  const CordShape black{"black_lead_template", 295, -40, 83, -74, 0, -3, 83, -85.0, 35.0, 5.5, 11.0};
+  const CordShape red{"red_lead_template", 285, -23, 86, -23, 45, -1, 86, 75.0, 40.0, 5.5, 11.0};
   const std::vector<Point> black_points = trace(black);
   const std::vector<Point> red_points = trace(red);
   if (!check(black, black_points) || !check(red, red_points)) return EXIT_FAILURE;

@@ -61,6 +61,14 @@ QImage power_supply(bool swapped) {
                left == Polarity::Positive ? pal::POST_RED : pal::INK);
   text_centred(p, QPointF(64.5, 14.5), right == Polarity::Positive ? "+" : "−", label_font(9, true),
                right == Polarity::Positive ? pal::POST_RED : pal::INK);
+  // The posts stand on threaded brass stems above the case.
+  for (double x : {21.0, 54.0}) {
+    p.setPen(QPen(pal::BRASS_DARK, 0.6));
+    p.setBrush(cylinder_upright(x - 3, x + 3, pal::BRASS_LIGHT, pal::BRASS, pal::BRASS_DARK));
+    p.drawRect(QRectF(x - 3, 6, 6, 9));
+    p.setBrush(cylinder_upright(x - 5, x + 5, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK));
+    p.drawRoundedRect(QRectF(x - 5, 13, 10, 3), 1, 1);
+  }
   binding_post(p, QPointF(21, 5), 5, left);
   binding_post(p, QPointF(54, 5), 5, right);
   return image;
@@ -88,13 +96,37 @@ void knife_blade(QPainter& p, QPointF hinge, double length, double degrees, bool
   p.restore();
 }
 
-// A pair of copper clip jaws standing on the base, open at the top.
+// The copper contact clip standing on the base: its jaws, seen from the front,
+// with the slot between them at the top. The blade slides in behind the front jaw.
 void contact_clip(QPainter& p, double x, double base_y, double top_y) {
   p.setPen(QPen(pal::COPPER_DARK, 0.8));
-  p.setBrush(cylinder_upright(x - 5, x - 2, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
-  p.drawRoundedRect(QRectF(x - 5, top_y, 3, base_y - top_y), 1, 1);
-  p.setBrush(cylinder_upright(x + 2, x + 5, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
-  p.drawRoundedRect(QRectF(x + 2, top_y, 3, base_y - top_y), 1, 1);
+  p.setBrush(cylinder_upright(x - 6, x + 6, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
+  QPainterPath jaws;
+  jaws.moveTo(x - 6, base_y);
+  jaws.lineTo(x - 6, top_y + 2);
+  jaws.quadTo(x - 6, top_y, x - 3, top_y);
+  jaws.lineTo(x - 1, top_y + 5);
+  jaws.lineTo(x + 1, top_y + 5);
+  jaws.lineTo(x + 3, top_y);
+  jaws.quadTo(x + 6, top_y, x + 6, top_y + 2);
+  jaws.lineTo(x + 6, base_y);
+  jaws.closeSubpath();
+  p.drawPath(jaws);
+  p.setPen(QPen(pal::COPPER_DARK, 1));
+  p.drawLine(QPointF(x, top_y + 5), QPointF(x, base_y - 3));
+}
+
+// A closed blade shows through the slot; the front jaw's lip covers its edge.
+void clip_lip(QPainter& p, double x, double blade_y) {
+  p.setPen(QPen(pal::COPPER_DARK, 0.8));
+  p.setBrush(cylinder_upright(x - 6, x + 6, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
+  p.drawRoundedRect(QRectF(x - 6, blade_y + 1, 12, 5), 1.5, 1.5);
+}
+
+// The two screws that hold a base to the bench.
+void base_screws(QPainter& p, QPointF a, QPointF b) {
+  screw_head(p, a, 3, 35, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK);
+  screw_head(p, b, 3, -20, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK);
 }
 
 // The hinge bracket of a knife switch.
@@ -130,19 +162,15 @@ QImage knife_switch(bool closed) {
   QPainter p(&image);
   prepare(p);
   ceramic_base(p, QRectF(2, 40, 149, 31));
-  copper_strip(p, QPointF(23, 62), QPointF(44, 60));
-  copper_strip(p, QPointF(129, 62), QPointF(112, 60));
-  contact_clip(p, 46, 62, 44);
+  base_screws(p, QPointF(76, 46), QPointF(76, 65));
+  copper_strip(p, QPointF(23, 62), QPointF(46, 61));
+  copper_strip(p, QPointF(129, 62), QPointF(112, 61));
+  contact_clip(p, 46, 62, 45);
   hinge_bracket(p, 112, 62, 52);
   binding_post(p, QPointF(23, 62), 8, Polarity::Neutral);
   binding_post(p, QPointF(129, 62), 8, Polarity::Neutral);
   knife_blade(p, QPointF(112, 52), 70, closed ? 0 : 30, false);
-  if (closed) {
-    // The front jaw of the clip grips the blade.
-    p.setPen(QPen(pal::COPPER_DARK, 0.8));
-    p.setBrush(cylinder_upright(48, 51, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
-    p.drawRoundedRect(QRectF(48, 46, 3, 16), 1, 1);
-  }
+  if (closed) clip_lip(p, 46, 52);
   return image;
 }
 
@@ -153,10 +181,10 @@ QImage double_throw_switch(int state) {
   QPainter p(&image);
   prepare(p);
   ceramic_base(p, QRectF(2, 40, 202, 31));
-  copper_strip(p, QPointF(23, 62), QPointF(44, 58));
-  copper_strip(p, QPointF(182, 62), QPointF(146, 58));
-  contact_clip(p, 46, 60, 42);
-  contact_clip(p, 142, 60, 42);
+  copper_strip(p, QPointF(23, 62), QPointF(46, 59));
+  copper_strip(p, QPointF(182, 62), QPointF(142, 59));
+  contact_clip(p, 46, 60, 41);
+  contact_clip(p, 142, 60, 41);
   hinge_bracket(p, 94, 62, 48);
   binding_post(p, QPointF(23, 62), 8, Polarity::Neutral);
   binding_post(p, QPointF(182, 62), 8, Polarity::Neutral);
@@ -164,6 +192,7 @@ QImage double_throw_switch(int state) {
   const bool right = state >= 2;
   const bool closed = state == 1 || state == 3;
   knife_blade(p, QPointF(94, 48), 56, closed ? 0 : 32, right);
+  if (closed) clip_lip(p, right ? 142 : 46, 48);
   return image;
 }
 
@@ -381,22 +410,30 @@ QImage rheostat_slider() {
   QImage image = blank_picture(33, 32);
   QPainter p(&image);
   prepare(p);
-  // Contact finger.
+  // Leaf spring bowing down to the contact shoe on the winding.
+  QPainterPath spring;
+  spring.moveTo(11, 18);
+  spring.cubicTo(8, 23, 12, 27, 16.5, 28);
+  spring.cubicTo(21, 27, 25, 23, 22, 18);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(pal::COPPER_DARK, 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(spring);
+  p.setPen(QPen(pal::COPPER_LIGHT, 1, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(spring);
   p.setPen(QPen(pal::COPPER_DARK, 0.8));
-  p.setBrush(cylinder_upright(13, 20, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
-  p.drawRoundedRect(QRectF(13, 16, 7, 13), 1.5, 1.5);
-  p.setBrush(cylinder_across(26, 31, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
-  p.drawRoundedRect(QRectF(9, 26, 15, 5), 2.5, 2.5);
-  // Block round the rod and its grip.
-  shaded_box(p, QRectF(4, 4, 25, 15), 3, pal::PANEL_BLACK_LIGHT, pal::PANEL_BLACK_DARK, pal::PANEL_BLACK_DARK);
+  p.setBrush(cylinder_across(27, 31, pal::COPPER_LIGHT, pal::COPPER, pal::COPPER_DARK));
+  p.drawRoundedRect(QRectF(11, 27, 11, 4), 2, 2);
+  // Steel block round the rod (the rod runs through at y 12).
+  shaded_box(p, QRectF(5, 6, 23, 13), 2, pal::STEEL_LIGHT, pal::STEEL_DARK, pal::STEEL_DARK.darker(130));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 20, 22));
-  p.drawEllipse(QPointF(16.5, 11.5), 3.4, 3.4);
-  p.setBrush(cylinder_across(9, 15, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK));
-  p.drawEllipse(QPointF(16.5, 11.5), 2.4, 2.4);
+  p.setBrush(QColor(40, 44, 50));
+  p.drawEllipse(QPointF(16.5, 12.5), 3.2, 3.2);
+  p.setBrush(cylinder_across(10, 15, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK));
+  p.drawEllipse(QPointF(16.5, 12.5), 2.2, 2.2);
+  // Black grip on top.
   p.setPen(QPen(pal::PANEL_BLACK_DARK, 0.8));
-  p.setBrush(cylinder_upright(11, 22, pal::PANEL_BLACK_LIGHT, pal::PANEL_BLACK, pal::PANEL_BLACK_DARK));
-  p.drawRoundedRect(QRectF(11, 0.5, 11, 5), 2, 2);
+  p.setBrush(cylinder_upright(9, 24, pal::PANEL_BLACK_LIGHT, pal::PANEL_BLACK, pal::PANEL_BLACK_DARK));
+  p.drawRoundedRect(QRectF(9, 0.5, 15, 6.5), 3, 3);
   return image;
 }
 

@@ -317,18 +317,18 @@ QImage tick_mark() {
   return image;
 }
 
+// A yellow question mark outlined in olive.
 QImage question_mark() {
   QImage image = blank_picture(12, 12);
   QPainter p(&image);
   prepare(p);
-  QFont font = label_font(12, true);
-  p.setFont(font);
-  p.setPen(QColor(128, 128, 0));
-  p.drawText(QRectF(0, -1, 12, 13), Qt::AlignCenter, "?");
-  p.setPen(QColor(255, 230, 0));
-  p.drawText(QRectF(-0.8, -1.8, 12, 13), Qt::AlignCenter, "?");
-  p.setPen(QColor(128, 128, 0, 160));
-  p.drawText(QRectF(0.4, -0.6, 12, 13), Qt::AlignCenter, "?");
+  QPainterPath glyph;
+  glyph.addText(0, 0, label_font(13, true), "?");
+  const QRectF bounds = glyph.boundingRect();
+  glyph.translate(6 - bounds.center().x(), 6 - bounds.center().y());
+  p.setPen(QPen(QColor(128, 128, 0), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(255, 224, 0));
+  p.drawPath(glyph);
   return image;
 }
 

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<NamedPicture> all;
-  for (auto group : {component_pictures, meter_pictures, multimeter_pictures, interface_pictures}) {
+  for (auto group : {component_pictures, meter_pictures, multimeter_pictures, interface_pictures,
+                      instrument_pictures}) {
     for (NamedPicture& picture : group()) all.push_back(std::move(picture));
   }
   bool ok = true;

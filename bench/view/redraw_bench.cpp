@@ -1,0 +1,119 @@
+// The full redraw of a busy experiment: 100 components of every kind with their
+// labels, 200 wires and the multimeter on a 1,280 x 800 canvas. It must stay
+// well under one 60 Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "model/component_types.h"
+#include "platform/image_canvas.h"
+#include "view/experiment_view.h"
+
+namespace {
+
+using namespace brelvane;
+
+class QuietServices : public model::Services {};
+
+view::PictureSet grey_pictures() {
+  view::PictureSet set;
+  for (int i = 1; i <= 36; ++i) {
+    const view::PictureSize size = view::component_picture_size(i);
+    set.picture_list[static_cast<std::size_t>(i - 1)] =
+        core::Bitmap{size.width, size.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(size.width * size.height), 0xFF808080u)};
+  }
+  for (auto& p : set.switch_pictures) p = core::Bitmap{65, 64, std::vector<std::uint32_t>(65 * 64, 0xFF404040u)};
+  for (auto& p : set.zero_knob_pictures) p = core::Bitmap{17, 16, std::vector<std::uint32_t>(17 * 16, 0xFF404040u)};
+  return set;
+}
+
+model::Experiment busy_experiment() {
+  static constexpr std::string_view TYPES[] = {
+      model::TYPE_SWITCH, model::TYPE_DOUBLE_THROW, model::TYPE_LAMP, model::TYPE_RESISTOR,
+      model::TYPE_RESISTANCE_BOX, model::TYPE_RHEOSTAT, model::TYPE_MOTOR, model::TYPE_GALVANOMETER,
+      model::TYPE_AMMETER, model::TYPE_DUAL_AMMETER, model::TYPE_VOLTMETER, model::TYPE_DUAL_VOLTMETER};
+  model::Experiment e;
+  e.labels_shown = true;
+  e.component_list.push_back(model::make_component(model::TYPE_SOURCE, 20, 40));
+  e.component_list.back().name = "电源1";
+  for (int i = 1; i < 99; ++i) {
+    const std::string_view type = TYPES[i % std::size(TYPES)];
+    model::ComponentRecord c = model::make_component(type, (i * 137) % 1100, 20 + (i * 59) % 640);
+    c.name = std::string(type) + std::to_string(i);
+    c.in_circuit = 1;
+    c.current_reading = 0.1;
+    c.voltage_reading = 1.0;
+    if (type == model::TYPE_MOTOR) e.motor_list.push_back({c.name, c.x, c.y, 1, 2, 3, 0});
+    e.component_list.push_back(c);
+  }
+  e.component_list.push_back(model::make_component(model::TYPE_MULTIMETER, 900, 100));
+  e.component_list.back().name = "多用表1";
+  e.multimeter_index = 100;
+  // Wires of 60 points (about 300 pixels) winding across the canvas.
+  for (int w = 0; w < 200; ++w) {
+    const std::string number = std::to_string(w);
+    model::WireRecord wire{std::string("a").append(number), std::string("b").append(number), {}, 0x0000FFu};
+    const int x0 = (w * 53) % 960, y0 = (w * 31) % 600;
+    for (int p = 0; p < 60; ++p) wire.points.push_back({x0 + p * 5, y0 + p * 3 + (p % 7) * 2});
+    e.wire_list.push_back(wire);
+  }
+  return e;
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+  platform::ImageCanvas wires(1280, 800), components(1280, 800), display(1280, 800);
+  const view::Layers layers{wires, components, display};
+  const view::PictureSet pictures = grey_pictures();
+  model::Experiment e = busy_experiment();
+  QuietServices services;
+  for (auto _ : state) {
+    view::redraw_experiment(e, services, layers, pictures, 1);
+    e.message_text.clear();
+    benchmark::DoNotOptimize(display.pixel(640, 400));
+  }
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// The parts of the redraw: the wire layer alone, and the composition of the layers.
+void BM_WireLayer(benchmark::State& state) {
+  platform::ImageCanvas wires(1280, 800);
+  const model::Experiment e = busy_experiment();
+  for (auto _ : state) {
+    wires.clear();
+    view::draw_wires(e, wires);
+  }
+}
+BENCHMARK(BM_WireLayer)->Unit(benchmark::kMillisecond);
+
+void BM_Recompose(benchmark::State& state) {
+  platform::ImageCanvas wires(1280, 800), components(1280, 800), display(1280, 800);
+  const view::Layers layers{wires, components, display};
+  const view::PictureSet pictures = grey_pictures();
+  const model::Experiment e = busy_experiment();
+  for (auto _ : state) view::recompose_layers(e, layers, pictures);
+}
+BENCHMARK(BM_Recompose)->Unit(benchmark::kMillisecond);
+
+void BM_MotorTick(benchmark::State& state) {
+  platform::ImageCanvas wires(1280, 800), components(1280, 800), display(1280, 800);
+  const view::Layers layers{wires, components, display};
+  const view::PictureSet pictures = grey_pictures();
+  model::Experiment e = busy_experiment();
+  for (auto& motor : e.motor_list) motor.period = 1;  // every motor steps on every tick
+  QuietServices services;
+  view::redraw_experiment(e, services, layers, pictures, 0);
+  for (auto _ : state) view::on_motor_timer_tick(e, layers, pictures);
+}
+BENCHMARK(BM_MotorTick)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "panels/parameter_entry.h"
+
+namespace brelvane {
+namespace {
+
+using panels::EntryOutcome;
+
+struct EntryCase {
+  std::string_view mode;
+  std::string entry;
+  EntryOutcome outcome;
+  double number;          // for accepted entries
+  std::string message;    // for refusals
+  std::string title;
+  bool icon;
+};
+
+constexpr EntryOutcome REFUSED = EntryOutcome::Refused;
+const std::string BAD = "输入内容不正确，请重新输入。";
+
+class CheckParameterEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(CheckParameterEntry, DecidesByTheMode) {
+  const EntryCase& c = GetParam();
+  const panels::EntryCheck check = panels::check_parameter_entry(c.mode, c.entry, "电流表2");
+  ASSERT_EQ(check.outcome, c.outcome) << c.mode << " '" << c.entry << "'";
+  if (c.outcome == REFUSED) {
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.title, c.title);
+    EXPECT_EQ(check.information_icon, c.icon);
+  } else {
+    EXPECT_DOUBLE_EQ(check.number, c.number);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CheckParameterEntry,
+    ::testing::Values(
+        // Zero entries name the component as the panel shows it.
+        EntryCase{panels::MODE_RATED_CURRENT, "0", REFUSED, 0, "电流表2额定电流不能为零，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_RESISTANCE, " 0　", REFUSED, 0, "电流表2电阻不能为零，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_SOURCE_VOLTAGE, "0", REFUSED, 0, "电流表2电压不能为零，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_RATED_VOLTAGE, "0", REFUSED, 0, "电流表2额定电压不能为零，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_RATED_POWER, "0", REFUSED, 0, "电流表2额定功率不能为零，请重新输入。", "提示：", true},
+        // Other non-positive texts are incorrect input, not zero.
+        EntryCase{panels::MODE_RESISTANCE, "0.0", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "00", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "0 0", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "-3", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "0.00000005", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "   ", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "abc", REFUSED, 0, BAD, "提示", true},
+        // Values beyond the reals are refused, not stored as infinity.
+        EntryCase{panels::MODE_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_AMMETER_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_RESISTANCE, " 12.5kΩ", EntryOutcome::Value, 12.5, "", "", true},
+        EntryCase{panels::MODE_RATED_POWER, "１．５", EntryOutcome::Value, 1.5, "", "", true},
+        // Internal resistances.
+        EntryCase{panels::MODE_SOURCE_RESISTANCE, "≈0", EntryOutcome::Zero, 0, "", "", true},
+        EntryCase{panels::MODE_SOURCE_RESISTANCE, "0", EntryOutcome::Zero, 0, "", "", true},
+        EntryCase{panels::MODE_SOURCE_RESISTANCE, "-1", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_AMMETER_RESISTANCE, " ≈0 ", EntryOutcome::Ideal, 0, "", "", true},
+        EntryCase{panels::MODE_GALVANOMETER_RESISTANCE, "0", EntryOutcome::Ideal, 0, "", "", true},
+        EntryCase{panels::MODE_AMMETER_RESISTANCE, "≈ 0", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_AMMETER_RESISTANCE, "50", EntryOutcome::Value, 50, "", "", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "∞", EntryOutcome::Ideal, 0, "", "", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "无穷大 ", EntryOutcome::Ideal, 0, "", "", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "0", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "100000", EntryOutcome::Value, 100000, "", "", true},
+        // Cell counts: whole numbers 1..4 only.
+        EntryCase{panels::MODE_CELL_COUNT, "0", REFUSED, 0, "电池数不能为零，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_CELL_COUNT, "5", REFUSED, 0, "电池数不能大于4，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_CELL_COUNT, "-1", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "0.99999999", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "2.5", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "3abc", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "4", EntryOutcome::CellCount, 4, "", "", true},
+        EntryCase{panels::MODE_CELL_COUNT, " １ ", EntryOutcome::CellCount, 1, "", "", true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(EntryTexts, CompactAndTrimmedKnowBothSpaces) {
+  EXPECT_EQ(panels::compact_entry(" 1　2 3\t"), "123\t");
+  EXPECT_EQ(panels::trimmed_entry("　 ≈0 　"), "≈0");
+  EXPECT_EQ(panels::trimmed_entry("  "), "");
+}
+
+}  // namespace
+}  // namespace brelvane
