@@ -244,12 +244,18 @@ TEST(ComponentDrag, LeadsOnTheComponentAreLiftedOnceAndRecordsFollowTheirWires) 
   model::ComponentRecord& meter = b.add("多用表", 400, 0);
   meter.probe1_x = meter.probe2_x = 101;
   meter.probe1_y = meter.probe2_y = 112;
+  b.wire("多用表1∧", "电阻1∨", {{300, 300}, {218, 110}});  // the red lead on a wire end, the wire on the resistor
   b.wire("多用表1∧", "电阻1∧", {});
   b.wire("多用表1∧", "多用表1∨", {});
   b.wire("电阻1∧", "电阻1∨", {{101, 112}, {218, 110}});
   b.tool("");
   on_left_press(b.context, 150, 110);
   on_mouse_move(b.context, 151, 110);
+  // The hung wire went back to the free wires; its record, which pointed at the
+  // first entry, must not bend the wire that now stands there.
+  ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
+  EXPECT_EQ(b.experiment.free_wire_list[0].start_terminal, "");
+  EXPECT_EQ(b.experiment.wire_list[0].points, (Path{{102, 112}, {219, 110}}));
   EXPECT_EQ(meter.probe1_x, 121);
   EXPECT_EQ(meter.probe1_y, 92);
   EXPECT_EQ(meter.probe2_x, 81);
