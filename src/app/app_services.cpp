@@ -7,8 +7,10 @@
 #include "analysis/analyse.h"
 #include "app/cursors.h"
 #include "app/main_window.h"
+#include "core/numbers.h"
 #include "interaction/canvas_controller.h"
 #include "model/component_types.h"
+#include "panels/instrument_windows.h"
 #include "panels/settings_panel.h"
 #include "platform/dialogs.h"
 #include "view/display_canvas.h"
@@ -52,22 +54,30 @@ void AppServices::set_resistance_value_text(const std::string& text) {
   window_.settings_panel().set_resistance_value_text(text);
 }
 
-// No instrument window exists yet (see stand_ins.h): closing one only clears
-// its flags.
-void AppServices::close_instrument_windows() {
-  close_face_window();
-  close_resistance_box_window();
-  close_multimeter_window();
+void AppServices::open_meter_face_window(int index) { window_.instruments().open_meter_face_window(index); }
+
+// A new resistance-box window starts from the number in the settings panel's box.
+void AppServices::open_resistance_box_window(int index) {
+  const std::string text = window_.settings_panel().text(panels::PanelBox::Resistance);
+  window_.instruments().open_resistance_box_window(index, core::read_number(text));
 }
 
-void AppServices::close_face_window() {
-  window_.experiment().face_window_open = false;
-  window_.experiment().face_window_meter.clear();
+void AppServices::open_multimeter_window() { window_.instruments().open_multimeter_window(); }
+
+void AppServices::draw_meter_face_window(std::string_view type_key, double range, double reading) {
+  window_.instruments().draw_meter_face_window(type_key, range, reading);
 }
 
-void AppServices::close_resistance_box_window() { window_.experiment().resistance_box_window_open = false; }
+void AppServices::draw_multimeter_window() { window_.instruments().draw_multimeter_window(); }
 
-void AppServices::close_multimeter_window() { window_.experiment().multimeter_window_open = false; }
+void AppServices::show_resistance_box_dials(double resistance) {
+  window_.instruments().show_resistance_box_dials(resistance);
+}
+
+void AppServices::close_instrument_windows() { window_.instruments().close_instrument_windows(); }
+void AppServices::close_face_window() { window_.instruments().close_face_window(); }
+void AppServices::close_resistance_box_window() { window_.instruments().close_resistance_box_window(); }
+void AppServices::close_multimeter_window() { window_.instruments().close_multimeter_window(); }
 
 void AppServices::check_tool_button(std::string_view tool) {
   for (const ToolButton& entry : window_.form().tools) entry.button->setChecked(entry.tool == tool);

@@ -19,6 +19,12 @@ class AppServices final : public model::Services {
   void reset_unwired_dual_range_meters() override;
   void set_resistance_value_text(const std::string& text) override;
 
+  void open_meter_face_window(int index) override;
+  void open_resistance_box_window(int index) override;
+  void open_multimeter_window() override;
+  void draw_meter_face_window(std::string_view type_key, double range, double reading) override;
+  void draw_multimeter_window() override;
+  void show_resistance_box_dials(double resistance) override;
   void close_instrument_windows() override;
   void close_face_window() override;
   void close_resistance_box_window() override;

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "panels/instrument_windows.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -71,12 +73,15 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   setCentralWidget(client);
   form_ = build_main_form(client);
   settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
+  instruments_ = std::make_unique<panels::InstrumentWindows>(experiment_, *services_, random_, this,
+                                                             form_.display_canvas);
   build_menus();
   connect_form();
   canvas_controller_ =
       new interaction::CanvasController(this, form_.display_canvas, experiment_, *services_, layers(), pictures_);
   connect(this, &MainWindow::pointer_moved_over_background, canvas_controller_,
           &interaction::CanvasController::cancel_pointer_operations);
+  canvas_controller_->context().rest_offset_choice = [this] { return random_.uniform(1, 5); };
 
   motor_timer_.setObjectName(QStringLiteral("电机时钟"));
   motor_timer_.setInterval(100);

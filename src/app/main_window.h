@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "model/experiment.h"
 #include "platform/image_canvas.h"
+#include "platform/random_source.h"
 #include "view/experiment_view.h"
 
 class QMenu;
@@ -28,8 +29,9 @@ class CanvasController;
 }
 
 namespace brelvane::panels {
+class InstrumentWindows;
 class SettingsPanel;
-}
+}  // namespace brelvane::panels
 
 namespace brelvane::app {
 
@@ -47,6 +49,8 @@ class MainWindow final : public QMainWindow {
   platform::Dialogs& dialogs() { return *dialogs_; }
   const MainForm& form() const { return form_; }
   panels::SettingsPanel& settings_panel() { return *settings_panel_; }
+  panels::InstrumentWindows& instruments() { return *instruments_; }
+  platform::RandomSource& random() { return random_; }
   view::DisplayCanvas* display_canvas() { return form_.display_canvas; }
   platform::ImageCanvas& wire_layer() { return wire_layer_; }
   platform::ImageCanvas& component_layer() { return component_layer_; }
@@ -111,6 +115,10 @@ class MainWindow final : public QMainWindow {
   platform::ImageCanvas wire_layer_;       // 导线画板
   platform::ImageCanvas component_layer_;  // 元件画板
   view::PictureSet pictures_;
+  platform::RandomSource random_;
+  // The meter-face, resistance-box and multimeter windows; destroyed before the
+  // experiment they write to.
+  std::unique_ptr<panels::InstrumentWindows> instruments_;
   interaction::CanvasController* canvas_controller_ = nullptr;  // owned by the window as its QObject child
   bool activated_ = false;
   QTimer motor_timer_;                     // 电机时钟

@@ -2,13 +2,9 @@
 // Stand-ins for the windows that other parts of the program bring, kept in this
 // one place so that each is replaced by its own window without touching the
 // shell:
-// - the circuit diagram window (工具条1 button 6 and the menu item "画出电路图"):
-//   open_diagram_window and raise_diagram_window below; no diagram window
-//   exists yet, so diagram_window_open stays 0;
-// - the meter-face, resistance-box and multimeter windows: AppServices'
-//   close_*_window, draw_meter_face_window, draw_multimeter_window and
-//   show_resistance_box_dials only clear the open flags or do nothing, since
-//   no such window is ever open.
+// the circuit diagram window (工具条1 button 6 and the menu item "画出电路图"):
+// open_diagram_window and raise_diagram_window below; no diagram window exists
+// yet, so diagram_window_open stays 0.
 #include "model/experiment.h"
 
 namespace brelvane::platform {
