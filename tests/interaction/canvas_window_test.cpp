@@ -116,6 +116,18 @@ TEST_F(CanvasWindow, CloseASwitchMeasureWithTheLeadsAndDragALamp) {
   EXPECT_EQ(w().experiment().wire_list.size(), 3u) << "its contacts went";
 }
 
+TEST_F(CanvasWindow, ARightClickOnAMeterChoosesSelectionAndOpensItsFace) {
+  open_window();
+  click_button("单选框_电流计");
+  click(200, 200);  // 理想电流计1 at (111, 117)
+  click_button("单选框_电灯");
+  QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(150, 150));
+  EXPECT_EQ(w().experiment().current_tool, "");
+  EXPECT_TRUE(w().findChild<QRadioButton*>(QStringLiteral("单选框_选择"))->isChecked());
+  EXPECT_TRUE(w().experiment().face_window_open);
+  EXPECT_EQ(w().experiment().face_window_meter, "理想电流计1");
+}
+
 TEST_F(CanvasWindow, LeavingTheCanvasForTheWindowOrTheHintBoxEndsAWire) {
   open_window();
   click(100, 150);
