@@ -8,6 +8,7 @@
 #include "app/cursors.h"
 #include "app/main_window.h"
 #include "core/numbers.h"
+#include "interaction/canvas_controller.h"
 #include "model/component_types.h"
 #include "panels/instrument_windows.h"
 #include "panels/settings_panel.h"
@@ -117,15 +118,9 @@ std::optional<std::string> AppServices::choose_file_to_save(const model::FileReq
   return window_.dialogs().save_file(to_dialog_request(request));
 }
 
-void AppServices::select_selection_tool() {
-  const MainForm& f = window_.form();
-  f.tool_button(model::TOOL_SELECT)->setChecked(true);
-  window_.experiment().current_tool = std::string(model::TOOL_SELECT);
-  window_.display_canvas()->setCursor(Qt::ArrowCursor);
-  f.colour_bar->setCursor(brush_cursor());
-  for (const ToolButton& entry : f.tools)
-    if (entry.tool != model::TOOL_SELECT) entry.button->setChecked(false);
-  set_hint_text(window_.experiment().message_text);
-}
+// The tool box and the pointer state belong to the canvas controller.
+void AppServices::select_selection_tool() { window_.canvas_controller().select_selection_tool(); }
+
+void AppServices::reset_pointer_state() { window_.canvas_controller().reset_pointer_state(); }
 
 }  // namespace brelvane::app

@@ -42,6 +42,7 @@ class AppServices final : public model::Services {
   std::optional<std::string> choose_file_to_save(const model::FileRequest& request) override;
 
   void select_selection_tool() override;
+  void reset_pointer_state() override;
 
  private:
   MainWindow& window_;

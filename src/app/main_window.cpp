@@ -24,6 +24,7 @@
 #include "app/main_layout.h"
 #include "app/picture_export.h"
 #include "app/stand_ins.h"
+#include "interaction/canvas_controller.h"
 #include "help/builtin_help.h"
 #include "model/component_types.h"
 #include "model/file_commands.h"
@@ -76,6 +77,11 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
                                                              form_.display_canvas);
   build_menus();
   connect_form();
+  canvas_controller_ =
+      new interaction::CanvasController(this, form_.display_canvas, experiment_, *services_, layers(), pictures_);
+  connect(this, &MainWindow::pointer_moved_over_background, canvas_controller_,
+          &interaction::CanvasController::cancel_pointer_operations);
+  canvas_controller_->context().rest_offset_choice = [this] { return random_.uniform(1, 5); };
 
   motor_timer_.setObjectName(QStringLiteral("电机时钟"));
   motor_timer_.setInterval(100);
@@ -151,11 +157,10 @@ void MainWindow::connect_form() {
     connect(form_.menu_buttons[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
             [this, i] { on_menu_button(i); });
   // A user's click checks its button and unchecks the others, as a radio group;
-  // what each tool then does is the tool box's business.
+  // what each tool then does is the canvas controller's business.
   for (const ToolButton& entry : form_.tools)
     connect(entry.button, &QRadioButton::clicked, this, [this, entry] {
       for (const ToolButton& other : form_.tools) other.button->setChecked(other.button == entry.button);
-      experiment_.current_tool = std::string(entry.tool);
     });
 }
 

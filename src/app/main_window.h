@@ -24,6 +24,10 @@ namespace brelvane::view {
 class DisplayCanvas;
 }
 
+namespace brelvane::interaction {
+class CanvasController;
+}
+
 namespace brelvane::panels {
 class InstrumentWindows;
 class SettingsPanel;
@@ -53,6 +57,8 @@ class MainWindow final : public QMainWindow {
   view::Layers layers();
   const view::PictureSet& pictures() const { return pictures_; }
   QTimer& motor_timer() { return motor_timer_; }
+  // The pointer handling of the canvas, the tool box and the colour bar.
+  interaction::CanvasController& canvas_controller() { return *canvas_controller_; }
   QMenu* file_menu() { return file_menu_; }
   QMenu* help_menu() { return help_menu_; }
   // A menu item by its text, sub-menus included; nullptr when there is none.
@@ -113,6 +119,7 @@ class MainWindow final : public QMainWindow {
   // The meter-face, resistance-box and multimeter windows; destroyed before the
   // experiment they write to.
   std::unique_ptr<panels::InstrumentWindows> instruments_;
+  interaction::CanvasController* canvas_controller_ = nullptr;  // owned by the window as its QObject child
   bool activated_ = false;
   QTimer motor_timer_;                     // 电机时钟
   bool exit_confirmed_ = false;            // the exit command has already asked

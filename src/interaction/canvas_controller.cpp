@@ -1,6 +1,7 @@
 #include "interaction/canvas_controller.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
@@ -15,7 +16,9 @@
 #include "interaction/tools.h"
 #include "model/component_types.h"
 #include "platform/image_canvas.h"
+#include "view/component_drawing.h"
 #include "view/display_canvas.h"
+#include "view/picture_set.h"
 
 namespace brelvane::interaction {
 
@@ -61,23 +64,6 @@ QCursor cursor_for(Pointer pointer) {
   return QCursor(Qt::ArrowCursor);
 }
 
-struct PictureSlot {
-  int index, width, height;
-};
-
-// The component's picture in the picture list, for the types drawn from one picture.
-std::optional<PictureSlot> picture_slot(const model::ComponentRecord& c) {
-  const std::string& t = c.type_key;
-  if (t == model::TYPE_SOURCE) return c.state == 0 ? PictureSlot{1, 75, 110} : PictureSlot{26, 72 * c.state, 34};
-  if (t == model::TYPE_SWITCH) return PictureSlot{3, 153, 80};
-  if (t == model::TYPE_LAMP) return PictureSlot{5, 153, 113};
-  if (t == model::TYPE_RESISTOR) return PictureSlot{11, 119, 24};
-  if (t == model::TYPE_MOTOR) return PictureSlot{14, 165, 118};
-  if (t == model::TYPE_RESISTANCE_BOX) return PictureSlot{31, 175, 112};
-  if (t == model::TYPE_DOUBLE_THROW) return PictureSlot{33, 206, 80};
-  return std::nullopt;
-}
-
 }  // namespace
 
 CanvasController::CanvasController(QWidget* window, view::DisplayCanvas* canvas, model::Experiment& experiment,
@@ -106,6 +92,10 @@ void CanvasController::bind_controls() {
     if (!widget) continue;
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->viewport()->setMouseTracking(true);
+      area->viewport()->installEventFilter(this);
+    }
   }
   for (const char* name : {RESISTANCE_LABEL, COLOUR_BAR, COLOUR_LABEL}) {
     if (QWidget* widget = window_->findChild<QWidget*>(QString::fromUtf8(name))) {
@@ -128,11 +118,11 @@ bool CanvasController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) on_wire_label_press(context_);
   } else if (name == QString::fromUtf8(RESISTANCE_LABEL)) {
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton)
-      cancel_pointer_operations(context_);
-  } else if (event->type() == QEvent::MouseMove && is_cancelling(name) &&
-             over_cancelling_control(mouse->globalPosition().toPoint())) {
-    // A move reaches a bound control also from an unbound child without tracking.
-    cancel_pointer_operations(context_);
+      interaction::cancel_pointer_operations(context_);
+  } else if (event->type() == QEvent::MouseMove && over_cancelling_control(mouse->globalPosition().toPoint())) {
+    // Decided by what lies under the pointer: a move reaches a bound control also
+    // from an unbound child without tracking, and a scroll area's from its viewport.
+    interaction::cancel_pointer_operations(context_);
   }
   return false;
 }
@@ -163,7 +153,7 @@ bool CanvasController::canvas_event(QEvent* event) {
       // While a button is held the canvas receives every move, also those over
       // the controls beside it.
       if (!canvas_->rect().contains(pos) && over_cancelling_control(mouse->globalPosition().toPoint())) {
-        cancel_pointer_operations(context_);
+        interaction::cancel_pointer_operations(context_);
         return true;
       }
       on_mouse_move(context_, pos.x(), pos.y(), mouse->buttons().testFlag(Qt::LeftButton));
@@ -195,6 +185,8 @@ std::uint32_t CanvasController::colour_bar_colour(const QPoint& pos) const {
 }
 
 void CanvasController::select_selection_tool() { interaction::select_selection_tool(context_); }
+
+void CanvasController::cancel_pointer_operations() { interaction::cancel_pointer_operations(context_); }
 
 void CanvasController::set_canvas_pointer(Pointer pointer) { canvas_->setCursor(cursor_for(pointer)); }
 
@@ -240,29 +232,38 @@ void CanvasController::set_pole_box_text(const std::string& text) {
 }
 
 void CanvasController::compose_layers() {
-  const int w = layers_.components.width();
-  const int h = layers_.components.height();
-  layers_.components.copy_from(layers_.wires, 0, 0, w, h, 0, 0, core::RasterOp::And);
-  layers_.display.copy_from(layers_.components, 0, 0, w, h, 0, 0, core::RasterOp::Copy);
+  view::recompose_layers(context_.experiment, layers_, pictures_);
   canvas_->update();
 }
 
 void CanvasController::draw_new_component(const model::ComponentRecord& c, const std::string& label, int label_dx,
                                           int label_dy) {
-  if (const std::optional<PictureSlot> slot = picture_slot(c))
-    layers_.components.picture(c.x, c.y, pictures_.picture(slot->index), slot->width, slot->height);
-  if (!label.empty()) layers_.components.text(c.x + label_dx, c.y + label_dy, label);
+  core::Canvas& layer = layers_.components;
+  if (c.type_key == model::TYPE_RHEOSTAT)
+    view::draw_rheostat(layer, pictures_, c.x, c.y, c.state);
+  else if (c.type_key == model::TYPE_DUAL_AMMETER || c.type_key == model::TYPE_DUAL_VOLTMETER ||
+           c.type_key == model::TYPE_GALVANOMETER)
+    view::draw_panel_meter(layer, pictures_, c.type_key, 0, c.x, c.y);
+  else if (c.type_key == model::TYPE_LAMP)
+    view::draw_component_picture(layer, pictures_, 5, c.x, c.y);  // dark until analysed
+  else if (c.type_key == model::TYPE_MOTOR)
+    view::draw_component_picture(layer, pictures_, 14, c.x, c.y);  // its first frame; the record follows
+  else if (c.type_key != model::TYPE_MULTIMETER)  // the composition draws the multimeter on top
+    view::draw_component_picture(layer, pictures_, view::component_picture(c, context_.experiment.motor_list), c.x,
+                                 c.y);
+  if (!label.empty()) layer.text(c.x + label_dx, c.y + label_dy, label);
   compose_layers();
 }
 
-void CanvasController::draw_meter_afresh(const model::ComponentRecord&) { compose_layers(); }
+void CanvasController::draw_meter_afresh(const model::ComponentRecord& c) {
+  view::draw_panel_meter(layers_.components, pictures_, c.type_key, 0, c.x, c.y);
+  compose_layers();
+}
 
 void CanvasController::draw_source_afresh(const model::ComponentRecord& c, int old_width, int old_height) {
   layers_.components.clear_rect(c.x, c.y, c.x + old_width - 1, c.y + old_height - 1);
-  if (c.state == 0)
-    layers_.components.picture(c.x, c.y, pictures_.picture(1), 75, 110);
-  else
-    layers_.components.picture(c.x, c.y, pictures_.picture(26), 288, 34);
+  view::draw_component_picture(layers_.components, pictures_, view::component_picture(c, context_.experiment.motor_list),
+                               c.x, c.y);
   compose_layers();
 }
 

@@ -36,6 +36,8 @@ class CanvasController final : public QObject, public CanvasUi {
   CanvasContext& context() { return context_; }
 
   void select_selection_tool();
+  // The pointer moved over a control beside the canvas (or the window's background).
+  void cancel_pointer_operations();
   void reset_pointer_state() { pointer_ = PointerState{}; }
 
   // CanvasUi

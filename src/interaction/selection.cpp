@@ -406,14 +406,17 @@ void reshape_wire(CanvasContext& context, std::int32_t x, std::int32_t y) {
 void trim_path_around(WireRecord& wire, std::int32_t cx, std::int32_t cy, std::int32_t half_width) {
   if (wire.points.empty()) return;
   // The fixed end stays on its terminal whatever the box covers.
-  const std::size_t fixed = wire.start_terminal.empty() ? wire.points.size() - 1
-                            : wire.end_terminal.empty() ? 0
-                                                        : wire.points.size();
+  const std::size_t fixed = !wire.start_terminal.empty() ? 0
+                            : !wire.end_terminal.empty() ? wire.points.size() - 1
+                                                         : wire.points.size();
   Path kept;
-  for (std::size_t i = 0; i < wire.points.size(); ++i)
-    if (i == fixed || !within_box(wire.points[i].x, wire.points[i].y, cx, cy, half_width))
-      kept.push_back(wire.points[i]);
-  if (!kept.empty()) wire.points = std::move(kept);
+  bool any_outside = false;
+  for (std::size_t i = 0; i < wire.points.size(); ++i) {
+    const bool outside = !within_box(wire.points[i].x, wire.points[i].y, cx, cy, half_width);
+    any_outside = any_outside || outside;
+    if (outside || i == fixed) kept.push_back(wire.points[i]);
+  }
+  if (any_outside) wire.points = std::move(kept);
 }
 
 DropResult find_drop_terminal(CanvasContext& context, std::int32_t end_x, std::int32_t end_y,

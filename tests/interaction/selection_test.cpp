@@ -144,8 +144,22 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   b.free_wire("开关1∧", "", {{23, 62}, {150, 200}, {240, 110}, {245, 105}});
   b.drag_end(1, 245, 105, 0, 0);
   ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
-  EXPECT_EQ(b.experiment.free_wire_list[0].points, (Path{{23, 62}, {150, 200}}));
+  const Path& points = b.experiment.free_wire_list[0].points;
+  EXPECT_EQ(points.front(), (model::PointRecord{23, 62}));
+  for (const model::PointRecord& p : points) EXPECT_FALSE(within_box(p.x, p.y, 250, 100, 30)) << p.x << "," << p.y;
   EXPECT_EQ(b.services.hint_text, LEAD_DROP_HINT);
+}
+
+TEST(TrimPath, KeepsTheFixedEndAndAWireWhollyInside) {
+  model::WireRecord anchored_start{"开关1∧", "", {{40, 70}, {45, 75}, {200, 200}, {50, 60}}, 0};
+  trim_path_around(anchored_start, 40, 70, 30);
+  EXPECT_EQ(anchored_start.points, (Path{{40, 70}, {200, 200}}));
+  model::WireRecord anchored_end{"", "开关1∧", {{50, 60}, {200, 200}, {45, 75}, {40, 70}}, 0};
+  trim_path_around(anchored_end, 40, 70, 30);
+  EXPECT_EQ(anchored_end.points, (Path{{200, 200}, {40, 70}}));
+  model::WireRecord inside{"开关1∧", "", {{41, 71}, {50, 60}}, 0};
+  trim_path_around(inside, 40, 70, 30);
+  EXPECT_EQ(inside.points, (Path{{41, 71}, {50, 60}}));
 }
 
 TEST(LooseEndDrop, PurgesShortFreeWiresEverywhere) {
@@ -217,6 +231,7 @@ TEST(ComponentDrag, WiresFollowAndTheReleaseEndsTheDrag) {
   EXPECT_EQ(b.experiment.wire_list[0].points, (Path{{121, 152}, {238, 150}}));
   EXPECT_EQ(b.experiment.free_wire_list[0].points, (Path{{121, 152}, {70, 90}}));
   EXPECT_EQ(b.experiment.wire_list[1].points.front(), (model::PointRecord{422, 196})) << "the far end stays";
+  EXPECT_EQ(b.experiment.wire_list[1].points.back(), (model::PointRecord{238, 150})) << "the near end follows";
   EXPECT_TRUE(b.experiment.experiment_modified);
   on_left_release(b.context, 170, 150);
   EXPECT_FALSE(b.pointer.component_drag_active);
@@ -229,12 +244,18 @@ TEST(ComponentDrag, LeadsOnTheComponentAreLiftedOnceAndRecordsFollowTheirWires) 
   model::ComponentRecord& meter = b.add("多用表", 400, 0);
   meter.probe1_x = meter.probe2_x = 101;
   meter.probe1_y = meter.probe2_y = 112;
+  b.wire("多用表1∧", "电阻1∨", {{300, 300}, {218, 110}});  // the red lead on a wire end, the wire on the resistor
   b.wire("多用表1∧", "电阻1∧", {});
   b.wire("多用表1∧", "多用表1∨", {});
   b.wire("电阻1∧", "电阻1∨", {{101, 112}, {218, 110}});
   b.tool("");
   on_left_press(b.context, 150, 110);
   on_mouse_move(b.context, 151, 110);
+  // The hung wire went back to the free wires; its record, which pointed at the
+  // first entry, must not bend the wire that now stands there.
+  ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
+  EXPECT_EQ(b.experiment.free_wire_list[0].start_terminal, "");
+  EXPECT_EQ(b.experiment.wire_list[0].points, (Path{{102, 112}, {219, 110}}));
   EXPECT_EQ(meter.probe1_x, 121);
   EXPECT_EQ(meter.probe1_y, 92);
   EXPECT_EQ(meter.probe2_x, 81);

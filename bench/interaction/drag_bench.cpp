@@ -1,0 +1,55 @@
+// A component drag bends every wire on the component at each pointer move: the
+// move must keep up with the pointer also for a crowded bench.
+#include <benchmark/benchmark.h>
+
+#include "interaction/canvas_events.h"
+#include "support/recording_services.h"
+
+namespace {
+
+using namespace brelvane;
+
+struct NullUi : interaction::CanvasUi {
+  void set_canvas_pointer(interaction::Pointer) override {}
+  void set_colour_bar_pointer(interaction::Pointer) override {}
+  void check_only_button(std::string_view) override {}
+  bool is_button_checked(std::string_view) const override { return false; }
+  void set_wire_label_colour(std::uint32_t) override {}
+  void focus_component_canvas() override {}
+  void set_pole_box_enabled(bool) override {}
+  void set_pole_box_text(const std::string&) override {}
+  void draw_new_component(const model::ComponentRecord&, const std::string&, int, int) override {}
+  void draw_meter_afresh(const model::ComponentRecord&) override {}
+  void draw_source_afresh(const model::ComponentRecord&, int, int) override {}
+  void draw_wire_segment(int, int, int, int, std::uint32_t, int) override {}
+};
+
+struct QuietServices : model::Services {};
+
+void BM_DragComponentWithWires(benchmark::State& state) {
+  const int wire_count = static_cast<int>(state.range(0));
+  model::Experiment e;
+  model::ComponentRecord resistor = model::make_component(model::TYPE_RESISTOR, 100, 100);
+  resistor.name = "电阻1";
+  e.component_list.push_back(resistor);
+  for (int w = 0; w < wire_count; ++w) {
+    model::WireRecord wire{"电阻1∨", "电灯" + std::to_string(w) + "∧", {}, 0};
+    for (int i = 0; i < 100; ++i) wire.points.push_back({218 + i * 5, 110 + w});
+    e.wire_list.push_back(wire);
+  }
+  QuietServices services;
+  NullUi ui;
+  interaction::PointerState pointer;
+  interaction::CanvasContext context{e, services, ui, pointer};
+  e.current_tool = "";
+  interaction::on_left_press(context, 150, 110);
+  int step = 0;
+  for (auto _ : state) {
+    interaction::on_mouse_move(context, 150 + step % 200, 110 + step % 50);
+    ++step;
+  }
+  state.SetItemsProcessed(state.iterations() * wire_count);
+}
+BENCHMARK(BM_DragComponentWithWires)->Arg(1)->Arg(20)->Arg(100);
+
+}  // namespace
