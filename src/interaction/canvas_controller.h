@@ -47,6 +47,7 @@ class CanvasController final : public QObject, public CanvasUi {
   bool is_button_checked(std::string_view object_name) const override;
   void set_wire_label_colour(std::uint32_t colour) override;
   void focus_component_canvas() override;
+  std::string hint_text() const override;
   void set_pole_box_enabled(bool enabled) override;
   void set_pole_box_text(const std::string& text) override;
   void draw_new_component(const model::ComponentRecord& component, const std::string& label, int label_dx,
