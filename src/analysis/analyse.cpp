@@ -5,6 +5,7 @@
 
 #include "analysis/meters.h"
 #include "analysis/node_texts.h"
+#include "analysis/open_parts.h"
 #include "analysis/reduction.h"
 #include "analysis/results.h"
 #include "core/real.h"
@@ -27,10 +28,6 @@ std::string id(const std::string& name, std::string_view side, std::string_view 
   return name + std::string(side) + std::string(mark);
 }
 
-bool is_ideal_current_meter(const ComponentRecord& c) {
-  return c.name.starts_with("理想电流表") || c.name.starts_with("理想电流计");
-}
-bool is_ideal_voltmeter(const ComponentRecord& c) { return c.name.starts_with("理想电压表"); }
 bool is_multimeter(const ComponentRecord& c) { return c.type_key == model::TYPE_MULTIMETER; }
 bool in_range(int v, int low, int high) { return v >= low && v <= high; }
 
@@ -57,26 +54,11 @@ Node seed_of(const ComponentRecord& c) {
   return {};
 }
 
-// The ids of components that are open in the main circuit.
+// The main circuit also opens the multimeter on every range but the current ones.
 void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
-  using model::SIDE_LEFT;
-  using model::SIDE_RIGHT;
-  for (const ComponentRecord& c : e.component_list) {
-    const std::string& x = c.name;
-    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == 0) ||
-                      (c.type_key == model::TYPE_LAMP && e.lamp_damage_mode == 0 && c.state == 5) ||
-                      is_ideal_voltmeter(c) || (is_multimeter(c) && c.state <= 16);
-    if (open) remove_ids_from_nodes(nodes, {id(x, MARK_POSITIVE), id(x, MARK_NEGATIVE)});
-    if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
-    const std::string lp = id(x, SIDE_LEFT, MARK_POSITIVE), ln = id(x, SIDE_LEFT, MARK_NEGATIVE);
-    const std::string rp = id(x, SIDE_RIGHT, MARK_POSITIVE), rn = id(x, SIDE_RIGHT, MARK_NEGATIVE);
-    if (c.state == 0 || c.state == 2)
-      remove_ids_from_nodes(nodes, {lp, ln, rp, rn});
-    else if (c.state == 1)
-      remove_ids_from_nodes(nodes, {rp, rn});
-    else if (c.state == 3)
-      remove_ids_from_nodes(nodes, {lp, ln});
-  }
+  analysis::take_out_open_parts(e.component_list, e.lamp_damage_mode, nodes);
+  for (const ComponentRecord& c : e.component_list)
+    if (is_multimeter(c) && c.state <= 16) remove_ids_from_nodes(nodes, {id(c.name, MARK_POSITIVE), id(c.name, MARK_NEGATIVE)});
 }
 
 // One run's local state.

@@ -1,8 +1,11 @@
 #include "analysis/node_texts.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/text.h"
+#include "model/component_types.h"
 #include "model/terminals.h"
 
 namespace brelvane::analysis {
@@ -88,7 +91,56 @@ void merge_join_into_nodes(const std::string& a, const std::string& b, NodeList&
 }
 
 void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeList& nodes) {
-  for (const model::WireRecord& wire : wires) merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
+  // While every id stands in one node at most (as the analysis builds its lists),
+  // an index from id to node finds the nodes. Joined nodes are dropped at the end,
+  // which leaves the same order as dropping them at once.
+  std::unordered_map<std::string, std::size_t> where;
+  where.reserve(2 * (nodes.size() + wires.size()));
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const std::string& id : nodes[i])
+      if (!id.empty() && !where.emplace(id, i).second) {
+        for (const model::WireRecord& wire : wires)
+          merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
+        return;
+      }
+  constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+  std::vector<bool> dropped(nodes.size(), false);
+  auto find = [&](const std::string& id) {
+    if (id.empty()) return NONE;
+    const auto at = where.find(id);
+    return at == where.end() ? NONE : at->second;
+  };
+  auto add_to = [&](std::size_t n, const std::string& id) {
+    nodes[n].push_back(id);
+    if (!id.empty()) where[id] = n;
+  };
+  for (const model::WireRecord& wire : wires) {
+    const std::string& a = wire.start_terminal;
+    const std::string& b = wire.end_terminal;
+    const std::size_t na = find(a), nb = find(b);
+    if (na == NONE && nb == NONE) {
+      nodes.emplace_back();
+      dropped.push_back(false);
+      add_to(nodes.size() - 1, a);
+      if (a != b) add_to(nodes.size() - 1, b);
+    } else if (nb == NONE) {
+      add_to(na, b);
+    } else if (na == NONE) {
+      add_to(nb, a);
+    } else if (na != nb) {
+      const std::size_t low = std::min(na, nb), high = std::max(na, nb);
+      for (const std::string& id : nodes[high]) add_to(low, id);
+      nodes[high].clear();
+      dropped[high] = true;
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (!dropped[i]) {
+      if (kept != i) nodes[kept] = std::move(nodes[i]);
+      ++kept;
+    }
+  nodes.resize(kept);
 }
 
 Node replace_terminals_in_node(const Node& node, std::string_view id1, std::string_view replacement1,
@@ -135,7 +187,14 @@ void remove_ids_from_nodes(NodeList& nodes, std::initializer_list<std::string_vi
 
 std::string partner_terminal_name(std::string_view id) { return model::partner_terminal_name(id); }
 
-std::string part_name_of(std::string_view id) { return model::terminal_component_name(id); }
+std::string_view part_view(std::string_view id) {
+  // The usual marks are three UTF-8 bytes and two GBK bytes.
+  if (id.ends_with(model::MARK_POSITIVE) || id.ends_with(model::MARK_NEGATIVE))
+    return id.substr(0, id.size() - model::MARK_POSITIVE.size());
+  return core::gbk_drop_last(id, 2);
+}
+
+std::string part_name_of(std::string_view id) { return std::string(part_view(id)); }
 
 std::string_view mark_of(std::string_view id) { return core::last_char(id); }
 
@@ -150,12 +209,11 @@ std::string last_chain_terminal(std::string_view chain) {
 
 void list_parts_in_nodes(const NodeList& nodes, std::vector<std::string>& parts) {
   parts.clear();
+  std::unordered_set<std::string_view> seen;
   for (const Node& node : nodes)
     for (const std::string& id : node) {
-      if (id.empty()) continue;
-      std::string part = part_name_of(id);
-      if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end())
-        parts.push_back(std::move(part));
+      const std::string_view part = part_view(id);
+      if (!part.empty() && seen.insert(part).second) parts.emplace_back(part);
     }
 }
 

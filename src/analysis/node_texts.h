@@ -54,6 +54,8 @@ void remove_ids_from_nodes(NodeList& nodes, std::initializer_list<std::string_vi
 std::string partner_terminal_name(std::string_view id);
 // The id less its mark: the part name (变阻器1左∧ gives 变阻器1左).
 std::string part_name_of(std::string_view id);
+// The same as a view into the id.
+std::string_view part_view(std::string_view id);
 // The last character of an id: its mark.
 std::string_view mark_of(std::string_view id);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -43,7 +44,7 @@ bool part_eligible(std::string_view part, const ReductionContext& c) {
 bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
   if (c.type == ReductionType::CurrentMeters) return is_meter_path(id, c.current_range_flag);
   if (c.type == ReductionType::Diagram && has_end_mark(id)) return false;
-  return part_name_of(id) != protected_name(c.type);
+  return part_view(id) != protected_name(c.type);
 }
 
 bool node_has_end_mark(const Node& node) {
@@ -59,6 +60,48 @@ bool is_partner(std::string_view a, std::string_view b) {
   const bool swapped = (ma == MARK_POSITIVE && mb == MARK_NEGATIVE) || (ma == MARK_NEGATIVE && mb == MARK_POSITIVE);
   return swapped && a.substr(0, a.size() - MARK) == b.substr(0, b.size() - MARK);
 }
+
+// Ids with a mark grouped by part name in a small open-addressed table, so that
+// partners are found without sorting or allocating per id (the rules that use it
+// run on every reduction step).
+struct PartGroups {
+  struct Entry {
+    std::string_view part;
+    std::size_t node;  // or position, as the user counts
+    bool positive;     // its mark is "∧"
+    bool flag;         // the user's test of the id
+    int next;          // the next entry of the same part, -1 for none
+  };
+  std::vector<Entry> entries;
+  std::vector<int> heads;  // per slot, the last entry of a part
+  std::vector<int> slot_of;  // per entry, its slot
+
+  void add(std::string_view id, std::size_t node, bool flag) {
+    const bool positive = id.ends_with(MARK_POSITIVE);
+    if (!positive && !id.ends_with(MARK_NEGATIVE)) return;  // no partner
+    entries.push_back({id.substr(0, id.size() - MARK_POSITIVE.size()), node, positive, flag, -1});
+  }
+
+  void link() {
+    std::size_t size = 16;
+    while (size < 2 * entries.size()) size *= 2;
+    heads.assign(size, -1);
+    slot_of.resize(entries.size());
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+      for (const char ch : entries[e].part) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+      std::size_t slot = hash & (size - 1);
+      while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
+        slot = (slot + 1) & (size - 1);
+      entries[e].next = heads[slot];
+      heads[slot] = static_cast<int>(e);
+      slot_of[e] = static_cast<int>(slot);
+    }
+  }
+
+  // The entries of the part of entry e, the last added first.
+  int first_of(std::size_t e) const { return heads[static_cast<std::size_t>(slot_of[e])]; }
+};
 
 float width_of(std::string_view part, const ReductionContext& c) {
   return virtual_part_layout_width(part, *c.virtual_components);
@@ -123,10 +166,24 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
     if (node.size() < 2) continue;
     // The pairs come from the node as it was before any removal in it.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t j = 0; j < node.size(); ++j) {
-      if (node[j].empty()) continue;
-      for (std::size_t k = j + 1; k < node.size(); ++k)
-        if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
+    if (node.size() <= 16) {
+      for (std::size_t j = 0; j < node.size(); ++j) {
+        if (node[j].empty()) continue;
+        for (std::size_t k = j + 1; k < node.size(); ++k)
+          if (!node[k].empty() && is_partner(node[j], node[k])) pairs.emplace_back(j, k);
+      }
+    } else {
+      // A large node (a rail that many parts share): its ids grouped by part.
+      PartGroups groups;
+      for (std::size_t k = 0; k < node.size(); ++k) groups.add(node[k], k, true);
+      groups.link();
+      for (std::size_t x = 0; x < groups.entries.size(); ++x)
+        for (int y = groups.first_of(x); y >= 0; y = groups.entries[static_cast<std::size_t>(y)].next) {
+          const PartGroups::Entry& a = groups.entries[x];
+          const PartGroups::Entry& b = groups.entries[static_cast<std::size_t>(y)];
+          if (a.positive != b.positive && b.node > a.node) pairs.emplace_back(a.node, b.node);
+        }
+      std::sort(pairs.begin(), pairs.end());
     }
     if (pairs.empty()) continue;
     const Node split = node;
@@ -151,8 +208,8 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
     std::size_t seed = nodes.size();
     for (std::size_t i = 0; i < nodes.size() && seed == nodes.size(); ++i) {
       if (!usable(nodes[i])) continue;
-      const std::string p1 = part_name_of(nodes[i][0]);
-      const std::string p2 = part_name_of(nodes[i][1]);
+      const std::string_view p1 = part_view(nodes[i][0]);
+      const std::string_view p2 = part_view(nodes[i][1]);
       if (p1 != p2 && part_eligible(p1, c) && part_eligible(p2, c)) seed = i;
     }
     if (seed == nodes.size()) return result;
@@ -172,9 +229,9 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
       if (usable(node)) {
         const std::string& a = node[0];
         const std::string& b = node[1];
-        const std::string pa = part_name_of(a);
-        const std::string pb = part_name_of(b);
-        const std::string* added = nullptr;  // the new member's part
+        const std::string_view pa = part_view(a);
+        const std::string_view pb = part_view(b);
+        const std::string_view* added = nullptr;  // the new member's part
         if (first == a && part_eligible(pb, c)) {
           first = partner_terminal_name(b);
           chain = first + "-" + chain;
@@ -219,38 +276,51 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
   }
 }
 
+namespace {
+
+// The first pair of nodes i < j, in list order, both of more than two ids, that
+// two members or more join; (size, size) for none.
+std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, const ReductionContext& c) {
+  const std::size_t none = nodes.size();
+  std::size_t big = 0;
+  for (const Node& node : nodes) big += node.size() > 2;
+  if (big < 2) return {none, none};
+
+  // Every id of the large nodes with a mark, grouped by part.
+  PartGroups groups;
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].size() > 2)
+      for (const std::string& id : nodes[i]) groups.add(id, i, parallel_id_eligible(id, c));
+  groups.link();
+
+  // For each node i in order, the nodes j > i that hold partners of its members;
+  // the first i with some j reached twice or more gives the pair.
+  std::vector<std::size_t> reached;
+  const std::vector<PartGroups::Entry>& entries = groups.entries;
+  for (std::size_t x = 0; x < entries.size();) {
+    const std::size_t i = entries[x].node;
+    reached.clear();
+    for (; x < entries.size() && entries[x].node == i; ++x) {
+      const PartGroups::Entry& r = entries[x];
+      if (!r.flag) continue;
+      for (int y = groups.first_of(x); y >= 0; y = entries[static_cast<std::size_t>(y)].next) {
+        const PartGroups::Entry& partner = entries[static_cast<std::size_t>(y)];
+        if (r.positive != partner.positive && partner.node > i) reached.push_back(partner.node);
+      }
+    }
+    std::sort(reached.begin(), reached.end());
+    for (std::size_t k = 0; k + 1 < reached.size(); ++k)
+      if (reached[k] == reached[k + 1]) return {i, reached[k]};
+  }
+  return {none, none};
+}
+
+}  // namespace
+
 int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
   int result = 0;
   while (true) {
-    // Nodes of more than two ids that hold each id, in node order.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> holders;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-      if (nodes[i].size() > 2)
-        for (const std::string& id : nodes[i])
-          if (!id.empty()) holders[id].push_back(i);
-
-    // The first pair of nodes i < j, in list order, joined by two members or more.
-    std::size_t gi = nodes.size(), gj = nodes.size();
-    std::vector<std::pair<std::size_t, int>> counts;
-    for (std::size_t i = 0; i < nodes.size() && gi == nodes.size(); ++i) {
-      if (nodes[i].size() <= 2) continue;
-      counts.clear();
-      for (const std::string& r : nodes[i]) {
-        if (r.empty() || !parallel_id_eligible(r, c)) continue;
-        const auto found = holders.find(partner_terminal_name(r));
-        if (found == holders.end()) continue;
-        for (std::size_t j : found->second) {
-          if (j <= i) continue;
-          auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == j; });
-          if (at == counts.end())
-            counts.emplace_back(j, 1);
-          else
-            ++at->second;
-        }
-      }
-      for (const auto& [j, n] : counts)
-        if (n >= 2 && j < gj) gi = i, gj = j;
-    }
+    const auto [gi, gj] = first_parallel_pair(nodes, c);
     if (gi == nodes.size()) return result;
 
     std::vector<std::pair<std::string, std::string>> members;

@@ -5,6 +5,18 @@
 namespace brelvane::analysis {
 
 const VirtualComponent* find_virtual_component(const VirtualComponentList& list, std::string_view name) {
+  // Every rule names its record by its position (拟组件N is record N), so that
+  // record is the one; the search below serves any other name.
+  if (name.starts_with(VIRTUAL_PREFIX)) {
+    long n = 0;
+    const std::string_view rest = name.substr(VIRTUAL_PREFIX.size());
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+    if (error == std::errc{} && end == rest.data() + rest.size() && n >= 1 &&
+        static_cast<std::size_t>(n) <= list.size()) {
+      const VirtualComponent& v = list[static_cast<std::size_t>(n - 1)];
+      if (v.name == name) return &v;
+    }
+  }
   for (const VirtualComponent& v : list)
     if (v.name == name) return &v;
   return nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/analyse.h"
 #include "analysis/circuit_builder.h"
 #include "core/real.h"
@@ -259,6 +261,41 @@ TEST(Analyse, MotorsRunTheTimer) {
   analyse_circuit(e, services);
   EXPECT_EQ(e.motor_list[0].period, 0);
   EXPECT_EQ(services.calls, (std::vector<std::string>{"hint", "motor timer 0", "hint", "motor timer 0", "redraw 1"}));
+}
+
+}  // namespace
+}  // namespace brelvane::analysis
+
+namespace brelvane::analysis {
+namespace {
+
+// Zero and negative resistances (a bad file, a slider at the very end of a tiny
+// rheostat) never give NaN or infinity: results stay finite, at most the infinite reading.
+TEST(Analyse, DegenerateResistancesStayFinite) {
+  struct Case {
+    double internal, outside;
+  };
+  for (const Case c : {Case{0, 0}, Case{-5, 5}, Case{0, -1e-9}, Case{1, -1}}) {
+    Experiment e;
+    add_source(e, 6, c.internal);
+    add_part(e, "电阻1", model::TYPE_RESISTOR, c.outside);
+    add_part(e, "电阻2", model::TYPE_RESISTOR, c.outside);
+    add_part(e, "理想电流表1", model::TYPE_AMMETER);
+    add_wire(e, "电源1∧", "电阻1∧");
+    add_wire(e, "电源1∧", "电阻2∧");
+    add_wire(e, "电阻1∨", "理想电流表1∧");
+    add_wire(e, "电阻2∨", "理想电流表1∧");
+    add_wire(e, "理想电流表1∨", "电源1∨");
+    RecordingServices services;
+    const AnalysisReport report = analyse_circuit_with_report(e, services);
+    for (const PartResult& r : report.part_results)
+      for (const double v : {r.potential_start, r.potential_end, r.current}) {
+        EXPECT_TRUE(std::isfinite(v)) << r.name << " " << c.internal << " " << c.outside;
+        EXPECT_LE(std::abs(v), core::INFINITE_READING) << r.name;
+      }
+    for (const model::ComponentRecord& part : e.component_list)
+      EXPECT_TRUE(std::isfinite(part.current_reading) && std::isfinite(part.voltage_reading)) << part.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "analysis/node_texts.h"
 
 namespace brelvane::analysis {
@@ -27,6 +29,26 @@ TEST(NodeTexts, WiresMergeIntoNodes) {
   nodes = parse_node_texts({"开关1∧|开关1∨|"});
   merge_wires_into_nodes({wire("电源1∧", "开关1∧")}, nodes);
   EXPECT_EQ(node_texts(nodes), (Texts{"开关1∧|开关1∨|电源1∧|"}));
+}
+
+// The indexed merge must give what merging one wire at a time gives.
+TEST(NodeTexts, IndexedMergeAgreesWithStepwiseMerge) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<model::WireRecord> wires;
+    const int ids = 3 + static_cast<int>(random() % 12);
+    for (int w = 0; w < 2 + static_cast<int>(random() % 15); ++w) {
+      auto id = [&] { return random() % 15 == 0 ? std::string() : "t" + std::to_string(random() % ids); };
+      wires.push_back(wire(id(), id()));
+    }
+    NodeList seeds;
+    if (round % 2) seeds = parse_node_texts({"s1|s2|", "t0|t1|", "s3|"});
+    if (round % 7 == 0) seeds.push_back({"t2", "t2"});  // an id twice: the stepwise merge is used
+    NodeList indexed = seeds, stepwise = seeds;
+    merge_wires_into_nodes(wires, indexed);
+    for (const model::WireRecord& w : wires) merge_join_into_nodes(w.start_terminal, w.end_terminal, stepwise);
+    EXPECT_EQ(node_texts(indexed), node_texts(stepwise)) << round;
+  }
 }
 
 TEST(NodeTexts, ReplaceAndRemoveTerminals) {

@@ -1,0 +1,278 @@
+// Readings of the meters that the solution treats as shorts (ideal ammeters and
+// galvanometers, the multimeter on a current range) or as open (ideal voltmeters,
+// the multimeter on a voltage range).
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/meters.h"
+#include "analysis/open_parts.h"
+#include "analysis/reduction.h"
+#include "core/real.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+namespace {
+
+using model::MARK_NEGATIVE;
+using model::MARK_POSITIVE;
+
+std::string pos(const std::string& name) { return name + std::string(MARK_POSITIVE); }
+std::string neg(const std::string& name) { return name + std::string(MARK_NEGATIVE); }
+
+bool in_range(int v, int low, int high) { return v >= low && v <= high; }
+
+bool multimeter_on_current_range(const model::ComponentRecord& c) {
+  return c.type_key == model::TYPE_MULTIMETER && in_range(c.state, 17, 20);
+}
+
+std::size_t node_holding(const NodeList& nodes, const std::string& id) {
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (node_holds(nodes[i], id)) return i;
+  return nodes.size();
+}
+
+// Joins the nodes of two ids: the later node goes into the earlier one.
+void join_nodes(NodeList& nodes, std::size_t a, std::size_t b) {
+  const std::size_t low = std::min(a, b), high = std::max(a, b);
+  nodes[low].insert(nodes[low].end(), nodes[high].begin(), nodes[high].end());
+  nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(high));
+}
+
+struct MeterReading {
+  std::string name;
+  double current = 0.0;  // amperes from "∧" to "∨"
+};
+
+// The working list with every other meter-path element contracted into one node
+// and its ids taken out, so that M's nodes hold the parts whose currents meet there.
+NodeList contract_meter_nodes(const std::string& meter, const NodeList& working, const model::Experiment& e,
+                              const VirtualComponentList& virtuals) {
+  NodeList nodes = working;
+  std::vector<std::string> elements;
+  for (std::size_t i = 0; i < e.component_list.size(); ++i) {
+    const model::ComponentRecord& c = e.component_list[i];
+    if (is_ideal_current_meter(c) || multimeter_on_current_range(c)) elements.push_back(c.name);
+    if (i < virtuals.size()) elements.push_back(virtuals[i].name);
+  }
+  for (const std::string& x : elements) {
+    if (x == meter) continue;
+    const std::size_t a = node_holding(nodes, pos(x)), b = node_holding(nodes, neg(x));
+    if (a < nodes.size() && b < nodes.size() && a != b) join_nodes(nodes, a, b);
+  }
+  for (const std::string& x : elements)
+    if (x != meter) remove_ids_from_nodes(nodes, {pos(x), neg(x)});
+  return nodes;
+}
+
+// Hands a current down through the pass's virtual components to the meters in them.
+void hand_down_meter_current(const std::string& name, double current, const VirtualComponentList& virtuals,
+                             std::vector<MeterReading>& readings) {
+  const VirtualComponent* v = find_virtual_component(virtuals, name);
+  if (!v) {
+    readings.push_back({name, current});
+    return;
+  }
+  char op = 0;
+  const std::vector<std::string> items = structure_items(v->structure, &op);
+  if (op != '|' && op != '-') return;
+  // An infinite current (a short with no resistance at all) reaches every branch whole.
+  const bool infinite = std::abs(current - core::INFINITE_READING) <= core::EPSILON ||
+                        std::abs(current + core::INFINITE_READING) <= core::EPSILON;
+  for (const std::string& item : items) {
+    const std::string_view mark = mark_of(item);
+    double sign = 0.0;
+    if (mark == MARK_POSITIVE)
+      sign = 1.0;
+    else if (mark == MARK_NEGATIVE)
+      sign = -1.0;
+    else
+      continue;
+    const double share =
+        op == '|' && !infinite ? current / static_cast<double>(items.size()) : current;
+    hand_down_meter_current(part_name_of(item), sign * share, virtuals, readings);
+  }
+}
+
+}  // namespace
+
+void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_nodes,
+                                    const std::vector<PartResult>& results) {
+  if (results.empty()) return;
+  const model::ComponentRecord* multimeter = e.multimeter();
+  const bool current_range = multimeter && in_range(multimeter->state, 17, 20);
+
+  NodeList working = meter_nodes;
+  take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
+  for (const model::ComponentRecord& c : e.component_list)
+    if (c.type_key == model::TYPE_MULTIMETER && (c.state == 1 || in_range(c.state, 7, 16)))
+      remove_ids_from_nodes(working, {pos(c.name), neg(c.name)});
+
+  VirtualComponentList virtuals;
+  int counter = 0;
+  const ReductionContext context =
+      make_reduction_context(ReductionType::CurrentMeters, current_range, nullptr, virtuals, counter);
+  while (true) {
+    int changed = 0;
+    remove_shorted_parts(working, context, changed);
+    if (reduce_series_chains(working, context)) changed = 1;
+    if (reduce_parallel_groups(working, context)) changed = 1;
+    if (!changed) {
+      std::vector<FreeSubcircuit> discarded;
+      if (prune_dangling_parts(working, context, discarded)) changed = 1;
+    }
+    if (!changed) break;
+  }
+
+  std::vector<std::string> meters;
+  for (const Node& node : working) {
+    if (node.size() < 2) continue;
+    for (const std::string& id : node) {
+      if (!is_meter_path(id, current_range)) continue;
+      std::string name = part_name_of(id);
+      if (std::find(meters.begin(), meters.end(), name) == meters.end()) meters.push_back(std::move(name));
+    }
+  }
+
+  std::vector<MeterReading> readings;
+  for (const std::string& meter : meters) {
+    const NodeList contracted = contract_meter_nodes(meter, working, e, virtuals);
+    const std::string meter_pos = pos(meter), meter_neg = neg(meter);
+    for (const Node& node : contracted) {
+      const bool at_start = node_holds(node, meter_pos);
+      if (!at_start && !node_holds(node, meter_neg)) continue;
+      // The current that the other parts bring into the node leaves through the meter.
+      double sum = 0.0;
+      bool matched = false;
+      for (const std::string& id : node) {
+        const bool positive = id.ends_with(MARK_POSITIVE);
+        if (!positive && !id.ends_with(MARK_NEGATIVE)) continue;
+        const std::string_view part = part_view(id);
+        for (const PartResult& r : results) {
+          if (r.name != part) continue;
+          const double into = positive ? -r.current : r.current;  // into the node through that part
+          sum += at_start ? into : -into;
+          matched = true;
+        }
+      }
+      if (!matched) continue;
+      hand_down_meter_current(meter, sum, virtuals, readings);
+      break;
+    }
+  }
+
+  for (const MeterReading& reading : readings)
+    for (model::ComponentRecord& c : e.component_list) {
+      if (c.name != reading.name) continue;
+      if (!is_ideal_current_meter(c) && !(current_range && c.name.starts_with(model::TYPE_MULTIMETER))) continue;
+      c.current_reading = reading.current;
+      c.in_circuit = 1;
+      break;
+    }
+}
+
+NodeList join_nodes_without_results(const model::Experiment& e, const std::vector<PartResult>& results,
+                                    const NodeList& circuit_nodes) {
+  NodeList nodes = circuit_nodes;
+  std::vector<std::string> conducting;
+  for (const model::ComponentRecord& c : e.component_list) {
+    if (c.name == model::SOURCE_NAME || c.name == model::MULTIMETER_NAME) continue;
+    if (is_ideal_current_meter(c) || is_ideal_voltmeter(c)) continue;
+    if (c.type_key == model::TYPE_SWITCH || c.type_key == model::TYPE_DOUBLE_THROW) continue;
+    if (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) continue;
+    if (c.type_key == model::TYPE_LAMP && c.state == 5) continue;
+    if (c.type_key == model::TYPE_RHEOSTAT) {
+      const std::string left = c.name + std::string(model::SIDE_LEFT);
+      const std::string right = c.name + std::string(model::SIDE_RIGHT);
+      if (c.state != 0) conducting.push_back(left);
+      if (c.state != 100) conducting.push_back(right);
+      continue;
+    }
+    conducting.push_back(c.name);
+  }
+  for (const std::string& x : conducting) {
+    const bool has_result =
+        std::any_of(results.begin(), results.end(), [&](const PartResult& r) { return r.name == x; });
+    if (has_result) continue;
+    // No current: both terminals at one potential.
+    const std::size_t a = node_holding(nodes, pos(x)), b = node_holding(nodes, neg(x));
+    if (a == nodes.size() && b == nodes.size())
+      nodes.push_back({pos(x), neg(x)});
+    else if (b == nodes.size())
+      nodes[a].push_back(neg(x));
+    else if (a == nodes.size())
+      nodes[b].push_back(pos(x));
+    else if (a != b)
+      join_nodes(nodes, a, b);
+  }
+  return nodes;
+}
+
+void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const std::vector<PartResult>& results) {
+  // A node shared by the main and the ohmmeter circuit relates their potentials.
+  bool junction = false;
+  double v0 = 0.0, v1 = 0.0;
+  const bool both = std::any_of(results.begin(), results.end(), [](const PartResult& r) { return r.circuit_id == 0; }) &&
+                    std::any_of(results.begin(), results.end(), [](const PartResult& r) { return r.circuit_id == 1; });
+  if (both)
+    for (const PartResult& l : results) {
+      if (l.circuit_id != 0) continue;
+      for (const PartResult& m : results) {
+        if (m.circuit_id != 1) continue;
+        for (const Node& node : joined) {
+          const bool lp = node_holds(node, pos(l.name)), ln = node_holds(node, neg(l.name));
+          const bool mp = node_holds(node, pos(m.name)), mn = node_holds(node, neg(m.name));
+          if (lp && mp) {
+            v0 = l.potential_start, v1 = m.potential_start;
+          } else if (ln && mn) {
+            v0 = l.potential_end, v1 = m.potential_end;
+          } else if (lp && mn) {
+            v0 = l.potential_start, v1 = m.potential_end;
+          } else if (ln && mp) {
+            v0 = l.potential_end, v1 = m.potential_start;
+          } else {
+            continue;
+          }
+          junction = true;
+        }
+      }
+    }
+
+  // The potential and circuit of the node that holds an id, from the first record met there.
+  auto potential_at = [&](const std::string& id, double& v, int& circuit) {
+    const std::size_t n = node_holding(joined, id);
+    if (n == joined.size()) return false;
+    for (const PartResult& r : results) {
+      if (node_holds(joined[n], pos(r.name))) {
+        v = r.potential_start;
+      } else if (node_holds(joined[n], neg(r.name))) {
+        v = r.potential_end;
+      } else {
+        continue;
+      }
+      circuit = r.circuit_id;
+      return true;
+    }
+    return false;
+  };
+
+  for (model::ComponentRecord& c : e.component_list) {
+    const bool voltmeter = is_ideal_voltmeter(c) || (c.type_key == model::TYPE_MULTIMETER && in_range(c.state, 12, 16));
+    if (!voltmeter) continue;
+    double va = 0.0, vb = 0.0;
+    int ca = 0, cb = 0;
+    if (!potential_at(pos(c.name), va, ca) || !potential_at(neg(c.name), vb, cb)) continue;
+    if (ca == cb) {
+      c.in_circuit = 1;
+      c.voltage_reading = va - vb;
+    } else if (junction) {
+      c.in_circuit = 1;
+      c.voltage_reading = ca == 0 ? (va - v0 + v1) - vb : (va - v1 + v0) - vb;
+    } else {
+      c.in_circuit = 0;
+      c.voltage_reading = 0.0;
+    }
+  }
+}
+
+}  // namespace brelvane::analysis

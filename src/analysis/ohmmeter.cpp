@@ -1,0 +1,166 @@
+// The multimeter on an ohm range: a battery and a range resistance of its own,
+// driving the network between its test leads.
+#include <cmath>
+
+#include "analysis/meters.h"
+#include "analysis/open_parts.h"
+#include "analysis/reduction.h"
+#include "core/real.h"
+#include "core/text.h"
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+namespace {
+
+const std::string RED = std::string(model::RED_LEAD);
+const std::string BLACK = std::string(model::BLACK_LEAD);
+
+struct OhmRange {
+  double emf = 0.0;       // volts of the meter's battery
+  double internal = 0.0;  // ohms of the range
+};
+
+// By switch position; none off the ohm ranges.
+std::optional<OhmRange> ohm_range(int position) {
+  switch (position) {
+    case 2: return OhmRange{9.0, 200000.0};
+    case 3: return OhmRange{1.5, 20000.0};
+    case 4: return OhmRange{1.5, 2000.0};
+    case 5: return OhmRange{1.5, 200.0};
+    case 6: return OhmRange{1.5, 20.0};
+    default: return std::nullopt;
+  }
+}
+
+// The leads come off a network that holds the power source: their contacts leave
+// the wire list (a free wire that a lead had taken becomes free again) and both
+// tips move up.
+void lift_leads(model::Experiment& e, model::ComponentRecord& meter) {
+  meter.in_circuit = 0;
+  meter.resistance_reading = core::INFINITE_READING;
+  meter.probe1_y -= 25;
+  meter.probe2_y -= 25;
+  std::vector<model::WireRecord> kept;
+  for (model::WireRecord& w : e.wire_list) {
+    const bool contact = w.start_terminal == RED || w.start_terminal == BLACK || w.end_terminal == RED ||
+                         w.end_terminal == BLACK;
+    if (!contact) {
+      kept.push_back(std::move(w));
+      continue;
+    }
+    if (w.points.empty()) continue;
+    for (std::string* end : {&w.start_terminal, &w.end_terminal})
+      if (*end == RED || *end == BLACK) end->clear();
+    e.free_wire_list.push_back(std::move(w));
+  }
+  e.wire_list = std::move(kept);
+}
+
+// The name of the part left between the leads.
+std::string measured_part(const Node& node) {
+  std::string text = node_text(node);
+  text = core::replace_all(text, RED, "");
+  text = core::replace_all(text, BLACK, "");
+  text = core::replace_all(text, "|", "");
+  return std::string(core::drop_last_char(text));
+}
+
+// The measured part's terminal in the black lead's node; empty when not shown.
+std::string terminal_at_black_lead(const NodeList& nodes) {
+  for (std::size_t n = 0; n < 2 && n < nodes.size(); ++n)
+    for (std::size_t i = 0; i < 2 && i < nodes[n].size(); ++i)
+      if (nodes[n][i] == BLACK) return nodes[n].size() > 1 ? nodes[n][1 - i] : std::string();
+  return {};
+}
+
+}  // namespace
+
+void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& circuit_nodes,
+                                        std::vector<PartResult>& results) {
+  model::ComponentRecord* meter = e.multimeter();
+  if (!meter) return;
+  const std::optional<OhmRange> range = ohm_range(meter->state);
+  if (!range) return;
+  meter->resistance_reading = core::INFINITE_READING;
+  meter->in_circuit = 1;
+
+  const ComponentList& components = e.component_list;
+  VirtualComponentList virtuals;
+  int counter = 0;
+  const ReductionContext context = make_reduction_context(ReductionType::Ohmmeter, false, &components, virtuals, counter);
+  const std::string meter_name(model::MULTIMETER_NAME);
+
+  while (true) {
+    results.clear();
+    NodeList working = circuit_nodes;
+    take_out_open_parts(components, e.lamp_damage_mode, working);
+
+    bool shorted = false, open = false;
+    while (true) {
+      int changed = 0;
+      if (remove_shorted_parts(working, context, changed) == 1) {
+        shorted = true;
+        break;
+      }
+      if (reduce_series_chains(working, context)) changed = 1;
+      if (reduce_parallel_groups(working, context)) changed = 1;
+      if (!changed && reduce_bridge_network(working, context)) changed = 1;
+      if (!changed) {
+        std::vector<FreeSubcircuit> discarded;
+        if (prune_dangling_parts(working, context, discarded)) changed = 1;
+      }
+      for (const Node& node : working)
+        if (node.size() == 1 && (node[0] == RED || node[0] == BLACK)) open = true;
+      if (open || !changed) break;
+    }
+    if (shorted) {
+      meter->resistance_reading = 0.0;
+      results.push_back({meter_name, 0.0, 0.0, range->emf / range->internal, 1});
+      return;
+    }
+    if (open) {
+      meter->resistance_reading = core::INFINITE_READING;
+      results.push_back({meter_name, 0.0, range->emf, 0.0, 1});
+      return;
+    }
+    if (working.size() > 2 || working.empty()) return;
+
+    const std::string measured = measured_part(working[0]);
+    bool holds_source = false;
+    virtual_part_contains_source(measured, components, virtuals, holds_source);
+    if (holds_source) {
+      lift_leads(e, *meter);
+      return;
+    }
+
+    const double r = resistance_of_name(measured, components, virtuals);
+    meter->in_circuit = 1;
+    meter->resistance_reading = r;
+    const double current = guarded_divide(range->emf, range->internal + r);
+    const double terminal_voltage = range->emf - range->internal * current;
+    results.push_back({meter_name, 0.0, terminal_voltage, current, 1});
+    const std::string black_side = terminal_at_black_lead(working);
+    if (core::last_char(black_side) == model::MARK_POSITIVE)
+      distribute_potentials(components, virtuals, measured, terminal_voltage, 0.0, 1, results);
+    else if (core::last_char(black_side) == model::MARK_NEGATIVE)
+      distribute_potentials(components, virtuals, measured, 0.0, terminal_voltage, 1, results);
+
+    bool burnt = false;
+    if (e.lamp_damage_mode == 0)
+      for (model::ComponentRecord& lamp : e.component_list) {
+        if (lamp.type_key != model::TYPE_LAMP) continue;
+        for (const PartResult& rec : results) {
+          if (lamp.state == 5) break;
+          if (rec.name == lamp.name &&
+              std::abs(rec.potential_start - rec.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+            lamp.state = 5;
+            burnt = true;
+          }
+        }
+      }
+    if (!burnt) return;
+  }
+}
+
+}  // namespace brelvane::analysis

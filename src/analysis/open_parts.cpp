@@ -1,0 +1,38 @@
+#include "analysis/open_parts.h"
+
+#include "model/component_types.h"
+
+namespace brelvane::analysis {
+
+bool is_ideal_current_meter(const model::ComponentRecord& c) {
+  return c.name.starts_with("理想电流表") || c.name.starts_with("理想电流计");
+}
+
+bool is_ideal_voltmeter(const model::ComponentRecord& c) { return c.name.starts_with("理想电压表"); }
+
+void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
+                         NodeList& nodes) {
+  using model::MARK_NEGATIVE;
+  using model::MARK_POSITIVE;
+  using model::SIDE_LEFT;
+  using model::SIDE_RIGHT;
+  for (const model::ComponentRecord& c : components) {
+    const std::string& x = c.name;
+    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == 0) ||
+                      (c.type_key == model::TYPE_LAMP && lamp_damage_mode == 0 && c.state == 5) ||
+                      is_ideal_voltmeter(c);
+    if (open) remove_ids_from_nodes(nodes, {x + std::string(MARK_POSITIVE), x + std::string(MARK_NEGATIVE)});
+    if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
+    const std::string left(x + std::string(SIDE_LEFT)), right(x + std::string(SIDE_RIGHT));
+    const std::string lp = left + std::string(MARK_POSITIVE), ln = left + std::string(MARK_NEGATIVE);
+    const std::string rp = right + std::string(MARK_POSITIVE), rn = right + std::string(MARK_NEGATIVE);
+    if (c.state == 0 || c.state == 2)
+      remove_ids_from_nodes(nodes, {lp, ln, rp, rn});
+    else if (c.state == 1)
+      remove_ids_from_nodes(nodes, {rp, rn});
+    else if (c.state == 3)
+      remove_ids_from_nodes(nodes, {lp, ln});
+  }
+}
+
+}  // namespace brelvane::analysis

@@ -1,0 +1,17 @@
+#pragma once
+// Taking the terminals of open components out of a node list.
+#include "analysis/node_texts.h"
+#include "model/records.h"
+
+namespace brelvane::analysis {
+
+// Removes the ids of an open switch's, a burnt-out lamp's (when burnt lamps are
+// open) and an ideal voltmeter's two terminals, and of the open sides of a
+// double-throw switch.
+void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
+                         NodeList& nodes);
+
+bool is_ideal_current_meter(const model::ComponentRecord& c);
+bool is_ideal_voltmeter(const model::ComponentRecord& c);
+
+}  // namespace brelvane::analysis
