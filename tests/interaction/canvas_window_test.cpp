@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 #include "analysis/analyse.h"
 #include "app/main_form.h"
@@ -102,6 +103,7 @@ TEST_F(CanvasWindow, CloseASwitchMeasureWithTheLeadsAndDragALamp) {
   ASSERT_EQ(wires.size(), 5u);
   EXPECT_EQ(wires[3], (model::WireRecord{"多用表1∧", "电灯1∧", {}, 0}));
   EXPECT_EQ(wires[4], (model::WireRecord{"多用表1∨", "电灯1∨", {}, 0}));
+  EXPECT_NEAR(std::fabs(component("多用表1").voltage_reading), 6.0, 1e-6);
 
   drag(300, 270, 340, 290);
   EXPECT_EQ(component("电灯1").x, 263);
