@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QBitmap>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>

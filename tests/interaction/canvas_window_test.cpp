@@ -130,6 +130,20 @@ TEST_F(CanvasWindow, ARightClickOnAMeterChoosesSelectionAndOpensItsFace) {
   EXPECT_EQ(w().experiment().face_window_meter, "理想电流计1");
 }
 
+TEST_F(CanvasWindow, ToolsShowOurPointersWithTheirHotSpots) {
+  open_window();
+  click_button("单选框_删除");
+  EXPECT_EQ(canvas()->cursor().hotSpot(), QPoint(6, 13));
+  EXPECT_EQ(canvas()->cursor().pixmap().size(), QSize(32, 32));
+  QWidget* bar = w().findChild<QWidget*>(QStringLiteral("彩条框"));
+  EXPECT_EQ(bar->cursor().hotSpot(), QPoint(11, 26));
+  click_button("单选框_导线");
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(bar->cursor().shape(), Qt::CrossCursor);
+  click_button("单选框_选择");
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(CanvasWindow, LeavingTheCanvasForTheWindowOrTheHintBoxEndsAWire) {
   open_window();
   click(100, 150);
