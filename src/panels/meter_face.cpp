@@ -30,19 +30,20 @@ double meter_face_needle_angle(std::string_view type_key, double range, double v
   return FACE_ZERO_ANGLE + FACE_FULL_SCALE_SWEEP * ratio;
 }
 
-PixelPoint meter_face_needle_tip(double angle_degrees) {
-  const double a = angle_degrees * NEEDLE_PI / 180.0;
-  return {core::truncate_to_int(FACE_NEEDLE_PIVOT.x + FACE_NEEDLE_LENGTH * std::cos(a)),
-          core::truncate_to_int(FACE_NEEDLE_PIVOT.y + FACE_NEEDLE_LENGTH * std::sin(a))};
-}
-
 namespace {
 
+// The point at a distance from the pivot along an angle, truncated toward zero.
 PixelPoint on_radial(double angle_degrees, double radius) {
   const double a = angle_degrees * NEEDLE_PI / 180.0;
   return {core::truncate_to_int(FACE_NEEDLE_PIVOT.x + radius * std::cos(a)),
           core::truncate_to_int(FACE_NEEDLE_PIVOT.y + radius * std::sin(a))};
 }
+
+}  // namespace
+
+PixelPoint meter_face_needle_tip(double angle_degrees) { return on_radial(angle_degrees, FACE_NEEDLE_LENGTH); }
+
+namespace {
 
 // A short text centred on a point, given the font's character width and height.
 void centred_text(core::Canvas& canvas, PixelPoint at, std::string_view text, int char_width = 7,

@@ -114,6 +114,8 @@ void MultimeterWindow::on_left_press(int x, int y) {
   }
   hovered_ = hit;
   model::ComponentRecord* m = experiment_.multimeter();
+  // Every step turns an adjuster that is saved with the experiment.
+  if (m) experiment_.experiment_modified = true;
   switch (hit.control) {
     case MultimeterControl::RangeSwitch:
       switch_position_ = step_switch_position(switch_position_, hit.upper_half);

@@ -40,11 +40,6 @@ Governed governed_boxes(const ComponentRecord& c) {
   return {};
 }
 
-void write_box(PanelControls& panel, PanelBox which, const BoxValue& value) {
-  panel.set_text(which, value.text);
-  panel.set_enabled(which, value.enabled);
-}
-
 }  // namespace
 
 bool panel_accepts_edits(const model::Experiment& e, const PanelControls& panel) {

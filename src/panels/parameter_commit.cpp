@@ -85,7 +85,7 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
     // The count is a whole number 1..4 (the dialog refuses anything else); the
     // voltage follows from it.
     const std::int32_t cells = core::truncate_to_int(number);
-    panel.set_text(PanelBox::Voltage, core::format_int(cells));
+    panel.set_text(PanelBox::Voltage, typed);
     c.state = cells;
     c.voltage = 1.5 * cells;
     if (is_source) e.source_emf = c.voltage;

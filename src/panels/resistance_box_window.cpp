@@ -126,8 +126,11 @@ void ResistanceBoxWindow::on_left_release(int x, int y) {
   const std::string& shown = experiment_.resistance_box_window_component;
   if (const model::ComponentRecord* selected = experiment_.selected_component(); selected && selected->name == shown)
     services_.set_resistance_value_text(core::format_real(resistance));
-  if (model::ComponentRecord* box = experiment_.component(experiment_.find_component(shown)))
+  if (model::ComponentRecord* box = experiment_.component(experiment_.find_component(shown))) {
     box->resistance = resistance;
+    // The new value is saved with the experiment: closing must offer to save it.
+    experiment_.experiment_modified = true;
+  }
   services_.analyse_circuit();
 }
 

@@ -172,12 +172,12 @@ ValueBoxes hidden_boxes(const model::Experiment& e, const ComponentRecord& c) {
   return b;
 }
 
+}  // namespace
+
 void write_box(PanelControls& panel, PanelBox which, const BoxValue& value) {
   panel.set_text(which, value.text);
   panel.set_enabled(which, value.enabled);
 }
-
-}  // namespace
 
 bool can_hide_values(std::string_view type) {
   return type == model::TYPE_SOURCE || type == model::TYPE_LAMP || type == model::TYPE_RESISTOR ||

@@ -37,6 +37,9 @@ struct ValueBoxes {
   ValueMark mark = ValueMark::Tick;
 };
 
+// Writes one box's text and enabled state.
+void write_box(PanelControls& panel, PanelBox which, const BoxValue& value);
+
 // Whether the type can hide its values behind "未知".
 bool can_hide_values(std::string_view type_key);
 

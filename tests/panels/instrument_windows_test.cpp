@@ -218,7 +218,7 @@ TEST(ResistanceBoxWindow, DraggingADigitTurnsItsDial) {
     EXPECT_EQ(bench.services.calls,
               (std::vector<std::string>{"resistance text " + core::format_real(c.result), "analyse"}));
     EXPECT_EQ(shown_digit(bench.window(), "个位钮"), static_cast<int>(c.result) % 10);
-    EXPECT_FALSE(bench.experiment.experiment_modified);
+    EXPECT_TRUE(bench.experiment.experiment_modified);  // the new value is saved
   }
 }
 
@@ -231,6 +231,7 @@ TEST(ResistanceBoxWindow, IgnoresDragsThatTurnNothing) {
   drag(bench.canvas(), ring_point("个位钮", 3), QPoint(331, 238));         // released at the centre
   EXPECT_DOUBLE_EQ(bench.resistance(), 4.0);
   EXPECT_TRUE(bench.services.calls.empty());
+  EXPECT_FALSE(bench.experiment.experiment_modified);
 }
 
 TEST(ResistanceBoxWindow, TurningWhileAnotherComponentIsSelectedLeavesThePanel) {
@@ -338,7 +339,7 @@ TEST(MultimeterWindow, RangeSwitchStepsWrapAndDetuneOhmRanges) {
   click(bench.face(), 210, 520);  // back onto ohms x1
   EXPECT_EQ(bench.multimeter().state, 6);
   EXPECT_NE(std::find(detuned.begin(), detuned.end(), bench.multimeter().resistance), detuned.end());
-  EXPECT_FALSE(bench.experiment.experiment_modified);
+  EXPECT_TRUE(bench.experiment.experiment_modified);  // the switch position is saved
 }
 
 TEST(MultimeterWindow, DetuningFollowsTheSeededRandomSource) {
@@ -408,6 +409,7 @@ TEST(MultimeterWindow, ArrowsFollowThePointer) {
   EXPECT_EQ(window.hovered(), ControlHit{});
   EXPECT_FALSE(lower_arc_bright());
   EXPECT_FALSE(has_colour(window.face_canvas(), 140, 400, 280, 550, core::rgb(0, 96, 192)));
+  EXPECT_FALSE(bench.experiment.experiment_modified);  // pointing turns nothing
 
   // A double click turns the switch once: its second press is no press.
   click(face, 210, 440);

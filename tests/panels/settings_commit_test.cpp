@@ -124,12 +124,12 @@ TEST(CommitParameterValue, SourceValuesKeepTheGlobalsInStep) {
   commit.e.source_emf = 1.5;
   commit.select(1);
 
-  commit(panels::MODE_CELL_COUNT, EntryOutcome::CellCount, 3, "3");
+  commit(panels::MODE_CELL_COUNT, EntryOutcome::CellCount, 3, "03");
   const auto& source = commit.e.component_list[0];
   EXPECT_EQ(source.state, 3);
   EXPECT_DOUBLE_EQ(source.voltage, 4.5);
   EXPECT_DOUBLE_EQ(commit.e.source_emf, 4.5);
-  EXPECT_EQ(commit.panel.text(PanelBox::Voltage), "3");
+  EXPECT_EQ(commit.panel.text(PanelBox::Voltage), "03");  // the count as typed
   EXPECT_EQ(commit.services.calls, std::vector<std::string>{"redraw 0"});  // no analysis
 
   commit(panels::MODE_SOURCE_RESISTANCE, EntryOutcome::Value, 0.5, " 0.5 ");
