@@ -38,7 +38,7 @@ class CanvasController final : public QObject, public CanvasUi {
   void select_selection_tool();
   // The pointer moved over a control beside the canvas (or the window's background).
   void cancel_pointer_operations();
-  void reset_pointer_state() { pointer_ = PointerState{}; }
+  void reset_pointer_state() { pointer_.reset_for_new_experiment(); }
 
   // CanvasUi
   void set_canvas_pointer(Pointer pointer) override;
