@@ -15,13 +15,15 @@ struct Reducer {
   ReductionType type;
   bool current_range_flag = false;
   ComponentList components;
+  std::optional<ComponentIndex> index;
   VirtualComponentList virtuals;
   int counter = 0;
   NodeList nodes;
 
   Reducer(ReductionType t, Texts texts) : type(t), nodes(parse_node_texts(texts)) {}
   ReductionContext context() {
-    return make_reduction_context(type, current_range_flag, &components, virtuals, counter);
+    index.emplace(components);
+    return make_reduction_context(type, current_range_flag, &*index, virtuals, counter);
   }
   Texts texts() const { return node_texts(nodes); }
   std::string structure(int n) const { return virtuals.at(static_cast<std::size_t>(n - 1)).structure; }
