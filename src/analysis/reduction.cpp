@@ -339,6 +339,7 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
         if (r.positive != partner.positive && partner.node > i) reached.push_back(partner.node);
       }
     }
+    if (reached.size() < 2) continue;
     std::sort(reached.begin(), reached.end());
     for (std::size_t k = 0; k + 1 < reached.size(); ++k)
       if (reached[k] == reached[k + 1]) return {i, reached[k]};
