@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -326,6 +328,18 @@ TEST_F(MainWindowTest, DiagramButtonCallsTheDiagramStandIn) {
   QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[6]), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_FALSE(w.experiment().diagram_window_open);
+}
+
+TEST_F(MainWindowTest, ATwoLineHintFitsTheHintBoxWithoutScrolling) {
+  MainWindow& w = open_window();
+  QPlainTextEdit* hint = w.form().hint_box;
+  ASSERT_EQ(hint->document()->blockCount(), 2) << hint->toPlainText().toStdString();
+  QTest::qWait(10);
+  EXPECT_EQ(hint->verticalScrollBar()->maximum(), 0);
+  // A longer text scrolls.
+  w.services().set_hint_text("1\r\n2\r\n3\r\n4");
+  QTest::qWait(10);
+  EXPECT_GT(hint->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainWindowTest, TellsWhenThePointerMovesOverItsBackground) {
