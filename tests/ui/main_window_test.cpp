@@ -201,10 +201,13 @@ TEST_F(MainWindowTest, LampModeRecoloursTheBoxesAndRewritesASelectedLampsDescrip
   MainWindow& w = open_window();
   model::ComponentRecord lamp = model::make_component(model::TYPE_LAMP, 100, 100);
   lamp.name = "电灯1";
+  lamp.state = 5;  // burnt out, and in no circuit
   w.experiment().component_list.push_back(lamp);
   w.experiment().selected_component_index = 1;
 
   w.menu_item(QStringLiteral("损坏前瞬间状况（不推荐）"))->trigger();
+  // The circuit is analysed again under the new mode: the lamp shows its level.
+  EXPECT_EQ(w.experiment().component_list[0].state, 0);
   EXPECT_EQ(background(w.form().tool_box_back), QColor(0x00, 0x60, 0xC0));
   EXPECT_EQ(background(w.form().component_box_title), QColor(0x00, 0x80, 0x80));
   EXPECT_EQ(w.form().description->text().toStdString(), lamp_description(1));
