@@ -16,6 +16,7 @@ struct NullUi : interaction::CanvasUi {
   bool is_button_checked(std::string_view) const override { return false; }
   void set_wire_label_colour(std::uint32_t) override {}
   void focus_component_canvas() override {}
+  std::string hint_text() const override { return {}; }
   void set_pole_box_enabled(bool) override {}
   void set_pole_box_text(const std::string&) override {}
   void draw_new_component(const model::ComponentRecord&, const std::string&, int, int) override {}

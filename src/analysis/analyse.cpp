@@ -124,7 +124,8 @@ std::string terminal_at_positive_pole(const NodeList& nodes) {
 }
 
 void Run::main_pass() {
-  const ComponentList& components = e.component_list;
+  // The list keeps its records during a run (only lamp states change).
+  const ComponentIndex components(e.component_list);
   VirtualComponentList virtuals;
   int counter = 0;
   const ReductionContext context =

@@ -17,7 +17,7 @@ std::vector<std::string> structure_items(std::string_view structure, char* op) {
 }
 
 LoopSolution solve_source_loop(double emf, double internal_resistance, std::string_view final_component,
-                               const ComponentList& components, const VirtualComponentList& virtuals) {
+                               const ComponentIndex& components, const VirtualComponentList& virtuals) {
   const double r = resistance_of_name(final_component, components, virtuals);
   LoopSolution s;
   s.current = guarded_divide(emf, internal_resistance + r);
@@ -25,7 +25,7 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
   return s;
 }
 
-void distribute_potentials(const ComponentList& components, const VirtualComponentList& virtuals,
+void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double va, double vb, int circuit_id,
                            std::vector<PartResult>& results) {
   const VirtualComponent* v = find_virtual_component(virtuals, name);
@@ -71,16 +71,13 @@ void distribute_potentials(const ComponentList& components, const VirtualCompone
   }
 }
 
-void virtual_part_contains_source(std::string_view name, const ComponentList& components,
+void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,
                                   const VirtualComponentList& virtuals, bool& found) {
   if (found) return;
-  for (const model::ComponentRecord& c : components) {
-    const bool half = name.size() == c.name.size() + 3 && name.starts_with(c.name) &&
-                      (name.ends_with(model::SIDE_LEFT) || name.ends_with(model::SIDE_RIGHT));
-    if (name == c.name || half) {
-      if (name == model::SOURCE_NAME) found = true;
-      return;
-    }
+  ComponentIndex::Part part{};
+  if (components.find(name, part)) {
+    if (name == model::SOURCE_NAME) found = true;
+    return;
   }
   for (const VirtualComponent& v : virtuals) {
     if (v.name != name) continue;

@@ -28,16 +28,16 @@ struct LoopSolution {
 
 // The loop of a source (emf, internal resistance) and one final component.
 LoopSolution solve_source_loop(double emf, double internal_resistance, std::string_view final_component,
-                               const ComponentList& components, const VirtualComponentList& virtuals);
+                               const ComponentIndex& components, const VirtualComponentList& virtuals);
 
 // Appends a PartResult for every real component inside the named component (or
 // for itself when it is real), given the potentials at its "∧" and "∨".
-void distribute_potentials(const ComponentList& components, const VirtualComponentList& virtuals,
+void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double potential_start, double potential_end, int circuit_id,
                            std::vector<PartResult>& results);
 
 // Sets `found` when the power source "电源1" lies inside the named component.
-void virtual_part_contains_source(std::string_view name, const ComponentList& components,
+void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,
                                   const VirtualComponentList& virtuals, bool& found);
 
 // The pieces of a structure text at its operator ("|" first, then "-", then "#");

@@ -161,6 +161,19 @@ Node replace_terminals_in_node(const Node& node, std::string_view id1, std::stri
   return out;
 }
 
+void replace_terminals_in_place(Node& node, std::string_view id1, std::string_view replacement1,
+                                std::string_view id2, std::string_view replacement2) {
+  bool emptied = false;
+  for (std::string& item : node) {
+    if (!id1.empty() && item == id1)
+      item = replacement1;
+    else if (!id2.empty() && item == id2)
+      item = replacement2;
+    emptied = emptied || item.empty();
+  }
+  if (emptied) std::erase_if(node, [](const std::string& item) { return item.empty(); });
+}
+
 std::string replace_terminals_in_node_text(std::string_view text, std::string_view id1,
                                            std::string_view replacement1, std::string_view id2,
                                            std::string_view replacement2, std::string_view id3,

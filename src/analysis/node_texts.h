@@ -40,6 +40,9 @@ void merge_join_into_nodes(const std::string& a, const std::string& b, NodeList&
 Node replace_terminals_in_node(const Node& node, std::string_view id1, std::string_view replacement1,
                                std::string_view id2 = {}, std::string_view replacement2 = {},
                                std::string_view id3 = {}, std::string_view replacement3 = {});
+// The same, changing the node in place.
+void replace_terminals_in_place(Node& node, std::string_view id1, std::string_view replacement1,
+                                std::string_view id2 = {}, std::string_view replacement2 = {});
 // The same on a node text.
 std::string replace_terminals_in_node_text(std::string_view text, std::string_view id1,
                                            std::string_view replacement1, std::string_view id2 = {},

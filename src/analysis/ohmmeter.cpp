@@ -85,7 +85,8 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
   meter->resistance_reading = core::INFINITE_READING;
   meter->in_circuit = 1;
 
-  const ComponentList& components = e.component_list;
+  // The list keeps its records during a run (only lamp states change).
+  const ComponentIndex components(e.component_list);
   VirtualComponentList virtuals;
   int counter = 0;
   const ReductionContext context = make_reduction_context(ReductionType::Ohmmeter, false, &components, virtuals, counter);
@@ -94,7 +95,7 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
   while (true) {
     results.clear();
     NodeList working = circuit_nodes;
-    take_out_open_parts(components, e.lamp_damage_mode, working);
+    take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
 
     bool shorted = false, open = false;
     while (true) {

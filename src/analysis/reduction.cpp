@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -61,6 +62,20 @@ bool is_partner(std::string_view a, std::string_view b) {
   return swapped && a.substr(0, a.size() - MARK) == b.substr(0, b.size() - MARK);
 }
 
+// A quick hash of a short text (part names are a few characters): its first and
+// last eight bytes and its length.
+std::uint64_t short_key_hash(std::string_view key) {
+  std::uint64_t head = 0, tail = 0;
+  if (key.size() >= 8) {
+    std::memcpy(&head, key.data(), 8);
+    std::memcpy(&tail, key.data() + key.size() - 8, 8);
+  } else {
+    std::memcpy(&head, key.data(), key.size());
+  }
+  // Multiplying moves every byte into the high bits, which the table uses.
+  return (head ^ ((tail << 32) | (tail >> 32)) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+}
+
 // Ids with a mark grouped by part name in a small open-addressed table, so that
 // partners are found without sorting or allocating per id (the rules that use it
 // run on every reduction step).
@@ -76,6 +91,11 @@ struct PartGroups {
   std::vector<int> heads;  // per slot, the last entry of a part
   std::vector<int> slot_of;  // per entry, its slot
 
+  void clear() {
+    entries.clear();
+    slot_of.clear();
+  }
+
   void add(std::string_view id, std::size_t node, bool flag) {
     const bool positive = id.ends_with(MARK_POSITIVE);
     if (!positive && !id.ends_with(MARK_NEGATIVE)) return;  // no partner
@@ -84,13 +104,12 @@ struct PartGroups {
 
   void link() {
     std::size_t size = 16;
-    while (size < 2 * entries.size()) size *= 2;
+    int bits = 4;
+    while (size < 2 * entries.size()) size *= 2, ++bits;
     heads.assign(size, -1);
     slot_of.resize(entries.size());
     for (std::size_t e = 0; e < entries.size(); ++e) {
-      std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-      for (const char ch : entries[e].part) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-      std::size_t slot = hash & (size - 1);
+      std::size_t slot = static_cast<std::size_t>(short_key_hash(entries[e].part) >> (64 - bits));
       while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
         slot = (slot + 1) & (size - 1);
       entries[e].next = heads[slot];
@@ -112,7 +131,8 @@ float height_of(std::string_view part, const ReductionContext& c) {
 
 double structure_resistance(const std::string& structure, const ReductionContext& c) {
   if (!computes_resistance(c.type)) return 0.0;
-  static const ComponentList none;
+  static const ComponentList no_components;
+  static const ComponentIndex none(no_components);
   return equivalent_resistance_of_description(c.components ? *c.components : none, *c.virtual_components,
                                               structure);
 }
@@ -144,7 +164,7 @@ std::string plus(std::string_view a, std::string_view b) {
 }  // namespace
 
 ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
-                                        const ComponentList* components, VirtualComponentList& virtuals,
+                                        const ComponentIndex* components, VirtualComponentList& virtuals,
                                         int& counter) {
   return ReductionContext{type, current_range_flag, components, &virtuals, &counter};
 }
@@ -174,7 +194,8 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
       }
     } else {
       // A large node (a rail that many parts share): its ids grouped by part.
-      PartGroups groups;
+      static thread_local PartGroups groups;  // keeps its buffers between calls
+      groups.clear();
       for (std::size_t k = 0; k < node.size(); ++k) groups.add(node[k], k, true);
       groups.link();
       for (std::size_t x = 0; x < groups.entries.size(); ++x)
@@ -193,7 +214,7 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
           (id == plus(guarded, MARK_POSITIVE) || id == plus(guarded, MARK_NEGATIVE)))
         return 1;
       if (c.type == ReductionType::CurrentMeters && !is_meter_path(id, c.current_range_flag)) continue;
-      node = replace_terminals_in_node(node, id, "", split[k], "");
+      replace_terminals_in_place(node, id, "", split[k], "");
       changed = 1;
     }
   }
@@ -287,10 +308,20 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
   if (big < 2) return {none, none};
 
   // Every id of the large nodes with a mark, grouped by part.
-  PartGroups groups;
+  static thread_local PartGroups groups;  // keeps its buffers between calls
+  groups.clear();
   for (std::size_t i = 0; i < nodes.size(); ++i)
     if (nodes[i].size() > 2)
-      for (const std::string& id : nodes[i]) groups.add(id, i, parallel_id_eligible(id, c));
+      for (const std::string& id : nodes[i]) groups.add(id, i, true);
+  // Eligibility from the part already split off (the same test as parallel_id_eligible).
+  const std::string_view guarded = protected_name(c.type);
+  for (std::size_t e = 0; e < groups.entries.size(); ++e) {
+    PartGroups::Entry& entry = groups.entries[e];
+    if (c.type == ReductionType::CurrentMeters)
+      entry.flag = is_meter_path(entry.part, c.current_range_flag);  // an id and its part share the prefix
+    else
+      entry.flag = entry.part != guarded && !(c.type == ReductionType::Diagram && has_end_mark(entry.part));
+  }
   groups.link();
 
   // For each node i in order, the nodes j > i that hold partners of its members;
@@ -308,6 +339,7 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
         if (r.positive != partner.positive && partner.node > i) reached.push_back(partner.node);
       }
     }
+    if (reached.size() < 2) continue;
     std::sort(reached.begin(), reached.end());
     for (std::size_t k = 0; k + 1 < reached.size(); ++k)
       if (reached[k] == reached[k + 1]) return {i, reached[k]};
@@ -341,9 +373,12 @@ int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
       const std::string part = part_name_of(r);
       width = max_float(width_of(part, c), width) + 0.5f;
       height = height + height_of(part, c);
-      for (std::size_t n : {gi, gj})
-        nodes[n] = k == 0 ? replace_terminals_in_node(nodes[n], r, name_pos, s, name_neg)
-                          : replace_terminals_in_node(nodes[n], r, "", s, "");
+      for (std::size_t n : {gi, gj}) {
+        if (k == 0)
+          replace_terminals_in_place(nodes[n], r, name_pos, s, name_neg);
+        else
+          replace_terminals_in_place(nodes[n], r, "", s, "");
+      }
     }
     add_virtual(c, std::move(structure), width, height, "|");
     result = 1;
@@ -492,11 +527,11 @@ int reduce_bridge_network(NodeList& nodes, const ReductionContext& c) {
     const std::string name_pos = name + std::string(MARK_POSITIVE);
     const std::string name_neg = name + std::string(MARK_NEGATIVE);
     for (Node& node : nodes) {
-      node = replace_terminals_in_node(node, pj, name_pos, pk, name_neg);
-      node = replace_terminals_in_node(node, m->j, "", m->k, "");
-      node = replace_terminals_in_node(node, m->l, "", m->m, "");
-      node = replace_terminals_in_node(node, pl, "", pm, "");
-      node = replace_terminals_in_node(node, x_pos, "", x_neg, "");
+      replace_terminals_in_place(node, pj, name_pos, pk, name_neg);
+      replace_terminals_in_place(node, m->j, "", m->k, "");
+      replace_terminals_in_place(node, m->l, "", m->m, "");
+      replace_terminals_in_place(node, pl, "", pm, "");
+      replace_terminals_in_place(node, x_pos, "", x_neg, "");
     }
     add_virtual(c, std::move(structure), width, height, "#");
     result = 1;

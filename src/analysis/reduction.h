@@ -28,7 +28,7 @@ struct ReductionContext {
   bool current_range_flag = false;
   // The component list, for resistances in the main and ohmmeter types; the
   // diagram may leave it empty.
-  const ComponentList* components = nullptr;
+  const ComponentIndex* components = nullptr;
   // The virtual components made so far and their counter, which always equals
   // their number.
   VirtualComponentList* virtual_components = nullptr;
@@ -37,7 +37,7 @@ struct ReductionContext {
 
 // A context over the given lists.
 ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
-                                        const ComponentList* components, VirtualComponentList& virtuals,
+                                        const ComponentIndex* components, VirtualComponentList& virtuals,
                                         int& counter);
 
 // Whether an id or part name lies on a meter path (ideal current meters, virtual

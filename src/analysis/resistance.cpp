@@ -31,40 +31,61 @@ double bridge_quotient(double num, double den) {
   return std::isnan(q) ? 0.0 : q;
 }
 
-// The part of the rheostat from "左∧" to the slider, and the rest.
-double left_half(const model::ComponentRecord& c) { return c.resistance * c.state / 100.0; }
-double right_half(const model::ComponentRecord& c) { return c.resistance * (1.0 - c.state / 100.0); }
+}  // namespace
 
-bool is_half(const model::ComponentRecord& c, std::string_view name, std::string_view side) {
-  return name.size() == c.name.size() + side.size() && name.starts_with(c.name) && name.ends_with(side);
+ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&components) {
+  first_.reserve(components.size());
+  for (std::size_t i = 0; i < components.size(); ++i) first_.emplace(components[i].name, i);
 }
 
-// The lookup of structure members: components first, then virtual components.
-double member_resistance(std::string_view member, const ComponentList& components,
-                         const VirtualComponentList& virtuals) {
-  for (const model::ComponentRecord& c : components) {
-    if (member == c.name) return c.resistance;
-    if (is_half(c, member, model::SIDE_LEFT)) return left_half(c);
-    if (is_half(c, member, model::SIDE_RIGHT)) return right_half(c);
+const model::ComponentRecord* ComponentIndex::find(std::string_view name, Part& part) const {
+  std::size_t best = list_->size();
+  if (const auto whole = first_.find(name); whole != first_.end()) {
+    best = whole->second;
+    part = Part::Whole;
   }
+  for (const auto& [side, which] : {std::pair{model::SIDE_LEFT, Part::Left}, std::pair{model::SIDE_RIGHT, Part::Right}}) {
+    if (!name.ends_with(side)) continue;
+    const auto half = first_.find(name.substr(0, name.size() - side.size()));
+    if (half != first_.end() && half->second < best) {
+      best = half->second;
+      part = which;
+    }
+  }
+  return best < list_->size() ? &(*list_)[best] : nullptr;
+}
+
+double ComponentIndex::part_resistance(const model::ComponentRecord& c, Part part) {
+  switch (part) {
+    case Part::Left: return c.resistance * c.state / 100.0;  // from "左∧" to the slider
+    case Part::Right: return c.resistance * (1.0 - c.state / 100.0);
+    case Part::Whole: break;
+  }
+  return c.resistance;
+}
+
+namespace {
+
+// The lookup of structure members: components first, then virtual components.
+double member_resistance(std::string_view member, const ComponentIndex& components,
+                         const VirtualComponentList& virtuals) {
+  ComponentIndex::Part part{};
+  if (const model::ComponentRecord* c = components.find(member, part)) return ComponentIndex::part_resistance(*c, part);
   if (const VirtualComponent* v = find_virtual_component(virtuals, member)) return v->equivalent_resistance;
   return 0.0;
 }
 
 }  // namespace
 
-double resistance_of_name(std::string_view name, const ComponentList& components,
+double resistance_of_name(std::string_view name, const ComponentIndex& components,
                           const VirtualComponentList& virtuals) {
   if (const VirtualComponent* v = find_virtual_component(virtuals, name)) return v->equivalent_resistance;
-  for (const model::ComponentRecord& c : components) {
-    if (is_half(c, name, model::SIDE_LEFT)) return left_half(c);
-    if (is_half(c, name, model::SIDE_RIGHT)) return right_half(c);
-    if (name == c.name) return c.resistance;
-  }
+  ComponentIndex::Part part{};
+  if (const model::ComponentRecord* c = components.find(name, part)) return ComponentIndex::part_resistance(*c, part);
   return 0.0;
 }
 
-double equivalent_resistance_of_description(const ComponentList& components,
+double equivalent_resistance_of_description(const ComponentIndex& components,
                                             const VirtualComponentList& virtuals, std::string_view structure) {
   const bool dash = structure.find('-') != std::string_view::npos;
   const bool bar = structure.find('|') != std::string_view::npos;

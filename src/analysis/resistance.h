@@ -1,6 +1,7 @@
 #pragma once
 // Resistances of parts and virtual components, and the closed-form bridge.
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/virtual_components.h"
@@ -10,6 +11,24 @@ namespace brelvane::analysis {
 
 using ComponentList = std::vector<model::ComponentRecord>;
 
+// Finds components by name, and rheostat halves by their part names (name + "左"
+// or "右"), without scanning the list each time; the first component in list
+// order wins, as a scan would find it. Made once per analysis run (or on the fly
+// from a list).
+class ComponentIndex {
+ public:
+  enum class Part { Whole, Left, Right };
+  ComponentIndex(const ComponentList& components);  // NOLINT: a list converts on purpose
+  // The first component that is the named part, and which part of it; nullptr for none.
+  const model::ComponentRecord* find(std::string_view name, Part& part) const;
+  // The resistance of that part, by the slider for a half.
+  static double part_resistance(const model::ComponentRecord& c, Part part);
+
+ private:
+  const ComponentList* list_;
+  std::unordered_map<std::string_view, std::size_t> first_;
+};
+
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
 // numerator within EPSILON of zero and ±INFINITE_READING otherwise.
 double guarded_divide(double num, double den);
@@ -17,14 +36,14 @@ double guarded_divide(double num, double den);
 // The resistance of a part or virtual component by name: a virtual component's
 // equivalent resistance first, then a component (its "左"/"右" halves by the
 // slider), else 0.
-double resistance_of_name(std::string_view name, const ComponentList& components,
+double resistance_of_name(std::string_view name, const ComponentIndex& components,
                           const VirtualComponentList& virtuals);
 
 // The equivalent resistance of a series ("-"), parallel ("|") or bridge ("#")
 // structure text; -1 for a text that is none of these. Members of a series or
 // parallel structure that are not above EPSILON are left out; a parallel group
 // of such members alone is a short (0).
-double equivalent_resistance_of_description(const ComponentList& components,
+double equivalent_resistance_of_description(const ComponentIndex& components,
                                             const VirtualComponentList& virtuals, std::string_view structure);
 
 // Voltages across the five members of a bridge, each from its written terminal

@@ -17,6 +17,8 @@ const VirtualComponent* find_virtual_component(const VirtualComponentList& list,
       if (v.name == name) return &v;
     }
   }
+  // Every record's name begins with one of the two prefixes.
+  if (!name.starts_with(VIRTUAL_PREFIX) && !name.starts_with(VIRTUAL_SOURCE_PREFIX)) return nullptr;
   for (const VirtualComponent& v : list)
     if (v.name == name) return &v;
   return nullptr;

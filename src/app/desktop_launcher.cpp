@@ -1,9 +1,9 @@
 #include "app/desktop_launcher.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "app/file_writing.h"
 #include "platform/settings_store.h"
 
 namespace brelvane::app {
@@ -34,31 +34,6 @@ std::string exec_value(const std::string& program_path) {
   return out;
 }
 
-bool write_launcher(const std::filesystem::path& path, const std::string& text) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  // Desktops run only launchers that are marked executable.
-  fs::permissions(temporary, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add, error);
-  fs::rename(temporary, path, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string launcher_text(const std::string& program_path) {
@@ -77,8 +52,12 @@ bool update_desktop_launcher(platform::SettingsStore& settings, const std::strin
   if (settings.value(std::string(PROGRAM_PATH_VALUE)) == program_path) return false;
   bool made = false;
   std::error_code error;
-  if (!desktop_folder.empty() && std::filesystem::is_directory(desktop_folder, error))
-    made = write_launcher(std::filesystem::path(desktop_folder) / LAUNCHER_FILE_NAME, launcher_text(program_path));
+  if (!desktop_folder.empty() && std::filesystem::is_directory(desktop_folder, error)) {
+    const std::string text = launcher_text(program_path);
+    // Desktops run only launchers that are marked executable.
+    made = write_file_atomically((std::filesystem::path(desktop_folder) / LAUNCHER_FILE_NAME).string(),
+                                 {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, true);
+  }
   settings.set_value(std::string(PROGRAM_PATH_VALUE), program_path);
   return made;
 }

@@ -8,33 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/file_writing.h"
+
 namespace brelvane::app {
-
-namespace {
-
-bool write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string md5_hex(std::span<const std::uint8_t> bytes) {
   md5_ctx context;
@@ -60,7 +36,7 @@ HelpFileResult ensure_help_file(const std::string& path, std::span<const std::ui
     const std::vector<std::uint8_t> on_disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (md5_hex(on_disk) == builtin_digest) return HelpFileResult::Unchanged;
   }
-  return write_whole_file(file, builtin) ? HelpFileResult::Written : HelpFileResult::Failed;
+  return write_file_atomically(path, builtin) ? HelpFileResult::Written : HelpFileResult::Failed;
 }
 
 }  // namespace brelvane::app

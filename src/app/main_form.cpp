@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -210,6 +211,9 @@ MainForm build_main_form(QWidget* client) {
 
   f.hint_box = place(new QPlainTextEdit(client), "提示编辑框", 4, 528, 775, 40);
   f.hint_box->setReadOnly(true);
+  // A narrower margin than Qt's lets the two-line hints fit the designed
+  // 40-pixel height without a scroll bar; longer reading texts still scroll.
+  f.hint_box->document()->setDocumentMargin(2);
   return f;
 }
 

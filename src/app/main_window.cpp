@@ -86,7 +86,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   motor_timer_.setObjectName(QStringLiteral("电机时钟"));
   motor_timer_.setInterval(100);
   connect(&motor_timer_, &QTimer::timeout, this, [this] {
-    view::on_motor_timer_tick(experiment_, layers(), pictures_);
+    view::on_motor_timer_tick(experiment_, layers(), pictures_, [] { QCoreApplication::processEvents(); });
     form_.display_canvas->update();
   });
 

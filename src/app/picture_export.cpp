@@ -1,21 +1,9 @@
 #include "app/picture_export.h"
 
-#include <QSaveFile>
-
+#include "app/file_writing.h"
 #include "platform/dialogs.h"
 
 namespace brelvane::app {
-
-bool write_file_atomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
 
 void save_simulation_picture(const core::Canvas& component_layer, platform::Dialogs& dialogs,
                              const std::function<bool(const std::string&)>& open_file) {

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QBitmap>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -222,6 +222,13 @@ void CanvasController::set_wire_label_colour(std::uint32_t colour) {
 }
 
 void CanvasController::focus_component_canvas() { canvas_->setFocus(); }
+
+std::string CanvasController::hint_text() const {
+  const QWidget* box = window_->findChild<QWidget*>(QStringLiteral("提示编辑框"));
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) return plain->toPlainText().toStdString();
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().toStdString();
+  return {};
+}
 
 void CanvasController::set_pole_box_enabled(bool enabled) {
   if (auto* box = window_->findChild<QWidget*>(QString::fromUtf8(POLE_BOX))) box->setEnabled(enabled);

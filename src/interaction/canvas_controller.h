@@ -38,7 +38,7 @@ class CanvasController final : public QObject, public CanvasUi {
   void select_selection_tool();
   // The pointer moved over a control beside the canvas (or the window's background).
   void cancel_pointer_operations();
-  void reset_pointer_state() { pointer_ = PointerState{}; }
+  void reset_pointer_state() { pointer_.reset_for_new_experiment(); }
 
   // CanvasUi
   void set_canvas_pointer(Pointer pointer) override;
@@ -47,6 +47,7 @@ class CanvasController final : public QObject, public CanvasUi {
   bool is_button_checked(std::string_view object_name) const override;
   void set_wire_label_colour(std::uint32_t colour) override;
   void focus_component_canvas() override;
+  std::string hint_text() const override;
   void set_pole_box_enabled(bool enabled) override;
   void set_pole_box_text(const std::string& text) override;
   void draw_new_component(const model::ComponentRecord& component, const std::string& label, int label_dx,

@@ -43,7 +43,7 @@ void on_mouse_move(CanvasContext& context, std::int32_t x, std::int32_t y, bool 
   }
   if (e.wire_list.empty() && context.ui.is_button_checked(BUTTON_WIRE))
     context.services.set_hint_text(std::string(WIRE_HINT));
-  else
+  else if (context.ui.hint_text() != e.message_text)  // left alone otherwise, so the box keeps its scroll
     context.services.set_hint_text(e.message_text);
 
   const bool dragging = p.slider_drag_active || p.component_drag_active || p.loose_end_drag_active ||

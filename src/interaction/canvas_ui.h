@@ -29,6 +29,8 @@ class CanvasUi {
   virtual bool is_button_checked(std::string_view object_name) const = 0;
   virtual void set_wire_label_colour(std::uint32_t colour) = 0;
   virtual void focus_component_canvas() = 0;
+  // The text the hint box 提示编辑框 shows now.
+  virtual std::string hint_text() const = 0;
 
   // The settings panel's pole box 触点位编辑框.
   virtual void set_pole_box_enabled(bool enabled) = 0;

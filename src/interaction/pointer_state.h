@@ -59,6 +59,22 @@ struct PointerState {
   // The multimeter's test lead held by the pointer: 0 none, 1 red, 2 black.
   std::int32_t held_probe = 0;
 
+  // What a new experiment ends: the press, the operations in progress, the held
+  // lead and the wire selection. The start of the last wire, the press and grab
+  // positions and the attached-wire lists are only read inside an operation, so
+  // they stay.
+  void reset_for_new_experiment() {
+    left_button_down = false;
+    wire_drawing_active = false;
+    component_drag_active = false;
+    loose_end_drag_active = false;
+    wire_moved = false;
+    held_probe = 0;
+    clear_wire_selection();
+    grabbed_wire_point_index = 0;
+    grabbed_wire_points.clear();
+  }
+
   void clear_wire_selection() {
     selected_wire_kind.clear();
     selected_wire_index = 0;

@@ -65,8 +65,8 @@ std::int32_t read_int(std::string_view field) { return core::truncate_to_int(cor
 
 std::int32_t clamp_coordinate(std::int32_t v) { return std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT); }
 
-// The number in the name after `marker`'s first occurrence (0 when it is absent,
-// the number then reading from the whole name as an older reader did).
+// The number in the name after `marker`'s first occurrence. Only a double-throw
+// name can lack its marker "关"; the whole name is then read, which gives 0.
 double number_after(std::string_view name, std::string_view marker) {
   const std::size_t at = name.find(marker);
   return core::read_number(at == std::string_view::npos ? name : name.substr(at + marker.size()));

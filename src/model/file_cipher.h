@@ -16,8 +16,8 @@ using DesKey = std::array<std::uint8_t, 8>;
 DesKey fold_password_key(std::string_view password);
 
 // DES in ECB mode over whole 8-byte blocks (a trailing partial block is dropped).
-// The bit order of every key byte is reversed before the standard key schedule,
-// as the file format has always done.
+// The file format reverses the bit order of every key byte before the standard
+// key schedule.
 std::string des_ecb_encipher(std::string_view blocks, const DesKey& key);
 std::string des_ecb_decipher(std::string_view blocks, const DesKey& key);
 // Whether DES counts the key (after the bit reversal) as weak or semi-weak.

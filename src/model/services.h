@@ -13,7 +13,7 @@ enum class MessageIcon { Information, Warning, Critical, Question, None };
 // What a file dialog is opened with.
 struct FileRequest {
   std::string title;
-  std::string filter;             // e.g. "实验文件 (*.aie)"
+  std::string filter;             // e.g. "电路实验文件(*.aie)"
   std::string default_extension;  // without the dot; added when the chosen name has none
   std::string initial_path;       // folder or file name to start from
 };
@@ -42,7 +42,8 @@ class Services {
 
   // Tool box: checks the button of the tool and unchecks every other one.
   virtual void check_tool_button(std::string_view tool) { (void)tool; }
-  // Ends every pointer operation's state (reset).
+  // Ends the pointer operations in progress, the held lead and the wire
+  // selection (a new experiment).
   virtual void reset_pointer_state() {}
   // Clears the three layers of the experiment view and sets the cross pointer.
   virtual void clear_experiment_canvases() {}

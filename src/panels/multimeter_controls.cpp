@@ -17,32 +17,6 @@ std::string_view switch_position_label(int position) {
   return LABELS[position - 1];
 }
 
-double multimeter_deflection(const model::ComponentRecord& m) {
-  const int position = m.state;
-  if (is_ohm_range(position)) {
-    // Full-scale factor: twenty times the range's multiplier (x10K down to x1).
-    static constexpr double FACTORS[5] = {200000.0, 20000.0, 2000.0, 200.0, 20.0};
-    const double f = FACTORS[position - 2];
-    const double r = m.resistance_reading;
-    if (core::real_equal(r, core::INFINITE_READING)) return 0.0;
-    return m.resistance * f / (r + f);  // resistance holds the ohm sweep
-  }
-  static constexpr double VOLT_RANGES[5] = {500.0, 250.0, 50.0, 10.0, 2.5};
-  static constexpr double AMP_RANGES[4] = {0.001, 0.01, 0.1, 1.0};
-  if (position >= 12 && position <= 16) return 90.0 * m.voltage_reading / VOLT_RANGES[position - 12];
-  if (position >= 17 && position <= 20) return 90.0 * m.current_reading / AMP_RANGES[position - 17];
-  return 0.0;  // OFF and the alternating-voltage ranges
-}
-
-double multimeter_needle_angle(const model::ComponentRecord& m) {
-  const double angle = m.voltage + multimeter_deflection(m);  // voltage holds the rest angle
-  if (angle - NEEDLE_MIN_ANGLE < -core::EPSILON) return NEEDLE_MIN_ANGLE;
-  if (angle - NEEDLE_MAX_ANGLE > core::EPSILON) return NEEDLE_MAX_ANGLE;
-  // A NaN reading would otherwise reach the drawing.
-  if (std::isnan(angle)) return NEEDLE_MIN_ANGLE;
-  return angle;
-}
-
 NeedleLine multimeter_needle_line(double angle_degrees) {
   const double a = angle_degrees * NEEDLE_PI / 180.0;
   const PixelPoint pivot = MULTIMETER_NEEDLE_PIVOT;

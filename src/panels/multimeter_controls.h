@@ -7,6 +7,7 @@
 #include "core/canvas.h"
 #include "model/records.h"
 #include "panels/meter_face.h"
+#include "view/multimeter_ranges.h"
 
 namespace brelvane::panels {
 
@@ -22,9 +23,6 @@ inline constexpr double OHM_SWEEP_MIN = 84.0;
 inline constexpr double OHM_SWEEP_MAX = 96.0;
 inline constexpr double REST_ANGLE_MIN = 219.0;
 inline constexpr double REST_ANGLE_MAX = 231.0;
-// The needle never leaves these angles (screen degrees, 270 straight up).
-inline constexpr double NEEDLE_MIN_ANGLE = 219.0;
-inline constexpr double NEEDLE_MAX_ANGLE = 321.0;
 // A step of the range switch onto an ohm range detunes the sweep by one of these.
 inline constexpr double OHM_SWEEP_DETUNES[8] = {1.8, -3.0, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
 
@@ -35,18 +33,17 @@ inline constexpr PixelPoint ZERO_SCREW_PICTURE_AT{182, 262};    // 50 x 50
 inline constexpr PixelPoint RANGE_SWITCH_PICTURE_AT{117, 384};  // 186 x 186
 
 // Whether a switch position is one of the ohm ranges (2 to 6).
-constexpr bool is_ohm_range(int position) { return position >= 2 && position <= 6; }
+inline bool is_ohm_range(int position) {
+  return view::multimeter_range(position).mode == view::MultimeterMode::Ohms;
+}
 
 // The printed label of a switch position ("OFF", "Ω×1K", "DC 10V", …); empty
 // out of range.
 std::string_view switch_position_label(int position);
 
-// The needle's deflection from its rest angle in degrees, from the multimeter's
-// switch position, ohm sweep and readings.
-double multimeter_deflection(const model::ComponentRecord& multimeter);
-
-// The needle's angle: rest angle plus deflection, kept within 219 to 321 degrees.
-double multimeter_needle_angle(const model::ComponentRecord& multimeter);
+// The needle follows the same rule here as on the experiment canvas.
+using view::multimeter_deflection;
+using view::multimeter_needle_angle;
 
 struct NeedleLine {
   PixelPoint start;  // where the needle's line crosses the row 218

@@ -1,7 +1,9 @@
 #pragma once
 // The layered experiment view: the full redraw of the experiment and the motor
 // animation between redraws.
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "core/canvas.h"
 #include "model/experiment.h"

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/real.h"
 #include "model/component_types.h"
+#include "view/multimeter_ranges.h"
 
 namespace brelvane::view {
 
@@ -14,20 +15,20 @@ using core::INFINITE_READING;
 // The needle ends of the small meter pictures, by deflection; the pivot lies
 // below the picture's scale, so every needle starts on the row y = 54.
 const std::array<NeedleRow, 63> needle_table = {{
-    {68, 54, 57, 30}, {71, 54, 62, 27}, {72, 54, 64, 27}, {73, 54, 66, 27}, {74, 54, 67, 26},     // -1..3
-    {74, 54, 68, 26}, {75, 54, 70, 26}, {76, 54, 71, 25}, {77, 54, 72, 24}, {77, 54, 74, 24},     // 4..8
-    {78, 54, 75, 23}, {79, 54, 76, 21}, {79, 54, 78, 21}, {80, 54, 79, 22}, {81, 54, 80, 21},     // 9..13
-    {82, 54, 82, 21}, {83, 54, 83, 20}, {84, 54, 85, 20}, {85, 54, 86, 19}, {85, 54, 87, 19},     // 14..18
-    {86, 54, 89, 19}, {86, 54, 90, 17}, {87, 54, 92, 17}, {88, 54, 93, 18}, {88, 54, 94, 18},     // 19..23
-    {89, 54, 96, 18}, {90, 54, 97, 18}, {90, 54, 98, 18}, {91, 54, 99, 18}, {92, 54, 101, 17},    // 24..28
-    {92, 54, 102, 17}, {93, 54, 103, 18}, {93, 54, 105, 18}, {94, 54, 106, 18}, {94, 54, 107, 18},// 29..33
-    {95, 54, 108, 18}, {96, 54, 110, 18}, {96, 54, 111, 18}, {97, 54, 112, 19}, {98, 54, 113, 18},// 34..38
-    {98, 54, 115, 18}, {99, 54, 117, 17}, {100, 54, 117, 19}, {100, 54, 118, 20},                 // 39..43
-    {101, 54, 119, 20}, {102, 54, 121, 19}, {103, 54, 121, 21}, {103, 54, 123, 21},               // 44..48
-    {104, 54, 124, 21}, {104, 54, 125, 21}, {104, 54, 126, 22}, {105, 54, 127, 22},               // 49..53
-    {106, 54, 128, 23}, {106, 54, 128, 24}, {107, 54, 129, 25}, {108, 54, 130, 25},               // 54..58
-    {109, 54, 131, 26}, {109, 54, 132, 26}, {111, 54, 133, 27}, {111, 54, 134, 28},               // 59..61
-    {112, 54, 135, 28}, {112, 54, 138, 27}, {118, 54, 143, 30},                                   // 64..61
+    {68, 54, 57, 30}, {71, 54, 62, 27}, {72, 54, 64, 27}, {73, 54, 66, 27}, {74, 54, 67, 26},       // -1..3
+    {74, 54, 68, 26}, {75, 54, 70, 26}, {76, 54, 71, 25}, {77, 54, 72, 24}, {77, 54, 74, 24},       // 4..8
+    {78, 54, 75, 23}, {79, 54, 76, 21}, {79, 54, 78, 21}, {80, 54, 79, 22}, {81, 54, 80, 21},       // 9..13
+    {82, 54, 82, 21}, {83, 54, 83, 20}, {84, 54, 85, 20}, {85, 54, 86, 19}, {85, 54, 87, 19},       // 14..18
+    {86, 54, 89, 19}, {86, 54, 90, 17}, {87, 54, 92, 17}, {88, 54, 93, 18}, {88, 54, 94, 18},       // 19..23
+    {89, 54, 96, 18}, {90, 54, 97, 18}, {90, 54, 98, 18}, {91, 54, 99, 18}, {92, 54, 101, 17},      // 24..28
+    {92, 54, 102, 17}, {93, 54, 103, 18}, {93, 54, 105, 18}, {94, 54, 106, 18}, {94, 54, 107, 18},  // 29..33
+    {95, 54, 108, 18}, {96, 54, 110, 18}, {96, 54, 111, 18}, {97, 54, 112, 19}, {98, 54, 113, 18},  // 34..38
+    {98, 54, 115, 18}, {99, 54, 117, 17}, {100, 54, 117, 19}, {100, 54, 118, 20},                   // 39..42
+    {101, 54, 119, 20}, {102, 54, 121, 19}, {103, 54, 121, 21}, {103, 54, 123, 21},                 // 43..46
+    {104, 54, 124, 21}, {104, 54, 125, 21}, {104, 54, 126, 22}, {105, 54, 127, 22},                 // 47..50
+    {106, 54, 128, 23}, {106, 54, 128, 24}, {107, 54, 129, 25}, {108, 54, 130, 25},                 // 51..54
+    {109, 54, 131, 26}, {109, 54, 132, 26}, {111, 54, 133, 27}, {111, 54, 134, 28},                 // 55..58
+    {112, 54, 135, 28}, {112, 54, 138, 27}, {118, 54, 143, 30},                                     // 59..61
 }};
 
 std::optional<NeedleRow> needle_for_deflection(int deflection) {
@@ -92,27 +93,6 @@ std::string idle_meter_message(bool has_wire) { return has_wire ? "某端空接�
 std::string reading_item(std::string_view name, std::string_view message) {
   return "   " + model::display_name(name) + std::string(message);
 }
-
-namespace {
-
-enum class MultimeterMode { None, Ohms, Volts, Amperes };
-
-struct MultimeterRange {
-  MultimeterMode mode = MultimeterMode::None;
-  double full_scale = 0.0;
-};
-
-MultimeterRange multimeter_range(int switch_position) {
-  static constexpr double VOLTS[] = {500.0, 250.0, 50.0, 10.0, 2.5};
-  static constexpr double AMPERES[] = {0.001, 0.01, 0.1, 1.0};
-  if (switch_position >= 2 && switch_position <= 6) return {MultimeterMode::Ohms, 0.0};
-  if (switch_position >= 12 && switch_position <= 16) return {MultimeterMode::Volts, VOLTS[switch_position - 12]};
-  if (switch_position >= 17 && switch_position <= 20)
-    return {MultimeterMode::Amperes, AMPERES[switch_position - 17]};
-  return {};  // off, or an alternating-voltage range
-}
-
-}  // namespace
 
 std::string multimeter_text(const model::ComponentRecord& multimeter, bool has_wire) {
   const MultimeterRange range = multimeter_range(multimeter.state);

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/numbers.h"
-#include "core/real.h"
 
 namespace brelvane::view {
 
@@ -18,23 +17,6 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if (a % b != 0 && a < 0) --q;
   return q;
-}
-
-// The needle's throw in degrees from its rest angle.
-double deflection_degrees(const model::ComponentRecord& m) {
-  static constexpr double OHM_FACTORS[] = {200000.0, 20000.0, 2000.0, 200.0, 20.0};
-  static constexpr double VOLTS[] = {500.0, 250.0, 50.0, 10.0, 2.5};
-  static constexpr double AMPERES[] = {0.001, 0.01, 0.1, 1.0};
-  const int position = m.state;
-  if (position >= 2 && position <= 6) {
-    const double f = OHM_FACTORS[position - 2];
-    const double r = m.resistance_reading;
-    if (std::abs(r - core::INFINITE_READING) <= core::EPSILON) return 0.0;
-    return m.resistance * f / (r + f);  // resistance holds the ohm sweep
-  }
-  if (position >= 12 && position <= 16) return m.voltage_reading / VOLTS[position - 12] * 90.0;
-  if (position >= 17 && position <= 20) return m.current_reading / AMPERES[position - 17] * 90.0;
-  return 0.0;
 }
 
 struct ProbeStroke {
@@ -66,13 +48,6 @@ void draw_cord(core::Canvas& canvas, const std::vector<CordPoint>& points, core:
 }
 
 }  // namespace
-
-double multimeter_needle_angle(const model::ComponentRecord& multimeter) {
-  const double angle = multimeter.voltage + deflection_degrees(multimeter);  // voltage holds the rest angle
-  if (angle < 219.0 - core::EPSILON) return 219.0;
-  if (angle > 321.0 + core::EPSILON) return 321.0;
-  return angle;
-}
 
 Segment multimeter_needle(int x, int y, double angle_degrees) {
   const double theta = angle_degrees * PI / 180.0;

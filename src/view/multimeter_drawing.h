@@ -7,14 +7,10 @@
 #include "core/canvas.h"
 #include "model/records.h"
 #include "view/lead_templates.h"
+#include "view/multimeter_ranges.h"
 #include "view/picture_set.h"
 
 namespace brelvane::view {
-
-// The needle angle in degrees (y pointing down, 270 straight up) for the
-// multimeter's switch position, readings, rest angle and ohm sweep, held within
-// 219..321.
-double multimeter_needle_angle(const model::ComponentRecord& multimeter);
 
 struct Segment {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

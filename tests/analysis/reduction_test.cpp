@@ -15,13 +15,15 @@ struct Reducer {
   ReductionType type;
   bool current_range_flag = false;
   ComponentList components;
+  std::optional<ComponentIndex> index;
   VirtualComponentList virtuals;
   int counter = 0;
   NodeList nodes;
 
   Reducer(ReductionType t, Texts texts) : type(t), nodes(parse_node_texts(texts)) {}
   ReductionContext context() {
-    return make_reduction_context(type, current_range_flag, &components, virtuals, counter);
+    index.emplace(components);
+    return make_reduction_context(type, current_range_flag, &*index, virtuals, counter);
   }
   Texts texts() const { return node_texts(nodes); }
   std::string structure(int n) const { return virtuals.at(static_cast<std::size_t>(n - 1)).structure; }
@@ -294,6 +296,69 @@ TEST(Reduction, FastBridgeSearchAgreesWithTheExhaustiveOne) {
     found += expected.has_value();
   }
   EXPECT_GT(found, 250);  // the random networks do hold bridges
+}
+
+// The parallel rule as first written: every pair of nodes in order, every pair of
+// ids. The indexed rule must make the same groups in the same order.
+int literal_parallel_groups(NodeList& nodes, VirtualComponentList& virtuals, int& counter, ReductionType type) {
+  const std::string guarded = type == ReductionType::MainCircuit ? "电源1" : "多用表1";
+  int result = 0;
+  while (true) {
+    std::vector<std::pair<std::string, std::string>> members;
+    std::size_t gi = 0, gj = 0;
+    for (std::size_t i = 0; i < nodes.size() && members.size() < 2; ++i)
+      for (std::size_t j = i + 1; j < nodes.size() && members.size() < 2; ++j) {
+        if (nodes[i].size() <= 2 || nodes[j].size() <= 2) continue;
+        members.clear();
+        for (const std::string& r : nodes[i])
+          for (const std::string& s : nodes[j])
+            if (!r.empty() && !s.empty() && part_name_of(r) != guarded && partner_terminal_name(r) == s)
+              members.emplace_back(r, s);
+        gi = i, gj = j;
+      }
+    if (members.size() < 2) return result;
+    const std::string name = "拟组件" + std::to_string(++counter);
+    std::string structure;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      structure = members[k].first + "|" + structure;
+      for (std::size_t n : {gi, gj})
+        nodes[n] = k == 0 ? replace_terminals_in_node(nodes[n], members[k].first, name + "∧", members[k].second, name + "∨")
+                          : replace_terminals_in_node(nodes[n], members[k].first, "", members[k].second, "");
+    }
+    virtuals.push_back({name, structure, 0.0, 0, 0, "|"});
+    result = 1;
+  }
+}
+
+TEST(Reduction, IndexedParallelRuleAgreesWithThePairwiseOne) {
+  std::mt19937 random(11);
+  int groups = 0;
+  for (int round = 0; round < 600; ++round) {
+    const ReductionType type = round % 2 ? ReductionType::MainCircuit : ReductionType::Ohmmeter;
+    const int node_count = 2 + static_cast<int>(random() % 6);
+    NodeList nodes(static_cast<std::size_t>(node_count));
+    const int part_count = 3 + static_cast<int>(random() % 12);
+    for (int p = 0; p < part_count; ++p) {
+      const std::string name = p == 0 ? (round % 2 ? "电源1" : "多用表1") : "r" + std::to_string(p);
+      const auto u = random() % static_cast<unsigned>(node_count);
+      auto v = random() % static_cast<unsigned>(node_count);
+      if (v == u && random() % 4) v = (v + 1) % static_cast<unsigned>(node_count);
+      nodes[u].push_back(name + "∧");
+      nodes[v].push_back(name + "∨");
+    }
+    for (Node& node : nodes) std::shuffle(node.begin(), node.end(), random);
+    NodeList expected_nodes = nodes;
+    VirtualComponentList expected, actual;
+    int expected_counter = 0, actual_counter = 0;
+    literal_parallel_groups(expected_nodes, expected, expected_counter, type);
+    const ReductionContext context = make_reduction_context(type, false, nullptr, actual, actual_counter);
+    reduce_parallel_groups(nodes, context);
+    EXPECT_EQ(node_texts(nodes), node_texts(expected_nodes)) << round;
+    ASSERT_EQ(actual.size(), expected.size()) << round;
+    for (std::size_t k = 0; k < actual.size(); ++k) EXPECT_EQ(actual[k].structure, expected[k].structure) << round;
+    groups += static_cast<int>(actual.size());
+  }
+  EXPECT_GT(groups, 300);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(HelpFileTest, DifferentFileIsOverwritten) {
     EXPECT_EQ(ensure_help_file(help.string(), builtin, digest), HelpFileResult::Written) << old;
     EXPECT_EQ(read_file(help), builtin);
   }
-  EXPECT_FALSE(fs::exists(help.string() + ".tmp"));
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(help.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(HelpFileTest, UnwritableFolderFailsAndLeavesNoFile) {

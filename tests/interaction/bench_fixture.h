@@ -27,6 +27,8 @@ class RecordingUi : public interaction::CanvasUi {
   bool is_button_checked(std::string_view name) const override { return checked == name; }
   void set_wire_label_colour(std::uint32_t colour) override { label_colour = colour; }
   void focus_component_canvas() override { calls.push_back("focus"); }
+  const std::string* hint = nullptr;  // the services' hint box
+  std::string hint_text() const override { return hint ? *hint : std::string(); }
   void set_pole_box_enabled(bool enabled) override { pole_box_enabled = enabled; }
   void set_pole_box_text(const std::string& text) override { pole_box_text = text; }
   void draw_new_component(const model::ComponentRecord& c, const std::string& label, int dx, int dy) override {
@@ -51,6 +53,7 @@ struct Bench {
 
   // Room enough that the references add() and wire() return stay valid in a test.
   Bench() {
+    ui.hint = &services.hint_text;
     experiment.component_list.reserve(32);
     experiment.wire_list.reserve(32);
     experiment.free_wire_list.reserve(32);

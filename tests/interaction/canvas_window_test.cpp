@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 #include "analysis/analyse.h"
 #include "app/main_form.h"
@@ -102,6 +103,7 @@ TEST_F(CanvasWindow, CloseASwitchMeasureWithTheLeadsAndDragALamp) {
   ASSERT_EQ(wires.size(), 5u);
   EXPECT_EQ(wires[3], (model::WireRecord{"多用表1∧", "电灯1∧", {}, 0}));
   EXPECT_EQ(wires[4], (model::WireRecord{"多用表1∨", "电灯1∨", {}, 0}));
+  EXPECT_NEAR(std::fabs(component("多用表1").voltage_reading), 6.0, 1e-6);
 
   drag(300, 270, 340, 290);
   EXPECT_EQ(component("电灯1").x, 263);
@@ -126,6 +128,20 @@ TEST_F(CanvasWindow, ARightClickOnAMeterChoosesSelectionAndOpensItsFace) {
   EXPECT_TRUE(w().findChild<QRadioButton*>(QStringLiteral("单选框_选择"))->isChecked());
   EXPECT_TRUE(w().experiment().face_window_open);
   EXPECT_EQ(w().experiment().face_window_meter, "理想电流计1");
+}
+
+TEST_F(CanvasWindow, ToolsShowOurPointersWithTheirHotSpots) {
+  open_window();
+  click_button("单选框_删除");
+  EXPECT_EQ(canvas()->cursor().hotSpot(), QPoint(6, 13));
+  EXPECT_EQ(canvas()->cursor().pixmap().size(), QSize(32, 32));
+  QWidget* bar = w().findChild<QWidget*>(QStringLiteral("彩条框"));
+  EXPECT_EQ(bar->cursor().hotSpot(), QPoint(11, 26));
+  click_button("单选框_导线");
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(bar->cursor().shape(), Qt::CrossCursor);
+  click_button("单选框_选择");
+  EXPECT_EQ(canvas()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(CanvasWindow, LeavingTheCanvasForTheWindowOrTheHintBoxEndsAWire) {

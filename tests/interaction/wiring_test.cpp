@@ -4,6 +4,7 @@
 #include "interaction/canvas_events.h"
 #include "interaction/tools.h"
 #include "interaction/wiring.h"
+#include "model/reset.h"
 
 namespace brelvane::interaction {
 namespace {
@@ -221,6 +222,31 @@ TEST(Wiring, AnyChangeOfToolCancelsTheWireInProgress) {
   on_tool_button_clicked(b.context, "单选框_导线");
   on_wire_label_press(b.context);
   EXPECT_TRUE(b.pointer.wire_drawing_active);
+}
+
+}  // namespace
+}  // namespace brelvane::interaction
+
+namespace brelvane::interaction {
+namespace {
+
+TEST(MoveHint, FollowsTheExperimentAndTheWireButton) {
+  testing::Bench b;
+  b.services.hint_text = "usage text";
+  on_mouse_move(b.context, 5, 5);
+  EXPECT_EQ(b.services.hint_text, model::PLACEMENT_HINT);
+  b.add("电阻", 100, 100);
+  b.free_wire("电阻1∧", "", {{1, 1}, {100, 100}});
+  b.experiment.message_text = " 提示：电路畅通。";
+  b.ui.checked = "单选框_导线";
+  on_mouse_move(b.context, 5, 5);
+  EXPECT_EQ(b.services.hint_text, WIRE_HINT) << "free wires alone keep the wiring hint";
+  b.wire("电阻1∧", "电阻1∨", {{1, 1}});
+  on_mouse_move(b.context, 5, 5);
+  EXPECT_EQ(b.services.hint_text, b.experiment.message_text);
+  const std::size_t writes = b.services.calls.size();
+  on_mouse_move(b.context, 6, 6);
+  EXPECT_EQ(b.services.calls.size(), writes) << "an unchanged text is not written again";
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST(ExperimentText, WorkedExampleInBothDirections) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size() % 8, 0u);
   EXPECT_EQ(decode_experiment_file(*bytes), WORKED_EXAMPLE);
+  // A deciphered text ends at its first zero byte.
+  EXPECT_EQ(decode_experiment_file(*encode_experiment_file(std::string("电灯1\0■", 11))), "电灯1");
 }
 
 // Every type, every kind of wire record and values at the edges of "%.13g".

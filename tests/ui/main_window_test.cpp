@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -199,10 +201,13 @@ TEST_F(MainWindowTest, LampModeRecoloursTheBoxesAndRewritesASelectedLampsDescrip
   MainWindow& w = open_window();
   model::ComponentRecord lamp = model::make_component(model::TYPE_LAMP, 100, 100);
   lamp.name = "电灯1";
+  lamp.state = 5;  // burnt out, and in no circuit
   w.experiment().component_list.push_back(lamp);
   w.experiment().selected_component_index = 1;
 
   w.menu_item(QStringLiteral("损坏前瞬间状况（不推荐）"))->trigger();
+  // The circuit is analysed again under the new mode: the lamp shows its level.
+  EXPECT_EQ(w.experiment().component_list[0].state, 0);
   EXPECT_EQ(background(w.form().tool_box_back), QColor(0x00, 0x60, 0xC0));
   EXPECT_EQ(background(w.form().component_box_title), QColor(0x00, 0x80, 0x80));
   EXPECT_EQ(w.form().description->text().toStdString(), lamp_description(1));
@@ -326,6 +331,18 @@ TEST_F(MainWindowTest, DiagramButtonCallsTheDiagramStandIn) {
   QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[6]), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_FALSE(w.experiment().diagram_window_open);
+}
+
+TEST_F(MainWindowTest, ATwoLineHintFitsTheHintBoxWithoutScrolling) {
+  MainWindow& w = open_window();
+  QPlainTextEdit* hint = w.form().hint_box;
+  ASSERT_EQ(hint->document()->blockCount(), 2) << hint->toPlainText().toStdString();
+  QTest::qWait(10);
+  EXPECT_EQ(hint->verticalScrollBar()->maximum(), 0);
+  // A longer text scrolls.
+  w.services().set_hint_text("1\r\n2\r\n3\r\n4");
+  QTest::qWait(10);
+  EXPECT_GT(hint->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainWindowTest, TellsWhenThePointerMovesOverItsBackground) {

@@ -114,6 +114,25 @@ TEST_F(ExperimentView, LabelsOnlyWhenShown) {
   EXPECT_GT(label_ink(), 0);
 }
 
+TEST_F(ExperimentView, LabelShowsTheStoredNameIdealPrefixIncluded) {
+  // The label of a meter keeps "理想", so it runs two characters further right.
+  model::ComponentRecord& meter = add(model::TYPE_VOLTMETER, 100, 100, "电压表1");
+  pictures.picture_list[19] = solid(177, 165, core::WHITE);
+  e.labels_shown = true;
+  auto rightmost_ink = [&] {
+    int right = -1;
+    for (int y = 86; y < 100; ++y)
+      for (int x = 100; x < 300; ++x)
+        if (at(x, y) != core::WHITE) right = std::max(right, x);
+    return right;
+  };
+  redraw();
+  const int plain = rightmost_ink();
+  meter.name = "理想电压表1";
+  redraw();
+  EXPECT_GT(rightmost_ink(), plain + 10);
+}
+
 struct PictureCase {
   const char* what;
   std::string_view type;

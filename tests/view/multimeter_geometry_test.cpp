@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{12, 250, 0, 0, 270},
                       AngleCase{17, 0, 0.0005, 0, 270},
                       AngleCase{20, 0, -1, 0, 219},
-                      AngleCase{9, 100, 0, 0, 225}));                    // alternating voltage
+                      AngleCase{9, 100, 0, 0, 225},                      // alternating voltage
+                      AngleCase{16, std::nan(""), 0, 0, 219}));         // no number: at the left stop
 
 TEST(MultimeterNeedle, StartsTwelvePixelsAboveThePivot) {
   const Segment up = multimeter_needle(100, 200, 270.0);
