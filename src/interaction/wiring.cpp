@@ -82,6 +82,12 @@ void wire_tool_press(CanvasContext& context, std::int32_t x, std::int32_t y) {
   model::Experiment& e = context.experiment;
   PointerState& p = context.pointer;
   if (e.component_list.empty()) return;
+  // The start's component may have been deleted or renamed (a meter made real
+  // or ideal) while the wire was drawn: a wire from it would name no terminal.
+  if (p.wire_drawing_active && e.find_component(model::terminal_component_name_bare(p.wire_start_terminal)) == 0) {
+    cancel_wire_drawing(context);
+    return;
+  }
   const TerminalFound found = find_terminal_at(context, x, y);
   if (found.kind == TerminalFound::Kind::Terminal) {
     if (!p.wire_drawing_active) {

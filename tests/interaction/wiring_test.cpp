@@ -249,5 +249,30 @@ TEST(MoveHint, FollowsTheExperimentAndTheWireButton) {
   EXPECT_EQ(b.services.calls.size(), writes) << "an unchanged text is not written again";
 }
 
+// The component a wire started on may be renamed (a meter made real in the
+// settings panel) or deleted while the wire is drawn; the wire then has no
+// start any more and goes, wherever the next press lands.
+TEST(WireInProgress, EndsWithoutAWireWhenItsStartIsGone) {
+  for (const bool deleted : {false, true}) {
+    for (const bool at_terminal : {true, false}) {
+      SCOPED_TRACE(std::string(deleted ? "deleted" : "renamed") + (at_terminal ? ", at a terminal" : ", on canvas"));
+      Bench b;
+      b.add("电灯", 100, 100);
+      b.add("单流计", 400, 100);
+      b.tool(model::TOOL_WIRE);
+      wire_tool_press(b.context, 497, 231);  // the galvanometer's ∧
+      ASSERT_TRUE(b.pointer.wire_drawing_active);
+      if (deleted) b.experiment.component_list.pop_back();
+      else b.experiment.component_list.back().name = "电流计1";
+      if (at_terminal) wire_tool_press(b.context, 122, 196);  // the lamp's ∧
+      else wire_tool_press(b.context, 300, 400);
+      EXPECT_FALSE(b.pointer.wire_drawing_active);
+      EXPECT_TRUE(b.experiment.wire_list.empty());
+      EXPECT_TRUE(b.experiment.free_wire_list.empty());
+      EXPECT_FALSE(b.experiment.experiment_modified);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brelvane::interaction
