@@ -130,12 +130,19 @@ class Lab : public WindowFixture {
       auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
       QTest::mouseClick(entry, Qt::LeftButton);
       QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(entry, value);
+      type(entry, value);
       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("确定修改按钮")), Qt::LeftButton);
       if (dialog->isVisible()) dialog->reject();
     });
     QTest::mouseClick(panel_box(box_name), Qt::LeftButton);
     EXPECT_TRUE(answered) << box_name;
+  }
+  // Key presses that carry the text, full-width characters included.
+  static void type(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
   }
   QLineEdit* panel_box(const char* name) {
     return w().form().settings_box->findChild<QLineEdit*>(QString::fromUtf8(name));
