@@ -41,6 +41,7 @@ bool is_panel_meter(std::string_view t) {
 void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t index) {
   model::Experiment& e = context.experiment;
   const std::string old_type = c.type_key;
+  const std::string old_name = c.name;
   c.name = std::string(model::IDEAL_PREFIX) + model::display_name(c.name);
   if (old_type == model::TYPE_AMMETER) c.type_key = std::string(model::TYPE_DUAL_AMMETER);
   if (old_type == model::TYPE_DUAL_AMMETER) c.type_key = std::string(model::TYPE_AMMETER);
@@ -55,7 +56,7 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
   if (old_type != model::TYPE_DUAL_VOLTMETER) c.values_hidden = false;
   context.ui.draw_meter_afresh(c);
   if ((old_type == model::TYPE_DUAL_AMMETER || old_type == model::TYPE_DUAL_VOLTMETER) && e.face_window_open &&
-      e.face_window_meter == c.name) {
+      e.face_window_meter == old_name) {
     e.face_window_meter.clear();
     e.face_window_open = false;
     context.services.close_face_window();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/numbers.h"
 #include "interaction/hit_tests.h"
 #include "interaction/wire_paths.h"
 #include "interaction/wiring.h"
@@ -316,7 +317,7 @@ void move_slider(CanvasContext& context, std::int32_t x) {
   const std::int32_t v = std::clamp(x - context.pointer.drag_press_x + context.pointer.slider_position_at_grab, 0, 100);
   c->state = v;
   context.experiment.experiment_modified = true;
-  context.ui.set_pole_box_text(std::to_string(v));
+  context.ui.set_pole_box_text(core::format_int(v));
   context.services.analyse_circuit();
 }
 
