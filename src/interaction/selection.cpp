@@ -468,6 +468,7 @@ void drop_loose_end(CanvasContext& context, std::int32_t x, std::int32_t y) {
     const std::int32_t lx = loose_first ? ends.first_x : ends.last_x;
     const std::int32_t ly = loose_first ? ends.first_y : ends.last_y;
     const std::string fixed = loose_first ? w->end_terminal : w->start_terminal;
+    const Path dropped_points = w->points;
     const DropResult r = find_drop_terminal(context, lx, ly, x, y, fixed, index);
     w = wire_at(e.free_wire_list, index);
     bool removed = false;
@@ -504,6 +505,8 @@ void drop_loose_end(CanvasContext& context, std::int32_t x, std::int32_t y) {
         }
       }
     }
+    // A blocked range or a lead tip trims the wire that stays: a change to save.
+    if (!connected && !removed && w->points != dropped_points) e.experiment_modified = true;
   }
   p.loose_end_drag_active = false;
   p.clear_wire_selection();

@@ -152,7 +152,13 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   meter.probe1_x = 250;
   meter.probe1_y = 100;
   b.free_wire("开关1∧", "", {{23, 62}, {150, 200}, {240, 110}, {245, 105}});
-  b.drag_end(1, 245, 105, 0, 0);
+  // Pressed on the loose end and released without a move.
+  b.pointer.selected_wire_kind = "半导线";
+  b.pointer.selected_wire_index = 1;
+  on_left_press(b.context, 245, 105);
+  ASSERT_TRUE(b.pointer.loose_end_drag_active);
+  on_left_release(b.context, 245, 105);
+  EXPECT_TRUE(b.experiment.experiment_modified) << "the trim is a change to save";
   ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
   const Path& points = b.experiment.free_wire_list[0].points;
   EXPECT_EQ(points.front(), (model::PointRecord{23, 62}));
