@@ -255,11 +255,12 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
     std::string chain = first + "-" + last;
     float width = width_of(part_name_of(id1), c) + width_of(part_name_of(id2), c);
     float height = max_float(height_of(part_name_of(id1), c), height_of(part_name_of(id2), c));
-    nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(seed));
-
-    NodeList kept;
-    kept.reserve(nodes.size());
-    for (Node& node : nodes) {
+    // One pass over the other nodes that drops the seed and the merged nodes in
+    // place, keeping the order of the rest.
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      if (n == seed) continue;
+      Node& node = nodes[n];
       if (usable(node)) {
         const std::string& a = node[0];
         const std::string& b = node[1];
@@ -289,15 +290,17 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
           continue;
         }
       }
-      kept.push_back(std::move(node));
+      if (kept != n) nodes[kept] = std::move(node);
+      ++kept;
     }
+    nodes.resize(kept);
 
     const std::string start = first;
     const std::string end = partner_terminal_name(last);
     const std::string name = add_virtual(c, std::move(chain), width, height, "-");
     const std::string name_pos = name + std::string(MARK_POSITIVE);
     const std::string name_neg = name + std::string(MARK_NEGATIVE);
-    for (Node& node : kept)
+    for (Node& node : nodes)
       for (std::string& id : node) {
         if (id.empty()) continue;
         if (id == start)
@@ -305,7 +308,6 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
         else if (id == end)
           id = name_neg;
       }
-    nodes = std::move(kept);
     result = 1;
   }
 }
