@@ -35,8 +35,9 @@ std::optional<OhmRange> ohm_range(int position) {
 
 // The leads come off a network that holds the power source: their contacts leave
 // the wire list (a free wire that a lead had taken becomes free again) and both
-// tips move up.
+// tips move up. A save stores both, so the experiment counts as modified.
 void lift_leads(model::Experiment& e, model::ComponentRecord& meter) {
+  e.experiment_modified = true;
   meter.in_circuit = 0;
   meter.resistance_reading = core::INFINITE_READING;
   meter.probe1_y -= 25;
