@@ -98,24 +98,7 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
     NodeList working = circuit_nodes;
     take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
 
-    bool shorted = false, open = false;
-    while (true) {
-      int changed = 0;
-      if (remove_shorted_parts(working, context, changed) == 1) {
-        shorted = true;
-        break;
-      }
-      if (reduce_series_chains(working, context)) changed = 1;
-      if (reduce_parallel_groups(working, context)) changed = 1;
-      if (!changed && reduce_bridge_network(working, context)) changed = 1;
-      if (!changed) {
-        std::vector<FreeSubcircuit> discarded;
-        if (prune_dangling_parts(working, context, discarded)) changed = 1;
-      }
-      for (const Node& node : working)
-        if (node.size() == 1 && (node[0] == RED || node[0] == BLACK)) open = true;
-      if (open || !changed) break;
-    }
+    const auto [shorted, open] = reduce_driven_circuit(working, context, RED, BLACK);
     if (shorted) {
       meter->resistance_reading = 0.0;
       results.push_back({meter_name, 0.0, 0.0, range->emf / range->internal, 1});

@@ -602,4 +602,26 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
   return result;
 }
 
+LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative) {
+  LoopReduction result;
+  while (true) {
+    int changed = 0;
+    if (remove_shorted_parts(nodes, context, changed) == 1) {
+      result.shorted = true;
+      return result;
+    }
+    if (reduce_series_chains(nodes, context)) changed = 1;
+    if (reduce_parallel_groups(nodes, context)) changed = 1;
+    if (!changed && reduce_bridge_network(nodes, context)) changed = 1;
+    if (!changed) {
+      std::vector<FreeSubcircuit> discarded;
+      if (prune_dangling_parts(nodes, context, discarded)) changed = 1;
+    }
+    for (const Node& node : nodes)
+      if (node.size() == 1 && (node[0] == positive || node[0] == negative)) result.open = true;
+    if (result.open || !changed) return result;
+  }
+}
+
 }  // namespace brelvane::analysis
