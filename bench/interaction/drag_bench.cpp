@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "interaction/canvas_events.h"
-#include "support/recording_services.h"
 
 namespace {
 

@@ -138,24 +138,7 @@ void Run::main_pass() {
     NodeList working = circuit_nodes;
     take_out_open_parts(e, working);
 
-    bool shorted = false, open = false;
-    while (true) {
-      int changed = 0;
-      if (remove_shorted_parts(working, context, changed) == 1) {
-        shorted = true;
-        break;
-      }
-      if (reduce_series_chains(working, context)) changed = 1;
-      if (reduce_parallel_groups(working, context)) changed = 1;
-      if (!changed && reduce_bridge_network(working, context)) changed = 1;
-      if (!changed) {
-        std::vector<FreeSubcircuit> discarded;
-        if (prune_dangling_parts(working, context, discarded)) changed = 1;
-      }
-      for (const Node& node : working)
-        if (node.size() == 1 && (node[0] == SOURCE_POSITIVE || node[0] == SOURCE_NEGATIVE)) open = true;
-      if (open || !changed) break;
-    }
+    const auto [shorted, open] = reduce_driven_circuit(working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
 
     if (shorted) {
       report.outcome = AnalysisOutcome::ShortCircuit;

@@ -35,8 +35,9 @@ std::optional<OhmRange> ohm_range(int position) {
 
 // The leads come off a network that holds the power source: their contacts leave
 // the wire list (a free wire that a lead had taken becomes free again) and both
-// tips move up.
+// tips move up. A save stores both, so the experiment counts as modified.
 void lift_leads(model::Experiment& e, model::ComponentRecord& meter) {
+  e.experiment_modified = true;
   meter.in_circuit = 0;
   meter.resistance_reading = core::INFINITE_READING;
   meter.probe1_y -= 25;
@@ -97,24 +98,7 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
     NodeList working = circuit_nodes;
     take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
 
-    bool shorted = false, open = false;
-    while (true) {
-      int changed = 0;
-      if (remove_shorted_parts(working, context, changed) == 1) {
-        shorted = true;
-        break;
-      }
-      if (reduce_series_chains(working, context)) changed = 1;
-      if (reduce_parallel_groups(working, context)) changed = 1;
-      if (!changed && reduce_bridge_network(working, context)) changed = 1;
-      if (!changed) {
-        std::vector<FreeSubcircuit> discarded;
-        if (prune_dangling_parts(working, context, discarded)) changed = 1;
-      }
-      for (const Node& node : working)
-        if (node.size() == 1 && (node[0] == RED || node[0] == BLACK)) open = true;
-      if (open || !changed) break;
-    }
+    const auto [shorted, open] = reduce_driven_circuit(working, context, RED, BLACK);
     if (shorted) {
       meter->resistance_reading = 0.0;
       results.push_back({meter_name, 0.0, 0.0, range->emf / range->internal, 1});

@@ -52,14 +52,21 @@ bool node_has_end_mark(const Node& node) {
   return std::any_of(node.begin(), node.end(), [](const std::string& id) { return has_end_mark(id); });
 }
 
+// "∧" and "∨" are three UTF-8 bytes that differ in the last one only, which lets
+// is_partner compare the two ids but their last bytes in one go.
+static_assert(MARK_POSITIVE.size() == 3 && MARK_NEGATIVE.size() == 3 &&
+              MARK_POSITIVE.substr(0, 2) == MARK_NEGATIVE.substr(0, 2) && MARK_POSITIVE[2] != MARK_NEGATIVE[2]);
+
 // Whether b is a's partner (same id, the other mark), without building the text.
+// The shorted and parallel rules ask this for many pairs on every step.
 bool is_partner(std::string_view a, std::string_view b) {
-  constexpr std::size_t MARK = 3;  // "∧" and "∨" are three UTF-8 bytes
-  if (a.size() != b.size() || a.size() < MARK) return false;
-  const std::string_view ma = a.substr(a.size() - MARK);
-  const std::string_view mb = b.substr(b.size() - MARK);
-  const bool swapped = (ma == MARK_POSITIVE && mb == MARK_NEGATIVE) || (ma == MARK_NEGATIVE && mb == MARK_POSITIVE);
-  return swapped && a.substr(0, a.size() - MARK) == b.substr(0, b.size() - MARK);
+  const std::size_t n = a.size();
+  if (n != b.size() || n < 3) return false;
+  const char la = a[n - 1], lb = b[n - 1];
+  const bool swapped = (la == MARK_POSITIVE[2] && lb == MARK_NEGATIVE[2]) ||
+                       (la == MARK_NEGATIVE[2] && lb == MARK_POSITIVE[2]);
+  return swapped && a[n - 3] == MARK_POSITIVE[0] && a[n - 2] == MARK_POSITIVE[1] &&
+         std::memcmp(a.data(), b.data(), n - 1) == 0;
 }
 
 // A quick hash of a short text (part names are a few characters): its first and
@@ -86,6 +93,7 @@ struct PartGroups {
     bool positive;     // its mark is "∧"
     bool flag;         // the user's test of the id
     int next;          // the next entry of the same part, -1 for none
+    std::uint64_t hash;  // of the part, so that probes rarely compare texts
   };
   std::vector<Entry> entries;
   std::vector<int> heads;  // per slot, the last entry of a part
@@ -99,7 +107,8 @@ struct PartGroups {
   void add(std::string_view id, std::size_t node, bool flag) {
     const bool positive = id.ends_with(MARK_POSITIVE);
     if (!positive && !id.ends_with(MARK_NEGATIVE)) return;  // no partner
-    entries.push_back({id.substr(0, id.size() - MARK_POSITIVE.size()), node, positive, flag, -1});
+    const std::string_view part = id.substr(0, id.size() - MARK_POSITIVE.size());
+    entries.push_back({part, node, positive, flag, -1, short_key_hash(part)});
   }
 
   void link() {
@@ -109,9 +118,13 @@ struct PartGroups {
     heads.assign(size, -1);
     slot_of.resize(entries.size());
     for (std::size_t e = 0; e < entries.size(); ++e) {
-      std::size_t slot = static_cast<std::size_t>(short_key_hash(entries[e].part) >> (64 - bits));
-      while (heads[slot] >= 0 && entries[static_cast<std::size_t>(heads[slot])].part != entries[e].part)
-        slot = (slot + 1) & (size - 1);
+      const Entry& entry = entries[e];
+      std::size_t slot = static_cast<std::size_t>(entry.hash >> (64 - bits));
+      auto other_part = [&](int head) {
+        const Entry& at = entries[static_cast<std::size_t>(head)];
+        return at.hash != entry.hash || at.part != entry.part;
+      };
+      while (heads[slot] >= 0 && other_part(heads[slot])) slot = (slot + 1) & (size - 1);
       entries[e].next = heads[slot];
       heads[slot] = static_cast<int>(e);
       slot_of[e] = static_cast<int>(slot);
@@ -151,8 +164,8 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
     v.layout_height = height;
   }
   v.kind = std::string(kind);
-  c.virtual_components->push_back(v);
-  return v.name;
+  c.virtual_components->push_back(std::move(v));
+  return c.virtual_components->back().name;
 }
 
 std::string plus(std::string_view a, std::string_view b) {
@@ -242,11 +255,12 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
     std::string chain = first + "-" + last;
     float width = width_of(part_name_of(id1), c) + width_of(part_name_of(id2), c);
     float height = max_float(height_of(part_name_of(id1), c), height_of(part_name_of(id2), c));
-    nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(seed));
-
-    NodeList kept;
-    kept.reserve(nodes.size());
-    for (Node& node : nodes) {
+    // One pass over the other nodes that drops the seed and the merged nodes in
+    // place, keeping the order of the rest.
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      if (n == seed) continue;
+      Node& node = nodes[n];
       if (usable(node)) {
         const std::string& a = node[0];
         const std::string& b = node[1];
@@ -276,15 +290,17 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
           continue;
         }
       }
-      kept.push_back(std::move(node));
+      if (kept != n) nodes[kept] = std::move(node);
+      ++kept;
     }
+    nodes.resize(kept);
 
     const std::string start = first;
     const std::string end = partner_terminal_name(last);
     const std::string name = add_virtual(c, std::move(chain), width, height, "-");
     const std::string name_pos = name + std::string(MARK_POSITIVE);
     const std::string name_neg = name + std::string(MARK_NEGATIVE);
-    for (Node& node : kept)
+    for (Node& node : nodes)
       for (std::string& id : node) {
         if (id.empty()) continue;
         if (id == start)
@@ -292,7 +308,6 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
         else if (id == end)
           id = name_neg;
       }
-    nodes = std::move(kept);
     result = 1;
   }
 }
@@ -585,6 +600,28 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
   std::erase_if(nodes, [](const Node& node) { return node.empty(); });
   if (nodes.size() != before) result = 1;
   return result;
+}
+
+LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative) {
+  LoopReduction result;
+  while (true) {
+    int changed = 0;
+    if (remove_shorted_parts(nodes, context, changed) == 1) {
+      result.shorted = true;
+      return result;
+    }
+    if (reduce_series_chains(nodes, context)) changed = 1;
+    if (reduce_parallel_groups(nodes, context)) changed = 1;
+    if (!changed && reduce_bridge_network(nodes, context)) changed = 1;
+    if (!changed) {
+      std::vector<FreeSubcircuit> discarded;
+      if (prune_dangling_parts(nodes, context, discarded)) changed = 1;
+    }
+    for (const Node& node : nodes)
+      if (node.size() == 1 && (node[0] == positive || node[0] == negative)) result.open = true;
+    if (result.open || !changed) return result;
+  }
 }
 
 }  // namespace brelvane::analysis

@@ -59,6 +59,18 @@ int reduce_bridge_network(NodeList& nodes, const ReductionContext& context);
 int prune_dangling_parts(NodeList& nodes, const ReductionContext& context,
                          std::vector<FreeSubcircuit>& free_subcircuits);
 
+// The reduction loop of a circuit driven between two terminals: shorted parts,
+// series chains and parallel groups on every pass, the bridge rule and then the
+// dangling parts only on a pass that changed nothing else. It stops when the
+// protected source is shorted, when a node is left holding only one of the two
+// driving terminals (an open loop), or when nothing changes any more.
+struct LoopReduction {
+  bool shorted = false;
+  bool open = false;
+};
+LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative);
+
 // One bridge found in a node list: the bridge branch, the four arms in the order
 // arm 1 (P-A), arm 2 (A-Q), arm 3 (P-B), arm 4 (B-Q), and the ids J, K (arms 1
 // and 2 at junction A) and L, M (arms 3 and 4 at junction B).

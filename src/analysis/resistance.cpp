@@ -75,6 +75,30 @@ double member_resistance(std::string_view member, const ComponentIndex& componen
   return 0.0;
 }
 
+// Calls f with each member of a structure text: the pieces between the
+// operators (the empty piece after a final operator being none), with every
+// "∧" and "∨" deleted.
+template <class F>
+void for_each_member(std::string_view structure, char op, std::string& scratch, F&& f) {
+  using model::MARK_NEGATIVE;
+  using model::MARK_POSITIVE;
+  std::size_t start = 0;
+  while (start < structure.size()) {
+    std::size_t at = structure.find(op, start);
+    if (at == std::string_view::npos) at = structure.size();
+    const std::string_view piece = structure.substr(start, at - start);
+    std::string_view body = piece;
+    if (body.ends_with(MARK_POSITIVE) || body.ends_with(MARK_NEGATIVE)) body.remove_suffix(MARK_POSITIVE.size());
+    if (body.find(MARK_POSITIVE) == std::string_view::npos && body.find(MARK_NEGATIVE) == std::string_view::npos) {
+      f(body);
+    } else {
+      scratch = core::replace_all(core::replace_all(piece, MARK_POSITIVE, ""), MARK_NEGATIVE, "");
+      f(std::string_view(scratch));
+    }
+    start = at + 1;
+  }
+}
+
 }  // namespace
 
 double resistance_of_name(std::string_view name, const ComponentIndex& components,
@@ -100,29 +124,22 @@ double equivalent_resistance_of_description(const ComponentIndex& components,
   else
     return -1.0;
 
-  std::string names = core::replace_all(structure, model::MARK_POSITIVE, "");
-  names = core::replace_all(names, model::MARK_NEGATIVE, "");
-  const std::vector<std::string> members = core::split_pieces(names, op);
-
-  if (op == "-") {
-    double sum = 0.0;
-    for (const std::string& m : members) {
-      const double r = member_resistance(m, components, virtuals);
-      if (r > core::EPSILON) sum += r;
-    }
-    return sum;
-  }
-  if (op == "|") {
-    double conductance = 0.0;
-    for (const std::string& m : members) {
-      const double r = member_resistance(m, components, virtuals);
-      if (r > core::EPSILON) conductance += 1.0 / r;
-    }
-    // Every member a short: the group is one.
-    return conductance > 0.0 ? 1.0 / conductance : 0.0;
-  }
-  double r[5] = {0, 0, 0, 0, 0};
-  for (std::size_t i = 0; i < members.size() && i < 5; ++i) r[i] = member_resistance(members[i], components, virtuals);
+  // The members' resistances in order; every reduction step asks this, so the
+  // pieces are read in place.
+  double sum = 0.0;          // series: ohms; parallel: siemens
+  double r[5] = {0, 0, 0, 0, 0};  // bridge
+  std::size_t count = 0;
+  std::string scratch;
+  for_each_member(structure, op[0], scratch, [&](std::string_view member) {
+    const double ohms = member_resistance(member, components, virtuals);
+    if (op == "-" && ohms > core::EPSILON) sum += ohms;
+    if (op == "|" && ohms > core::EPSILON) sum += 1.0 / ohms;
+    if (op == "#" && count < 5) r[count] = ohms;
+    ++count;
+  });
+  if (op == "-") return sum;
+  // Every member of a parallel group a short: the group is one.
+  if (op == "|") return sum > 0.0 ? 1.0 / sum : 0.0;
   BridgeVoltages unused;
   return solve_bridge_network(r[0], r[1], r[2], r[3], r[4], 0.0, unused);
 }

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "analysis/analyse.h"
-#include "app/cursors.h"
 #include "app/main_window.h"
 #include "core/numbers.h"
 #include "interaction/canvas_controller.h"

@@ -10,8 +10,6 @@ namespace brelvane::app {
 
 inline constexpr std::string_view HELP_FILE_NAME = "Brelvane使用帮助.chm";
 
-// MD5 of the bytes as 32 lower-case hexadecimal digits.
-std::string md5_hex(std::span<const std::uint8_t> bytes);
 
 enum class HelpFileResult {
   Unchanged,  // the file on disk already was the built-in copy

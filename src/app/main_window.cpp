@@ -17,7 +17,6 @@
 
 #include "app/about_window.h"
 #include "app/app_services.h"
-#include "app/cursors.h"
 #include "app/desktop_launcher.h"
 #include "app/display_options.h"
 #include "app/help_file.h"
@@ -25,6 +24,7 @@
 #include "app/picture_export.h"
 #include "app/stand_ins.h"
 #include "interaction/canvas_controller.h"
+#include "interaction/cursors.h"
 #include "help/builtin_help.h"
 #include "model/component_types.h"
 #include "model/file_commands.h"
@@ -183,7 +183,7 @@ void MainWindow::start_up() {
   QPalette hint_palette = form_.hint_box->palette();
   hint_palette.setColor(QPalette::Base, palette().color(QPalette::Window));
   form_.hint_box->setPalette(hint_palette);
-  form_.colour_bar->setCursor(brush_cursor());
+  form_.colour_bar->setCursor(interaction::brush_cursor());
   form_.display_canvas->setCursor(Qt::CrossCursor);
 
   setWindowTitle(QStringLiteral("Brelvane V4.0"));

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QWidget>
 
 #include "interaction/canvas_events.h"
+#include "interaction/cursors.h"
 #include "interaction/tools.h"
 #include "model/component_types.h"
 #include "platform/image_canvas.h"
@@ -53,13 +53,9 @@ QCursor cursor_for(Pointer pointer) {
     case Pointer::Cross:
       return QCursor(Qt::CrossCursor);
     case Pointer::Brush:
-    case Pointer::Eraser: {
-      const bool brush = pointer == Pointer::Brush;
-      const QPixmap picture(brush ? QStringLiteral(":/pictures/cursor_brush.png")
-                                  : QStringLiteral(":/pictures/cursor_eraser.png"));
-      if (picture.isNull()) return QCursor(Qt::ArrowCursor);
-      return brush ? QCursor(picture, 11, 26) : QCursor(picture, 6, 13);
-    }
+      return brush_cursor();
+    case Pointer::Eraser:
+      return eraser_cursor();
   }
   return QCursor(Qt::ArrowCursor);
 }

@@ -6,8 +6,6 @@
 // the pointer state from its Services.
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
-#include <functional>
 
 #include "interaction/canvas_context.h"
 #include "interaction/canvas_ui.h"
@@ -15,7 +13,6 @@
 #include "view/experiment_view.h"
 
 class QWidget;
-class QAbstractButton;
 
 namespace brelvane::view {
 class DisplayCanvas;
@@ -74,10 +71,6 @@ class CanvasController final : public QObject, public CanvasUi {
   const view::PictureSet& pictures_;
   PointerState pointer_;
   CanvasContext context_;
-  // The press that opened a double click is followed by a second press, which a
-  // double click does not deliver as a press.
-  qint64 last_press_ms_ = -1;
-  QPoint last_press_pos_;
 };
 
 }  // namespace brelvane::interaction

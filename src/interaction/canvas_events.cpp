@@ -89,10 +89,6 @@ void on_left_release(CanvasContext& context, std::int32_t x, std::int32_t y) {
   }
 }
 
-}  // namespace brelvane::interaction
-
-namespace brelvane::interaction {
-
 void on_double_click(CanvasContext& context, std::int32_t x, std::int32_t y) {
   double_click_component(context, x, y);
 }

@@ -18,16 +18,7 @@ constexpr std::int32_t DELETE_REACH = 10;
 constexpr std::int32_t RECOLOUR_REACH = 15;
 
 bool belongs_to(const WireRecord& w, const std::string& name) {
-  return (!w.start_terminal.empty() && model::terminal_component_name_bare(w.start_terminal) == name) ||
-         (!w.end_terminal.empty() && model::terminal_component_name_bare(w.end_terminal) == name);
-}
-
-// Index of the first wire with a point within reach; wires without points never count.
-std::size_t wire_near(const std::vector<WireRecord>& list, std::int32_t x, std::int32_t y, std::int32_t reach) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    for (const model::PointRecord& pt : list[i].points)
-      if (within_box(pt.x, pt.y, x, y, reach)) return i;
-  return list.size();
+  return terminal_belongs_to(w.start_terminal, name) || terminal_belongs_to(w.end_terminal, name);
 }
 
 bool in_box(const model::ComponentRecord& c, std::int32_t x, std::int32_t y, int w, int h) {
@@ -41,6 +32,7 @@ bool is_panel_meter(std::string_view t) {
 void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t index) {
   model::Experiment& e = context.experiment;
   const std::string old_type = c.type_key;
+  const std::string old_name = c.name;
   c.name = std::string(model::IDEAL_PREFIX) + model::display_name(c.name);
   if (old_type == model::TYPE_AMMETER) c.type_key = std::string(model::TYPE_DUAL_AMMETER);
   if (old_type == model::TYPE_DUAL_AMMETER) c.type_key = std::string(model::TYPE_AMMETER);
@@ -55,7 +47,7 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
   if (old_type != model::TYPE_DUAL_VOLTMETER) c.values_hidden = false;
   context.ui.draw_meter_afresh(c);
   if ((old_type == model::TYPE_DUAL_AMMETER || old_type == model::TYPE_DUAL_VOLTMETER) && e.face_window_open &&
-      e.face_window_meter == c.name) {
+      e.face_window_meter == old_name) {
     e.face_window_meter.clear();
     e.face_window_open = false;
     context.services.close_face_window();
@@ -154,18 +146,16 @@ void delete_component(CanvasContext& context, std::int32_t k) {
 
 void delete_wire_at(CanvasContext& context, std::int32_t x, std::int32_t y) {
   model::Experiment& e = context.experiment;
-  const std::size_t i = wire_near(e.wire_list, x, y, DELETE_REACH);
-  if (i < e.wire_list.size()) {
-    e.wire_list.erase(e.wire_list.begin() + static_cast<std::ptrdiff_t>(i));
+  if (const std::int32_t i = first_wire_near(e.wire_list, x, y, DELETE_REACH)) {
+    e.wire_list.erase(e.wire_list.begin() + (i - 1));
     e.experiment_modified = true;
     forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
     context.services.reset_unwired_dual_range_meters();
     context.services.analyse_circuit();
     return;
   }
-  const std::size_t j = wire_near(e.free_wire_list, x, y, DELETE_REACH);
-  if (j < e.free_wire_list.size()) {
-    e.free_wire_list.erase(e.free_wire_list.begin() + static_cast<std::ptrdiff_t>(j));
+  if (const std::int32_t j = first_wire_near(e.free_wire_list, x, y, DELETE_REACH)) {
+    e.free_wire_list.erase(e.free_wire_list.begin() + (j - 1));
     e.experiment_modified = true;
     forget_selection_in(context.pointer, WIRE_KIND_FREE);
     context.services.reset_unwired_dual_range_meters();
@@ -176,9 +166,8 @@ void delete_wire_at(CanvasContext& context, std::int32_t x, std::int32_t y) {
 void recolour_wire_at(CanvasContext& context, std::int32_t x, std::int32_t y) {
   model::Experiment& e = context.experiment;
   for (auto* list : {&e.free_wire_list, &e.wire_list}) {
-    const std::size_t i = wire_near(*list, x, y, RECOLOUR_REACH);
-    if (i < list->size()) {
-      (*list)[i].colour = e.current_wire_colour;
+    if (const std::int32_t i = first_wire_near(*list, x, y, RECOLOUR_REACH)) {
+      (*list)[static_cast<std::size_t>(i - 1)].colour = e.current_wire_colour;
       // The colour is saved with the wire, so a save must be offered.
       e.experiment_modified = true;
       context.services.redraw_experiment(0);

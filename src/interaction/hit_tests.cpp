@@ -4,6 +4,7 @@
 
 #include "core/real.h"
 #include "model/component_types.h"
+#include "model/terminals.h"
 
 namespace brelvane::interaction {
 
@@ -127,6 +128,18 @@ std::int32_t topmost_component_at(const model::Experiment& experiment, BodyTable
   for (std::size_t i = list.size(); i > 0; --i)
     if (body_holds(list[i - 1], table, x, y)) return static_cast<std::int32_t>(i);
   return 0;
+}
+
+std::int32_t first_wire_near(const std::vector<model::WireRecord>& list, std::int32_t x, std::int32_t y,
+                             std::int32_t d) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (const model::PointRecord& pt : list[i].points)
+      if (within_box(pt.x, pt.y, x, y, d)) return static_cast<std::int32_t>(i + 1);
+  return 0;
+}
+
+bool terminal_belongs_to(std::string_view terminal_id, std::string_view component_name) {
+  return !terminal_id.empty() && model::terminal_component_name_bare(terminal_id) == component_name;
 }
 
 int hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,

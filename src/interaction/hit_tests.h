@@ -52,6 +52,13 @@ std::int32_t topmost_component_at(const model::Experiment& experiment, BodyTable
 int hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,
                                std::int32_t x, std::int32_t y);
 
+// One-based index of the first wire of the list, in list order, with a path point
+// within d of (x, y) on both axes; 0 for none. Wires without points never count.
+std::int32_t first_wire_near(const std::vector<model::WireRecord>& list, std::int32_t x, std::int32_t y,
+                             std::int32_t d);
+// Whether the terminal id is one of the named component's (an empty id never is).
+bool terminal_belongs_to(std::string_view terminal_id, std::string_view component_name);
+
 // Whether (px, py) lies within d of (x, y) on both axes, bounds included.
 constexpr bool within_box(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y, std::int32_t d) {
   return px - x <= d && x - px <= d && py - y <= d && y - py <= d;

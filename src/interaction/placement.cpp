@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/numbers.h"
 #include "interaction/tools.h"
 #include "interaction/wiring.h"
 #include "model/component_types.h"
@@ -65,7 +66,7 @@ void place_component(CanvasContext& context, std::int32_t x, std::int32_t y) {
   const bool multimeter = placement->type_key == model::TYPE_MULTIMETER;
   model::ComponentRecord component = model::make_component(
       placement->type_key, left, top, multimeter ? context.rest_offset_choice() : 1);
-  component.name = std::string(type->name_word) + std::to_string(counter);
+  component.name = std::string(type->name_word) + core::format_int(counter);
 
   // The label drawn at placement leaves out the ideal prefix of the meters.
   const std::string label = e.labels_shown ? model::display_name(component.name) : std::string();

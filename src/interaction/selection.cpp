@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/numbers.h"
 #include "interaction/hit_tests.h"
 #include "interaction/wire_paths.h"
 #include "interaction/wiring.h"
@@ -20,14 +21,6 @@ constexpr std::int32_t END_GRAB = 15;
 constexpr std::int32_t POINT_GRAB = 10;
 
 bool is_lead(std::string_view id) { return id == model::RED_LEAD || id == model::BLACK_LEAD; }
-
-// One-based index of the first wire with a point within `d` of the press; 0 for none.
-std::int32_t first_wire_near(const std::vector<WireRecord>& list, std::int32_t x, std::int32_t y, std::int32_t d) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    for (const PointRecord& pt : list[i].points)
-      if (within_box(pt.x, pt.y, x, y, d)) return static_cast<std::int32_t>(i + 1);
-  return 0;
-}
 
 // One-based index of the first point of the path within POINT_GRAB; 0 for none.
 std::int32_t grabbed_point(const Path& points, std::int32_t x, std::int32_t y) {
@@ -78,10 +71,6 @@ void select_wire_under(CanvasContext& context, std::int32_t x, std::int32_t y) {
   context.services.set_hint_text(std::string(WIRE_SELECTED_HINT));
 }
 
-bool belongs_to(std::string_view terminal_id, const std::string& name) {
-  return !terminal_id.empty() && model::terminal_component_name_bare(terminal_id) == name;
-}
-
 // The rows of the record lists are matched anew to the wires after wire_list lost
 // entries; a record whose wire is gone keeps index 0 and is skipped.
 void renumber_attached(PointerState& p, const std::vector<WireRecord>& wires) {
@@ -119,8 +108,8 @@ bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
   bool red = false, black = false;
   for (const WireRecord& w : e.wire_list) {
     if (!w.points.empty()) continue;
-    const bool on_c = (belongs_to(w.start_terminal, c.name) && is_lead(w.end_terminal)) ||
-                      (belongs_to(w.end_terminal, c.name) && is_lead(w.start_terminal));
+    const bool on_c = (terminal_belongs_to(w.start_terminal, c.name) && is_lead(w.end_terminal)) ||
+                      (terminal_belongs_to(w.end_terminal, c.name) && is_lead(w.start_terminal));
     if (!on_c) continue;
     const bool names_red = w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD;
     const bool names_black = w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD;
@@ -261,8 +250,8 @@ void collect_wires_of_component(const model::Experiment& e, const model::Compone
     const WireRecord& w = e.wire_list[i];
     if (w.points.empty() && (is_lead(w.start_terminal) || is_lead(w.end_terminal))) continue;
     const auto index = static_cast<std::int32_t>(i + 1);
-    const bool start = belongs_to(w.start_terminal, name);
-    const bool end = belongs_to(w.end_terminal, name);
+    const bool start = terminal_belongs_to(w.start_terminal, name);
+    const bool end = terminal_belongs_to(w.end_terminal, name);
     AttachedWireRecord record{index, w.start_terminal, w.end_terminal, w.points};
     if (start && end)
       p.attached_wires_both_ends.push_back(std::move(record));
@@ -273,7 +262,7 @@ void collect_wires_of_component(const model::Experiment& e, const model::Compone
   }
   for (std::size_t j = 0; j < e.free_wire_list.size(); ++j) {
     const WireRecord& w = e.free_wire_list[j];
-    if (belongs_to(w.start_terminal, name) || belongs_to(w.end_terminal, name))
+    if (terminal_belongs_to(w.start_terminal, name) || terminal_belongs_to(w.end_terminal, name))
       p.attached_free_wires.push_back({static_cast<std::int32_t>(j + 1), w.start_terminal, w.end_terminal, w.points});
   }
 }
@@ -316,7 +305,7 @@ void move_slider(CanvasContext& context, std::int32_t x) {
   const std::int32_t v = std::clamp(x - context.pointer.drag_press_x + context.pointer.slider_position_at_grab, 0, 100);
   c->state = v;
   context.experiment.experiment_modified = true;
-  context.ui.set_pole_box_text(std::to_string(v));
+  context.ui.set_pole_box_text(core::format_int(v));
   context.services.analyse_circuit();
 }
 
@@ -479,6 +468,7 @@ void drop_loose_end(CanvasContext& context, std::int32_t x, std::int32_t y) {
     const std::int32_t lx = loose_first ? ends.first_x : ends.last_x;
     const std::int32_t ly = loose_first ? ends.first_y : ends.last_y;
     const std::string fixed = loose_first ? w->end_terminal : w->start_terminal;
+    const Path dropped_points = w->points;
     const DropResult r = find_drop_terminal(context, lx, ly, x, y, fixed, index);
     w = wire_at(e.free_wire_list, index);
     bool removed = false;
@@ -515,6 +505,8 @@ void drop_loose_end(CanvasContext& context, std::int32_t x, std::int32_t y) {
         }
       }
     }
+    // A blocked range or a lead tip trims the wire that stays: a change to save.
+    if (!connected && !removed && w->points != dropped_points) e.experiment_modified = true;
   }
   p.loose_end_drag_active = false;
   p.clear_wire_selection();

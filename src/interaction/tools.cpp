@@ -1,6 +1,7 @@
 #include "interaction/tools.h"
 
 #include "model/component_types.h"
+#include "model/reset.h"
 
 namespace brelvane::interaction {
 
@@ -41,8 +42,12 @@ void change_tool(CanvasContext& context, std::string_view tool) {
 
 }  // namespace
 
+std::string placement_mode_hint() {
+  return std::string(model::PLACEMENT_HINT) + std::string(PLACEMENT_MOVE_HINT);
+}
+
 void enter_placement_mode(CanvasContext& context) {
-  context.services.set_hint_text(std::string(PLACEMENT_HINT_FULL));
+  context.services.set_hint_text(placement_mode_hint());
   context.ui.set_colour_bar_pointer(Pointer::Brush);
   context.ui.set_canvas_pointer(Pointer::Cross);
 }
@@ -83,8 +88,6 @@ void cancel_pointer_operations(CanvasContext& context) {
   abandon_wire_in_progress(context);
   p.component_drag_active = false;
   p.loose_end_drag_active = false;
-  // A drag that never sees its release must not go on moving a slider either.
-  p.slider_drag_active = false;
   if (p.grabbed_wire_point_index > 0) {
     if (p.wire_moved) {
       p.wire_moved = false;

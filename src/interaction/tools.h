@@ -3,15 +3,17 @@
 // experiment canvas work with, the pointers and the hints that go with it, and
 // the end of every pointer operation when the pointer leaves the canvas.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "interaction/canvas_context.h"
 
 namespace brelvane::interaction {
 
-inline constexpr std::string_view PLACEMENT_HINT_FULL =
-    " 放置元件： 如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
-    " 停止放置： 右击实验区可停止放置，并切换到选择工具。 移动元件： 将实验区某元件直接拖放到目标处。";
+// The placement hint of a component button: the empty experiment's hint with
+// one more sentence on moving components.
+inline constexpr std::string_view PLACEMENT_MOVE_HINT = " 移动元件： 将实验区某元件直接拖放到目标处。";
+std::string placement_mode_hint();
 inline constexpr std::string_view SELECT_HINT =
     " 选择工具用途：  用于在实验区选择元件、操作元件、移动元件或导线等。元件操作见元件说明。\r\n"
     " 快速切换到选择工具：  在实验区空白处右击鼠标可终止放置元件、连线、删除等状态并切换到选择工具。";

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/real.h"
 #include "core/text.h"
-#include "model/file_cipher.h"
+#include "core/file_cipher.h"
 
 namespace brelvane::model {
 
@@ -289,7 +289,7 @@ std::optional<std::string> encode_experiment_file(std::string_view text) {
   const std::optional<std::string> gbk = core::utf8_to_gbk(text);
   const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
   if (!gbk || !password) return std::nullopt;
-  std::string bytes = encipher_file_data(*gbk, *password);
+  std::string bytes = core::encipher_file_data(*gbk, *password);
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
@@ -298,7 +298,7 @@ std::optional<std::string> decode_experiment_file(std::string_view bytes) {
   if (bytes.empty()) return std::string();
   const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
   if (!password) return std::nullopt;
-  std::string gbk = decipher_file_data(bytes, *password);
+  std::string gbk = core::decipher_file_data(bytes, *password);
   if (gbk.empty()) return std::nullopt;
   // The text ends at its first zero byte, if any.
   gbk.resize(std::min(gbk.size(), gbk.find('\0')));

@@ -64,6 +64,7 @@ TEST(Analyse, SimpleLoopsInBothDirections) {
   AnalysisReport report = analyse_circuit_with_report(e, services);
   EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
   EXPECT_EQ(e.message_text, STATUS_SOLVED);
+  EXPECT_EQ(services.hint_text, "");  // the solved status reaches the hint box through the redraw only
   ASSERT_EQ(report.part_results.size(), 2u);
   EXPECT_EQ(report.part_results[0].name, "电源1");
   expect_result(report, "电源1", 6, 0, -0.6);

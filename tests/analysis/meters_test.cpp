@@ -163,6 +163,7 @@ TEST(Ohmmeter, LeadsLiftOffAPoweredNetwork) {
   ASSERT_EQ(m.e.free_wire_list.size(), 1u);
   EXPECT_EQ(m.e.free_wire_list[0], (model::WireRecord{"电阻1∨", "", {{1, 2}, {3, 4}}, 7}));
   EXPECT_EQ(part(m.e, "电阻1").in_circuit, 1);  // the main circuit's result stands
+  EXPECT_TRUE(m.e.experiment_modified);          // the moved tips and contacts are saved
 }
 
 // A 6 V source, a 10 Ω lamp and what `middle` puts between the lamp's "∨" and the source's "∨".

@@ -116,6 +116,15 @@ TEST(Reduction, ShortedPartsByType) {
   const Case cases[] = {
       {ReductionType::MainCircuit, false, "电源1∧|电源1∨|电灯1∧|", 1, "电源1∧|电源1∨|电灯1∧|"},
       {ReductionType::MainCircuit, false, "电阻1∧|电阻1∨|", 0, ""},
+      // Not partners: the same mark twice, or another part whose name begins alike.
+      {ReductionType::MainCircuit, false, "电阻1∧|电阻1∧|电阻2∨|电阻12∨|", 0, "电阻1∧|电阻1∧|电阻2∨|电阻12∨|"},
+      // A rail that many parts share, with one part shorted on it.
+      {ReductionType::MainCircuit, false,
+       "电阻1∧|电阻2∧|电阻3∧|电阻4∧|电阻5∧|电阻6∧|电阻7∧|电阻8∧|电阻9∧|电阻10∧|电阻11∧|电阻12∧|电阻13∧|电阻14∧|"
+       "电阻15∧|电阻16∧|电阻1∨|电阻17∨|",
+       0,
+       "电阻2∧|电阻3∧|电阻4∧|电阻5∧|电阻6∧|电阻7∧|电阻8∧|电阻9∧|电阻10∧|电阻11∧|电阻12∧|电阻13∧|电阻14∧|电阻15∧|"
+       "电阻16∧|电阻17∨|"},
       {ReductionType::Ohmmeter, false, "多用表1∨|多用表1∧|", 1, "多用表1∨|多用表1∧|"},
       {ReductionType::Ohmmeter, false, "电源1∧|x∧|电源1∨|", 0, "x∧|"},
       {ReductionType::CurrentMeters, false, "电阻1∧|电阻1∨|", 0, "电阻1∧|电阻1∨|"},

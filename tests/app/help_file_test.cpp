@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/help_file.h"
+#include "core/digest.h"
 
 namespace brelvane::app {
 namespace {
@@ -20,9 +21,9 @@ std::vector<std::uint8_t> read_file(const fs::path& path) {
 }
 
 TEST(Md5Hex, KnownDigests) {
-  EXPECT_EQ(md5_hex({}), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(md5_hex(bytes_of("abc")), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(md5_hex(bytes_of("The quick brown fox jumps over the lazy dog")), "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(core::md5_hex({}), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(core::md5_hex(bytes_of("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(core::md5_hex(bytes_of("The quick brown fox jumps over the lazy dog")), "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 class HelpFileTest : public ::testing::Test {
@@ -30,7 +31,7 @@ class HelpFileTest : public ::testing::Test {
   QTemporaryDir root;
   fs::path help = fs::path(root.path().toStdString()) / "Brelvane使用帮助.chm";
   std::vector<std::uint8_t> builtin = bytes_of("ITSF built-in help");
-  std::string digest = md5_hex(builtin);
+  std::string digest = core::md5_hex(builtin);
 };
 
 TEST_F(HelpFileTest, WrittenOnceThenLeftAloneWhileEqual) {

@@ -14,7 +14,7 @@ TEST(CanvasForm, ComponentButtonAndPressPlaceALamp) {
   FormFixture f;
   f.click_button("单选框_电灯");
   EXPECT_EQ(f.experiment.current_tool, "电灯");
-  EXPECT_EQ(f.hint_box->text().toStdString(), PLACEMENT_HINT_FULL);
+  EXPECT_EQ(f.hint_box->text().toStdString(), placement_mode_hint());
   EXPECT_EQ(f.canvas->cursor().shape(), Qt::CrossCursor);
   f.click_canvas(200, 150);
   ASSERT_EQ(f.experiment.component_list.size(), 1u);

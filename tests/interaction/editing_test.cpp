@@ -260,8 +260,10 @@ TEST(DoubleClick, UnwiredMetersAndSourcesSwapTheirKind) {
   volts.name = "电压表1";
   volts.resistance = 5000;
   model::ComponentRecord& amps = b.add("双流表", 300, 0);
+  amps.name = "电流表1";  // not ideal: the swap renames it while its face is shown
+  amps.resistance = 0.1;
   b.experiment.face_window_open = true;
-  b.experiment.face_window_meter = "理想电流表1";
+  b.experiment.face_window_meter = "电流表1";
   model::ComponentRecord& source = b.add("电源", 0, 300);
   source.voltage = 3;
   model::ComponentRecord& wired = b.add("单流表", 600, 0);
@@ -277,8 +279,11 @@ TEST(DoubleClick, UnwiredMetersAndSourcesSwapTheirKind) {
 
   on_double_click(b.context, 310, 10);
   EXPECT_EQ(amps.type_key, "单流表");
+  EXPECT_EQ(amps.name, "理想电流表1");
   EXPECT_EQ(amps.rated_current, 1.0);
   EXPECT_TRUE(b.called("close face"));
+  EXPECT_FALSE(b.experiment.face_window_open);
+  EXPECT_EQ(b.experiment.face_window_meter, "");
 
   on_double_click(b.context, 10, 310);
   EXPECT_EQ(source.state, 4);

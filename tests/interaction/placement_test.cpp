@@ -124,7 +124,9 @@ TEST(Tools, ButtonsSetToolPointersAndHints) {
   EXPECT_EQ(b.experiment.current_tool, "双流表");
   EXPECT_EQ(b.ui.canvas_pointer, Pointer::Cross);
   EXPECT_EQ(b.ui.bar_pointer, Pointer::Brush);
-  EXPECT_EQ(b.services.hint_text, PLACEMENT_HINT_FULL);
+  EXPECT_EQ(b.services.hint_text,
+            " 放置元件： 如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+            " 停止放置： 右击实验区可停止放置，并切换到选择工具。 移动元件： 将实验区某元件直接拖放到目标处。");
   on_tool_button_clicked(b.context, "单选框_选择");
   EXPECT_EQ(b.experiment.current_tool, "");
   EXPECT_EQ(b.ui.canvas_pointer, Pointer::Default);
@@ -178,6 +180,8 @@ TEST(Tools, CancelPointerOperationsEndsEverythingInProgress) {
   b.pointer.wire_start_terminal = "电灯1∧";
   b.pointer.wire_drawing_path = {{1, 1}};
   b.pointer.component_drag_active = true;
+  b.pointer.slider_drag_active = true;
+  b.pointer.first_drag_move_pending = true;
   b.pointer.grabbed_wire_point_index = 3;
   b.pointer.wire_moved = true;
   b.pointer.selected_wire_kind = "导线";
@@ -189,6 +193,9 @@ TEST(Tools, CancelPointerOperationsEndsEverythingInProgress) {
   EXPECT_TRUE(b.pointer.wire_start_terminal.empty());
   EXPECT_TRUE(b.pointer.wire_drawing_path.empty());
   EXPECT_FALSE(b.pointer.component_drag_active);
+  // The release, which the canvas still receives, ends a slider drag.
+  EXPECT_TRUE(b.pointer.slider_drag_active);
+  EXPECT_TRUE(b.pointer.first_drag_move_pending);
   EXPECT_EQ(b.pointer.grabbed_wire_point_index, 0);
   EXPECT_EQ(b.pointer.selected_wire_index, 0) << "a moved wire is deselected";
   EXPECT_EQ(b.services.calls, (std::vector<std::string>{"reset dual meters", "redraw 0"}));

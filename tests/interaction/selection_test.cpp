@@ -64,18 +64,28 @@ TEST(DropTerminal, OwnTerminalAndJoinedPairAreRefused) {
 }
 
 TEST(DropTerminal, BlockedRangeTrimsAroundTheTerminalButKeepsTheFixedEnd) {
-  Bench b;
-  model::ComponentRecord& meter = b.add("双压表", 0, 0);  // small ∧ at (67, 131), large at (97, 131)
-  meter.state = 2;
-  // A wire whose fixed end lies inside the trim box, loose end on the small box.
-  model::WireRecord& w = b.free_wire("理想电压表1∨", "", {{38, 131}, {200, 200}, {300, 300}, {70, 120}});
-  const DropResult r = find_drop_terminal(b.context, 70, 120, 70, 120, "理想电压表1∨", 1);
-  EXPECT_TRUE(r.hit);
-  EXPECT_FALSE(r.refused);
-  EXPECT_EQ(r.component_index, 0);
-  EXPECT_EQ(w.points, (Path{{38, 131}, {200, 200}, {300, 300}}));
-  EXPECT_TRUE(b.called("settings 1")) << "the small box shows the meter";
-  EXPECT_EQ(meter.state, 2);
+  struct Case {
+    int state_in_use;
+    int end_x;            // the loose end on the small (67) or the large (97) positive box
+    int centre_x;         // the trimmed box's centre
+    bool shows_settings;  // only the small box shows the meter
+  };
+  for (const Case c : {Case{2, 70, 67, true}, Case{1, 100, 97, false}}) {
+    SCOPED_TRACE(c.state_in_use);
+    Bench b;
+    model::ComponentRecord& meter = b.add("双压表", 0, 0);
+    meter.state = c.state_in_use;
+    // The fixed end lies inside the trim box too.
+    model::WireRecord& w =
+        b.free_wire("理想电压表1∨", "", {{38, 131}, {c.centre_x + 80, 131}, {c.centre_x + 81, 300}, {c.end_x, 120}});
+    const DropResult r = find_drop_terminal(b.context, c.end_x, 120, c.end_x, 120, "理想电压表1∨", 1);
+    EXPECT_TRUE(r.hit);
+    EXPECT_FALSE(r.refused);
+    EXPECT_EQ(r.component_index, 0);
+    EXPECT_EQ(w.points, (Path{{38, 131}, {c.centre_x + 81, 300}}));
+    EXPECT_EQ(b.called("settings 1"), c.shows_settings);
+    EXPECT_EQ(meter.state, c.state_in_use);
+  }
 }
 
 struct ReleaseBench : Bench {
@@ -142,7 +152,13 @@ TEST(LooseEndDrop, NearALeadTipTheWireIsTrimmedWithAHint) {
   meter.probe1_x = 250;
   meter.probe1_y = 100;
   b.free_wire("开关1∧", "", {{23, 62}, {150, 200}, {240, 110}, {245, 105}});
-  b.drag_end(1, 245, 105, 0, 0);
+  // Pressed on the loose end and released without a move.
+  b.pointer.selected_wire_kind = "半导线";
+  b.pointer.selected_wire_index = 1;
+  on_left_press(b.context, 245, 105);
+  ASSERT_TRUE(b.pointer.loose_end_drag_active);
+  on_left_release(b.context, 245, 105);
+  EXPECT_TRUE(b.experiment.experiment_modified) << "the trim is a change to save";
   ASSERT_EQ(b.experiment.free_wire_list.size(), 1u);
   const Path& points = b.experiment.free_wire_list[0].points;
   EXPECT_EQ(points.front(), (model::PointRecord{23, 62}));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/file_cipher.h"
+#include "core/text.h"
+
 #include "core/real.h"
 #include "model/experiment_file.h"
 #include "support/recording_services.h"
@@ -232,6 +235,16 @@ TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
                                          {"a∨", "b∨", {{7, 8}, {COORDINATE_LIMIT, -4}}, 0}};
   EXPECT_EQ(e.wire_list, wires);
   EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"a∨", "", {{3, 4}}, 0xFFFFFF}}));
+}
+
+TEST(FileCipher, ProgramPasswordIsSevenDoubleByteSymbolsAndNotWeak) {
+  const std::optional<std::string> gbk = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
+  ASSERT_TRUE(gbk);
+  EXPECT_EQ(gbk->size(), 14u);
+  EXPECT_EQ(core::char_count(EXPERIMENT_FILE_PASSWORD), 7u);
+  EXPECT_FALSE(core::is_weak_des_key(core::fold_password_key(*gbk)));
+  // The check itself recognises a weak key (all bits zero).
+  EXPECT_TRUE(core::is_weak_des_key(core::DesKey{}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/about_window.h"
 #include "app/help_file.h"
+#include "core/digest.h"
 #include "help/builtin_help.h"
 #include "platform/image_canvas.h"
 #include "ui/window_fixture.h"
@@ -100,7 +101,7 @@ TEST_F(ShellCommandsTest, HelpIsWrittenWhenMissingOrDifferentAndOpened) {
   const std::string help = program_folder() + "/Brelvane使用帮助.chm";
   const std::vector<std::uint8_t> builtin = builtin_help();
   ASSERT_FALSE(builtin.empty());
-  EXPECT_EQ(md5_hex(builtin), resources::builtin_help_digest());
+  EXPECT_EQ(core::md5_hex(builtin), resources::builtin_help_digest());
 
   w.menu_item(QStringLiteral("使用帮助"))->trigger();
   EXPECT_EQ(read_file(help), builtin);

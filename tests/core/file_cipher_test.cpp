@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/file_cipher.h"
 #include "core/text.h"
-#include "model/experiment_file.h"
-#include "model/file_cipher.h"
 
-namespace brelvane::model {
+namespace brelvane::core {
 namespace {
 
 std::string hex_bytes(std::string_view hex) {
@@ -35,16 +34,6 @@ TEST(FileCipher, PasswordFoldsIntoEightBytes) {
   EXPECT_EQ(folded[0], 0x81);
   EXPECT_EQ(folded[1], 0xC6);
   EXPECT_EQ(folded[2], 0xA2);
-}
-
-TEST(FileCipher, ProgramPasswordIsSevenDoubleByteSymbolsAndNotWeak) {
-  const std::optional<std::string> gbk = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
-  ASSERT_TRUE(gbk);
-  EXPECT_EQ(gbk->size(), 14u);
-  EXPECT_EQ(core::char_count(EXPERIMENT_FILE_PASSWORD), 7u);
-  EXPECT_FALSE(is_weak_des_key(fold_password_key(*gbk)));
-  // The check itself recognises a weak key (all bits zero).
-  EXPECT_TRUE(is_weak_des_key(DesKey{}));
 }
 
 TEST(FileCipher, FrameHoldsLengthTextAndZeroPadding) {
@@ -97,4 +86,4 @@ TEST(FileCipher, WrongPasswordGivesNoData) {
 }
 
 }  // namespace
-}  // namespace brelvane::model
+}  // namespace brelvane::core

@@ -3,9 +3,9 @@
 // stands in for a picture that is missing.
 #include <QCursor>
 
-namespace brelvane::app {
+namespace brelvane::interaction {
 
 QCursor brush_cursor();   // a paint brush, hot spot at its tip
 QCursor eraser_cursor();  // an eraser
 
-}  // namespace brelvane::app
+}  // namespace brelvane::interaction

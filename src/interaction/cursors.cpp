@@ -1,8 +1,8 @@
-#include "app/cursors.h"
+#include "interaction/cursors.h"
 
 #include <QPixmap>
 
-namespace brelvane::app {
+namespace brelvane::interaction {
 
 namespace {
 
@@ -17,4 +17,4 @@ QCursor picture_cursor(const QString& resource, int hot_x, int hot_y) {
 QCursor brush_cursor() { return picture_cursor(QStringLiteral(":/pictures/cursor_brush.png"), 11, 26); }
 QCursor eraser_cursor() { return picture_cursor(QStringLiteral(":/pictures/cursor_eraser.png"), 6, 13); }
 
-}  // namespace brelvane::app
+}  // namespace brelvane::interaction

@@ -1,10 +1,10 @@
-#include "model/file_cipher.h"
+#include "core/file_cipher.h"
 
 #include <nettle/des.h>
 
 #include <limits>
 
-namespace brelvane::model {
+namespace brelvane::core {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string decipher_file_data(std::string_view data, std::string_view password)
   return frame.substr(LENGTH_FIELD, static_cast<std::size_t>(length));
 }
 
-}  // namespace brelvane::model
+}  // namespace brelvane::core

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace brelvane::model {
+namespace brelvane::core {
 
 using DesKey = std::array<std::uint8_t, 8>;
 
@@ -31,4 +31,4 @@ std::string encipher_file_data(std::string_view data, std::string_view password)
 // blocks or its length field disagrees with its size.
 std::string decipher_file_data(std::string_view data, std::string_view password);
 
-}  // namespace brelvane::model
+}  // namespace brelvane::core
