@@ -1,5 +1,6 @@
 #include "panels/parameter_commit.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/numbers.h"
@@ -66,6 +67,13 @@ void set_meter_ideal(model::Experiment& e, model::ComponentRecord& meter, bool i
   rename_terminals_in_wires(e, meter, new_name);
   if (e.face_window_open && e.face_window_meter == meter.name) e.face_window_meter = new_name;
   meter.name = std::move(new_name);
+}
+
+bool commit_stays_finite(const model::ComponentRecord& c, std::string_view mode, double number) {
+  if (c.type_key != model::TYPE_MOTOR) return true;
+  if (mode == MODE_RATED_VOLTAGE) return std::isfinite(number * number / c.rated_power);
+  if (mode == MODE_RATED_POWER) return std::isfinite(c.rated_voltage * c.rated_voltage / number);
+  return true;
 }
 
 void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::Services& services,

@@ -145,6 +145,11 @@ void ParameterDialog::apply_parameter_entry() {
     refuse(check.message, check.title, check.information_icon);
     return;
   }
+  const model::ComponentRecord* selected = experiment_.selected_component();
+  if (selected && !commit_stays_finite(*selected, mode_, check.number)) {
+    refuse(std::string(INCORRECT_INPUT), "提示", true);
+    return;
+  }
   commit_parameter_value(experiment_, panel_, services_, mode_, check.outcome, check.number, typed);
   accept();
 }

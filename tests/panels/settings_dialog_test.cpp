@@ -149,6 +149,25 @@ TEST_F(ParameterDialogTest, NumbersThatAreNotPositiveAreIncorrectInput) {
   EXPECT_EQ(experiment.component_list[0].resistance, 100);
 }
 
+// A motor's resistance is U² / P: values that would make it overflow are refused.
+TEST_F(ParameterDialogTest, MotorValuesThatOverflowItsResistanceAreIncorrectInput) {
+  open("电动机", "电动机1", "修改额定电压");
+  type("1e300");
+  enter();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  dialog = std::make_unique<ParameterDialog>("修改额定功率", experiment, panel, services, dialogs);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  type("1e-308");
+  enter();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  EXPECT_EQ(experiment.component_list[0].resistance, 18);
+  type("4");
+  enter();
+  EXPECT_EQ(experiment.component_list[0].resistance, 9) << "a sound value still goes in";
+}
+
 TEST_F(ParameterDialogTest, ZeroMessageNamesTheMeterWithoutItsPrefix) {
   open("单流表", "理想电流表2", "修改额定电流");
   type("0");
