@@ -5,7 +5,8 @@
 
 CANVAS_X=84   # 显示画板 in the window
 CANVAS_Y=68
-STEP_DELAY=${BRELVANE_STEP_DELAY:-0.25}
+# Longer than a double-click interval, so that two clicks stay two clicks.
+STEP_DELAY=${BRELVANE_STEP_DELAY:-0.5}
 
 xd_pause() { sleep "$STEP_DELAY"; }
 
@@ -26,11 +27,15 @@ xd_drag() {  # x1 y1 x2 y2
   xd_move $((($1 + $3) / 2)) $((($2 + $4) / 2)); xd_move "$3" "$4"
   xdotool mouseup 1; xd_pause
 }
-# A wire with the wire tool from one terminal to another through a bend.
-xd_wire() {  # x1 y1 x2 y2 [bend-x bend-y]
-  xd_click "$1" "$2"
-  xd_move "${5:-$((($1 + $3) / 2))}" "${6:-$((($2 + $4) / 2 + 30))}"
-  xd_click "$3" "$4"
+# A wire with the wire tool from one terminal to another, through the bends
+# given or through one beside the middle.
+xd_wire() {  # x1 y1 x2 y2 [bend-x bend-y]...
+  local x1=$1 y1=$2 x2=$3 y2=$4
+  shift 4
+  xd_click "$x1" "$y1"
+  if [ $# -eq 0 ]; then set -- $(((x1 + x2) / 2)) $(((y1 + y2) / 2 + 30)); fi
+  while [ $# -ge 2 ]; do xd_move "$1" "$2"; shift 2; done
+  xd_click "$x2" "$y2"
 }
 
 # The item of "文件&F" that is `count` steps down the menu (negative: up from
