@@ -4,15 +4,24 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+
+#include <memory>
+#include <optional>
 
 #include "core/canvas.h"
 
 namespace brelvane::platform {
 
+// Drawing goes through one QPainter that is opened on the first primitive and
+// kept open across calls (opening one per primitive cost more than most
+// primitives); it is ended before anything touches the pixels directly.
 class ImageCanvas final : public core::Canvas {
  public:
   ImageCanvas(int width, int height);
+  ImageCanvas(const ImageCanvas&) = delete;
+  ImageCanvas& operator=(const ImageCanvas&) = delete;
 
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }
@@ -39,13 +48,24 @@ class ImageCanvas final : public core::Canvas {
   core::Colour pixel(int x, int y) const override;
   std::vector<std::uint8_t> bmp_bytes() const override;
 
-  const QImage& image() const { return image_; }
+  // The pixels; any open painter is ended first.
+  const QImage& image() const {
+    end_painting();
+    return image_;
+  }
 
  private:
+  QPainter& painter();
+  void end_painting() const;
+
   QImage image_;
   QPen pen_;
   QColor text_colour_{Qt::black};
+  std::optional<core::Font> font_key_;  // what set_font last built font_ from
   QFont font_;
+  int font_ascent_ = -1;  // of font_, measured on first use; -1 not yet
+  // Declared after image_ so that it ends before the image goes.
+  mutable std::unique_ptr<QPainter> painter_;
 };
 
 // Conversions between 0x00BBGGRR colours and Qt's.
