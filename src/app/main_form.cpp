@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/main_layout.h"
 #include "model/component_types.h"
 #include "view/display_canvas.h"
 
@@ -130,7 +131,7 @@ void build_settings_panel(MainForm& f, QWidget* client) {
   f.separator = label(box, "标签3", "", 4, 172, 124, 4);
   f.separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   f.description_heading = label(box, "标签_说明", "当前元件说明", 4, 176, 124, 24);
-  f.description = label(box, "元件说明标签", "", 6, 208, 120, 224);
+  f.description = label(box, "元件说明标签", "", 6, DESCRIPTION_TOP, 120, 224);
   for (QLabel* heading : {f.settings_heading, f.description_heading}) {
     QFont font = heading->font();
     font.setBold(true);

@@ -225,6 +225,7 @@ void MainWindow::lay_out() {
   form_.settings_box->setGeometry(layout.settings_left, form_.settings_box->y(), form_.settings_box->width(),
                                   layout.settings_height);
   form_.colour_bar->move(form_.colour_bar->x(), layout.colour_bar_top);
+  form_.description->resize(form_.description->width(), layout.description_height);
   component_layer_.resize(layout.canvas_width, layout.canvas_height);
   wire_layer_.resize(layout.canvas_width, layout.canvas_height);
   form_.display_canvas->resize(layout.canvas_width, layout.canvas_height);

@@ -22,10 +22,16 @@ TEST(MainLayout, FiguresAt1024By768) {
   EXPECT_EQ(l.settings_left, 884);
   EXPECT_EQ(l.settings_height, 624);
   EXPECT_EQ(l.colour_bar_top, 600);
+  EXPECT_EQ(l.description_height, 388);  // from 208 down to 4 pixels above the colour bar
   EXPECT_EQ(l.canvas_width, 798);
   EXPECT_EQ(l.canvas_height, 620);
   EXPECT_EQ(l.hint_top, 691);
   EXPECT_EQ(l.hint_width, 1009);
+}
+
+TEST(MainLayout, DescriptionKeepsItsDesignedHeightInTheSmallestWindow) {
+  EXPECT_EQ(main_layout(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT, 0).description_height, 227);
+  EXPECT_EQ(main_layout(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT, 34).description_height, 224);
 }
 
 TEST(MainLayout, ChromeCorrectionShiftsEveryHeight) {

@@ -187,6 +187,20 @@ TEST(Pictures, ResistanceBoxKnobsAreWhiteDigitsOnBlack) {
   }
 }
 
+// The resistance box on the bench is one picture for every setting, so its
+// digit windows hold no digit that could contradict the value it is set to.
+TEST(Pictures, ResistanceBoxOnTheBenchShowsNoFixedDigits) {
+  const std::optional<Bitmap> box = load_resource_picture(":/pictures/component_31.png");
+  ASSERT_TRUE(box.has_value());
+  for (const Point knob : {Point{56, 30}, Point{87, 30}, Point{118, 30}, Point{71, 70}, Point{102, 70}}) {
+    int inked = 0;
+    for (int y = knob.y - 19; y <= knob.y - 14; ++y)
+      for (int x = knob.x - 3; x <= knob.x + 3; ++x)
+        if (channel(pixel_at(*box, x, y), 8) < 160) ++inked;
+    EXPECT_EQ(inked, 0) << "window above the knob at " << knob.x << "," << knob.y;
+  }
+}
+
 // The panel meters' needle, as the view draws it at no reading and at full scale,
 // crosses a printed tick: the scale lies where the needle sweeps.
 TEST(Pictures, PanelMeterScalesLieUnderTheNeedle) {

@@ -246,6 +246,16 @@ TEST_F(MainWindowTest, LaysOutItsControlsForTheWindowSize) {
   EXPECT_EQ(f.hint_box->geometry(), QRect(4, 691, 1009, 40));
 }
 
+TEST_F(MainWindowTest, APlacedMultimetersWholeDescriptionFitsItsLabel) {
+  MainWindow& w = open_window(1024, 768);
+  QTest::mouseClick(w.form().tool_button(model::TYPE_MULTIMETER), Qt::LeftButton);
+  QTest::mouseClick(w.form().display_canvas, Qt::LeftButton, {}, QPoint(300, 250));
+  QLabel* description = w.form().description;
+  ASSERT_TRUE(description->text().endsWith(QStringLiteral("两表笔为不接触。"))) << description->text().toStdString();
+  EXPECT_LE(description->heightForWidth(description->width()), description->height());
+  EXPECT_LT(description->geometry().bottom(), w.form().colour_bar->geometry().top());
+}
+
 TEST_F(MainWindowTest, ItsOwnCorrectionKeepsEveryControlInTheClientArea) {
   MainWindow& w = open_window(1024, 768);
   const MainLayout l = main_layout(1024, 768, w.experiment().chrome_height_correction);

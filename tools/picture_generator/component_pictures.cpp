@@ -584,11 +584,12 @@ QImage resistance_box() {
   const Dial dials[5] = {{{56, 30}, "×10"}, {{87, 30}, "×100"}, {{118, 30}, "×1000"},
                          {{71, 70}, "×0.1"}, {{102, 70}, "×1"}};
   for (const Dial& d : dials) {
-    // Digit window above the knob, the knob, and its weight below.
+    // Digit window above the knob, the knob, and its weight below. The window
+    // stays empty: the picture is the same at every setting, so a printed digit
+    // would contradict the value the box is set to.
     p.setPen(QPen(pal::PANEL_BLACK_DARK, 0.8));
     p.setBrush(pal::DIAL);
     p.drawRect(QRectF(d.centre.x() - 4.5, d.centre.y() - 21, 9, 9));
-    text_centred(p, QPointF(d.centre.x(), d.centre.y() - 16.5), "0", label_font(8, true), pal::INK);
     knob(p, d.centre, 8.5, 90);
     text_centred(p, d.centre + QPointF(0, 14.5), d.weight, label_font(6.5), pal::DIAL_SHADE);
   }
