@@ -1,0 +1,10 @@
+#include "diagram/composite_drawing.h"
+
+namespace brelvane::diagram {
+
+bool draw_three_terminal_composite(const RenderContext&, const analysis::VirtualComponent&, std::string&,
+                                   const ElementBox&, std::string&) {
+  return false;
+}
+
+}  // namespace brelvane::diagram
