@@ -4,6 +4,7 @@
 #include "interaction/selection.h"
 #include "interaction/tools.h"
 #include "interaction/wiring.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/reset.h"
 #include "model/terminals.h"
@@ -40,10 +41,10 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
   if (old_type == model::TYPE_DUAL_VOLTMETER) c.type_key = std::string(model::TYPE_VOLTMETER);
   c.resistance = 0.0;
   c.state = 0;
-  if (c.type_key == model::TYPE_DUAL_AMMETER) c.rated_current = 3.0;
-  if (c.type_key == model::TYPE_AMMETER) c.rated_current = 1.0;
-  if (c.type_key == model::TYPE_DUAL_VOLTMETER) c.rated_voltage = 15.0;
-  if (c.type_key == model::TYPE_VOLTMETER) c.rated_voltage = 10.0;
+  // The new type's full scale as placed.
+  const model::ComponentRecord placed = model::make_component(c.type_key, 0, 0);
+  if (c.type_key == model::TYPE_DUAL_AMMETER || c.type_key == model::TYPE_AMMETER) c.rated_current = placed.rated_current;
+  if (c.type_key == model::TYPE_DUAL_VOLTMETER || c.type_key == model::TYPE_VOLTMETER) c.rated_voltage = placed.rated_voltage;
   if (old_type != model::TYPE_DUAL_VOLTMETER) c.values_hidden = false;
   context.ui.draw_meter_afresh(c);
   if ((old_type == model::TYPE_DUAL_AMMETER || old_type == model::TYPE_DUAL_VOLTMETER) && e.face_window_open &&
@@ -57,10 +58,10 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
 
 void swap_source(CanvasContext& context, model::ComponentRecord& c, std::int32_t index) {
   model::Experiment& e = context.experiment;
-  const bool supply = c.state == 0;
+  const bool supply = c.state == model::SOURCE_ADJUSTABLE_SUPPLY;
   const int old_width = supply ? 75 : 72 * c.state;
   const int old_height = supply ? 110 : 34;
-  c.state = supply ? 4 : 0;
+  c.state = supply ? model::SOURCE_MOST_CELLS : model::SOURCE_ADJUSTABLE_SUPPLY;
   c.aux_state = 0;
   c.voltage = 6.0;
   c.resistance = 0.0;
@@ -107,7 +108,7 @@ void delete_component(CanvasContext& context, std::int32_t k) {
   }
   if (k == e.multimeter_index) {
     e.multimeter_index = 0;
-    p.held_probe = 0;
+    p.held_probe = PROBE_NONE;
     e.type_counter(model::COUNTER_MULTIMETER) = 0;
     if (e.multimeter_window_open) {
       e.multimeter_window_open = false;
@@ -187,16 +188,19 @@ void double_click_component(CanvasContext& context, std::int32_t x, std::int32_t
     const std::string& t = c.type_key;
     bool toggled = false;
     if (t == model::TYPE_SWITCH && in_box(c, x, y, 153, 80)) {
-      c.state = c.state == 0 ? 1 : 0;
+      c.state = c.state == model::SWITCH_OPEN ? model::SWITCH_CLOSED : model::SWITCH_OPEN;
       toggled = true;
     } else if (t == model::TYPE_DOUBLE_THROW && in_box(c, x, y, 206, 80)) {
       if (x <= c.x + 103)
-        c.state = c.state == 1 ? 0 : 1;
+        c.state = c.state == model::DOUBLE_THROW_LEFT_CLOSED ? model::DOUBLE_THROW_LEFT_OPEN
+                                                             : model::DOUBLE_THROW_LEFT_CLOSED;
       else
-        c.state = c.state == 3 ? 2 : 3;
+        c.state = c.state == model::DOUBLE_THROW_RIGHT_CLOSED ? model::DOUBLE_THROW_RIGHT_OPEN
+                                                              : model::DOUBLE_THROW_RIGHT_CLOSED;
       toggled = true;
-    } else if (t == model::TYPE_LAMP && e.lamp_damage_mode == 0 && c.state == 5 && in_box(c, x, y, 153, 113)) {
-      c.state = 0;
+    } else if (t == model::TYPE_LAMP && e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT &&
+               c.state == model::LAMP_BURNT_OUT && in_box(c, x, y, 153, 113)) {
+      c.state = model::LAMP_DARK;
       toggled = true;
     } else if ((t == model::TYPE_AMMETER || t == model::TYPE_DUAL_AMMETER || t == model::TYPE_VOLTMETER ||
                 t == model::TYPE_DUAL_VOLTMETER) &&

@@ -7,6 +7,7 @@
 #include "interaction/hit_tests.h"
 #include "interaction/wire_paths.h"
 #include "interaction/wiring.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
 
@@ -113,19 +114,19 @@ bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
     if (!on_c) continue;
     const bool names_red = w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD;
     const bool names_black = w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD;
-    for (int lead = 1; lead <= 2; ++lead) {
-      if ((lead == 1 && !names_red) || (lead == 2 && !names_black)) continue;
+    for (const Probe lead : {PROBE_RED, PROBE_BLACK}) {
+      if ((lead == PROBE_RED && !names_red) || (lead == PROBE_BLACK && !names_black)) continue;
       if (meter->probe1_x == meter->probe2_x && meter->probe1_y == meter->probe2_y) {
         meter->probe1_x += 20;
         meter->probe1_y -= 20;
         meter->probe2_x -= 20;
         meter->probe2_y -= 20;
-      } else if (lead == 1) {
+      } else if (lead == PROBE_RED) {
         meter->probe1_y -= 20;
       } else {
         meter->probe2_y -= 20;
       }
-      (lead == 1 ? red : black) = true;
+      (lead == PROBE_RED ? red : black) = true;
     }
   }
   if (!red && !black) return false;
@@ -336,10 +337,7 @@ void drag_component(CanvasContext& context, std::int32_t x, std::int32_t y) {
   if (!multimeter && p.first_drag_move_pending) {
     analyse = lift_leads_off(context, *c);
   } else if (multimeter) {
-    c->probe1_x = c->x - 1;
-    c->probe1_y = c->y + 348;
-    c->probe2_x = c->x + 77;
-    c->probe2_y = c->y + 348;
+    model::put_leads_at_rest(*c);
     if (p.first_drag_move_pending) analyse = release_multimeter_contacts(context, *c);
   }
   p.first_drag_move_pending = false;
@@ -424,18 +422,14 @@ DropResult find_drop_terminal(CanvasContext& context, std::int32_t end_x, std::i
       const bool refused = id == fixed_terminal || model::terminals_already_wired(e, fixed_terminal, id);
       if (box.range != MeterRange::None) {
         const bool small = box.range == MeterRange::Small;
-        const int wanted = small ? 1 : 2;
-        if (c.state != 0 && c.state != wanted) {
+        const std::int32_t wanted = small ? model::METER_RANGE_SMALL : model::METER_RANGE_LARGE;
+        if (c.state != model::METER_RANGE_NONE && c.state != wanted) {
           if (WireRecord* w = wire_at(e.free_wire_list, free_wire_index))
             trim_path_around(*w, box.connect_x, box.connect_y, RANGE_BLOCK_TRIM);
         } else if (refused) {
           result.refused = true;
         } else {
-          c.state = wanted;
-          if (c.type_key == model::TYPE_DUAL_AMMETER)
-            c.rated_current = small ? 0.6 : 3.0;
-          else
-            c.rated_voltage = small ? 3.0 : 15.0;
+          model::set_meter_range(c, wanted);
           result.component_index = index;
         }
         if (small) show_settings(context, index);

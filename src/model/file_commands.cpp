@@ -80,16 +80,16 @@ bool offer_to_save(Experiment& e, Services& services) {
 
 }  // namespace
 
-int save_experiment_file(Experiment& e, Services& services) {
+SaveResult save_experiment_file(Experiment& e, Services& services) {
   const std::optional<std::string> path = services.choose_file_to_save(file_request(SAVE_TITLE));
-  if (!path) return 0;
+  if (!path) return SAVE_NOT_DONE;
   const std::optional<std::string> bytes = encode_experiment_file(serialize_experiment(e));
   if (!bytes || !write_file_replacing(*path, *bytes)) {
     notice(services, "实验文件“" + *path + "”无法保存。");
-    return 0;
+    return SAVE_NOT_DONE;
   }
   e.experiment_modified = false;
-  return 1;
+  return SAVE_DONE;
 }
 
 void open_experiment_file(Experiment& e, Services& services) {

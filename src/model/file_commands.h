@@ -5,8 +5,14 @@
 
 namespace brelvane::model {
 
-// Asks for a file name and saves the experiment; 1 saved, 0 cancelled or failed.
-int save_experiment_file(Experiment& experiment, Services& services);
+// What the save command returns; an int in the app's save hook.
+enum SaveResult : int {
+  SAVE_NOT_DONE = 0,  // cancelled or failed
+  SAVE_DONE = 1,
+};
+
+// Asks for a file name and saves the experiment.
+SaveResult save_experiment_file(Experiment& experiment, Services& services);
 // Asks for a file and opens it.
 void open_experiment_file(Experiment& experiment, Services& services);
 // The menu items "新建实验" and "打开实验" (and their tool-bar buttons).
