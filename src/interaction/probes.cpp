@@ -5,6 +5,7 @@
 #include "interaction/wiring.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
+#include "model/wires.h"
 
 namespace brelvane::interaction {
 
@@ -51,22 +52,10 @@ void put_down_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
         w.end_terminal = other;
     }
   }
-  bool contacts_changed = false;
-  std::vector<model::WireRecord> kept;
-  for (const model::WireRecord& w : e.wire_list) {
-    const bool lead_start = w.start_terminal == held;
-    if (!lead_start && w.end_terminal != held) {
-      kept.push_back(w);
-      continue;
-    }
-    contacts_changed = true;
-    if (w.points.empty()) continue;
-    model::WireRecord freed = w;
-    (lead_start ? freed.start_terminal : freed.end_terminal).clear();
-    e.free_wire_list.push_back(freed);
-  }
+  auto is_held = [&](const std::string& id) { return id == held; };
+  const bool contacts_changed = model::detach_wires(
+      e, [&](const model::WireRecord& w) { return is_held(w.start_terminal) || is_held(w.end_terminal); }, is_held);
   if (contacts_changed) {
-    e.wire_list = std::move(kept);
     e.experiment_modified = true;
     forget_selection_in(p, WIRE_KIND_CONNECTED);
   }

@@ -10,6 +10,7 @@
 #include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
+#include "model/wires.h"
 
 namespace brelvane::interaction {
 
@@ -89,17 +90,6 @@ void renumber_attached(PointerState& p, const std::vector<WireRecord>& wires) {
   }
 }
 
-// A lead's contact that carried a wire goes back to the free wires with its lead end loose.
-void return_to_free_wires(model::Experiment& e, const WireRecord& contact) {
-  if (contact.points.empty()) return;
-  WireRecord freed = contact;
-  if (is_lead(freed.start_terminal))
-    freed.start_terminal.clear();
-  else
-    freed.end_terminal.clear();
-  e.free_wire_list.push_back(freed);
-}
-
 // First move of a drag of a component that test leads touch: the leads are lifted
 // off it, and every contact of a lifted lead goes.
 bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
@@ -130,16 +120,14 @@ bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
     }
   }
   if (!red && !black) return false;
-  std::vector<WireRecord> kept;
-  for (const WireRecord& w : e.wire_list) {
-    const bool lifted = (red && (w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD)) ||
-                        (black && (w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD));
-    if (lifted)
-      return_to_free_wires(e, w);
-    else
-      kept.push_back(w);
-  }
-  e.wire_list = std::move(kept);
+  // A lifted lead's contact that carried a wire stays as a free wire, its lead end loose.
+  model::detach_wires(
+      e,
+      [&](const WireRecord& w) {
+        return (red && (w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD)) ||
+               (black && (w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD));
+      },
+      is_lead);
   forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
   renumber_attached(context.pointer, e.wire_list);
   return true;
@@ -151,26 +139,9 @@ bool release_multimeter_contacts(CanvasContext& context, const model::ComponentR
   const std::string positive = meter.name + std::string(model::MARK_POSITIVE);
   const std::string negative = meter.name + std::string(model::MARK_NEGATIVE);
   auto on_lead = [&](const std::string& id) { return id == positive || id == negative; };
-  std::vector<WireRecord> kept;
-  bool any = false;
-  for (const WireRecord& w : e.wire_list) {
-    if (!on_lead(w.start_terminal) && !on_lead(w.end_terminal)) {
-      kept.push_back(w);
-      continue;
-    }
-    any = true;
-    if (w.points.empty()) continue;
-    WireRecord freed = w;
-    if (on_lead(w.start_terminal))
-      freed.start_terminal.clear();
-    else
-      freed.end_terminal.clear();
-    e.free_wire_list.push_back(freed);
-  }
-  if (any) {
-    e.wire_list = std::move(kept);
-    forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
-  }
+  const bool any = model::detach_wires(
+      e, [&](const WireRecord& w) { return on_lead(w.start_terminal) || on_lead(w.end_terminal); }, on_lead);
+  if (any) forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
   return any;
 }
 
