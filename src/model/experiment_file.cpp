@@ -144,7 +144,7 @@ bool is_voltmeter(std::string_view type_key) { return type_key == TYPE_VOLTMETER
 
 // Brings the values of a component read from a file into the ranges the rest of
 // the program relies on; a value it cannot use becomes the type's default.
-// Whether anything changed.
+// True when it changed anything.
 bool check_component(ComponentRecord& c) {
   const ComponentRecord before = c;
   const ComponentRecord d = make_component(c.type_key, 0, 0);
@@ -214,7 +214,8 @@ bool fits_the_model(std::string_view name, std::string_view type_key, const std:
   return !names.contains(std::string(name));
 }
 
-// Whether the fields of a component record are written as the writer writes them.
+// Whether the fields of a component record are written as the writer writes
+// them: fields 3 to 6 and 13 to 16 integers, 7 to 11 reals, 12 "真" or "假".
 bool component_fields_sound(const std::vector<std::string>& f) {
   for (std::size_t i = 2; i < OLD_FORMAT_FIELD_MINIMUM; ++i) {
     const bool sound = i == 11 ? f[i] == TEXT_TRUE || f[i] == TEXT_FALSE : is_number_text(f[i], i < 6 || i > 11);
@@ -296,6 +297,21 @@ RecordRead read_wire(Experiment& e, std::string_view record, bool free_wire) {
   return changed ? RecordRead::Changed : RecordRead::Sound;
 }
 
+// The records of GBK text that follows a zero byte: the rest of the record the
+// zero byte is in, then each further one. The text may be any bytes, so it is
+// walked a character at a time, a byte from 0x81 up leading a two-byte one.
+std::int32_t records_in_gbk(std::string_view gbk) {
+  const std::optional<std::string> end = core::utf8_to_gbk(EXPERIMENT_RECORD_END);
+  std::int32_t records = 1;
+  for (std::size_t i = 0; i < gbk.size();) {
+    const std::size_t length = static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
+    // A record end starts another record unless the text ends with it.
+    if (end && gbk.substr(i, length) == *end && i + length < gbk.size()) ++records;
+    i += length;
+  }
+  return records;
+}
+
 }  // namespace
 
 std::string serialize_experiment(const Experiment& e) {
@@ -347,15 +363,22 @@ std::optional<std::string> encode_experiment_file(std::string_view text) {
   return bytes;
 }
 
-std::optional<std::string> decode_experiment_file(std::string_view bytes) {
+std::optional<std::string> decode_experiment_file(std::string_view bytes, std::int32_t* records_cut) {
+  if (records_cut != nullptr) *records_cut = 0;
   if (bytes.empty()) return std::string();
   const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
   if (!password) return std::nullopt;
   std::string gbk = core::decipher_file_data(bytes, *password);
   if (gbk.empty()) return std::nullopt;
-  // The text ends at its first zero byte, if any.
-  gbk.resize(std::min(gbk.size(), gbk.find('\0')));
-  return core::gbk_to_utf8(gbk);
+  const std::size_t zero = gbk.find('\0');
+  std::optional<std::string> text = core::gbk_to_utf8(std::string_view(gbk).substr(0, zero));
+  if (text && zero != std::string::npos) {
+    // The record that the zero byte cut short would read as another one.
+    const std::size_t last_end = text->rfind(EXPERIMENT_RECORD_END);
+    text->resize(last_end == std::string::npos ? 0 : last_end + EXPERIMENT_RECORD_END.size());
+    if (records_cut != nullptr) *records_cut = records_in_gbk(std::string_view(gbk).substr(zero + 1));
+  }
+  return text;
 }
 
 }  // namespace brelvane::model

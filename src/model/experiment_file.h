@@ -56,7 +56,10 @@ TextReading parse_experiment_text(Experiment& experiment, std::string_view text)
 // gives no bytes; nullopt when the text has no GBK form or is too long to frame.
 std::optional<std::string> encode_experiment_file(std::string_view text);
 // The experiment text held by file bytes: empty for an empty file, nullopt when
-// the bytes do not decipher or do not hold GBK text.
-std::optional<std::string> decode_experiment_file(std::string_view bytes);
+// the bytes do not decipher or do not hold GBK text. A zero byte, which the
+// writer never writes, ends the text after the last whole record before it;
+// `records_cut`, when given, gets the number of records it cost, the one cut
+// short included (0 without a zero byte).
+std::optional<std::string> decode_experiment_file(std::string_view bytes, std::int32_t* records_cut = nullptr);
 
 }  // namespace brelvane::model

@@ -85,7 +85,8 @@ void open_experiment_file(Experiment& e, Services& services) {
     notice(services, "实验文件“" + *path + "”无法打开。");
     return;
   }
-  const std::optional<std::string> text = decode_experiment_file(*bytes);
+  std::int32_t records_cut = 0;
+  const std::optional<std::string> text = decode_experiment_file(*bytes, &records_cut);
   if (!text) {
     notice(services, "“" + *path + "”不是本程序的实验文件。");
     return;
@@ -93,7 +94,8 @@ void open_experiment_file(Experiment& e, Services& services) {
   reset_experiment(e, services);
   e.current_tool = std::string(TOOL_SELECT);
   services.select_selection_tool();
-  const TextReading reading = parse_experiment_text(e, *text);
+  TextReading reading = parse_experiment_text(e, *text);
+  reading.records_left_out += records_cut;
   if (reading.old_format) services.show_message(std::string(OLD_FORMAT_MESSAGE), std::string(OLD_FORMAT_TITLE));
   if (reading.damaged()) notice(services, damage_message(*path, reading), MessageIcon::Warning);
   e.experiment_modified = false;

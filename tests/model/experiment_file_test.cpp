@@ -61,8 +61,26 @@ TEST(ExperimentText, WorkedExampleInBothDirections) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size() % 8, 0u);
   EXPECT_EQ(decode_experiment_file(*bytes), WORKED_EXAMPLE);
-  // A deciphered text ends at its first zero byte.
-  EXPECT_EQ(decode_experiment_file(*encode_experiment_file(std::string("电灯1\0■", 11))), "电灯1");
+  std::int32_t cut = -1;
+  EXPECT_EQ(decode_experiment_file(*bytes, &cut), WORKED_EXAMPLE);
+  EXPECT_EQ(cut, 0);
+}
+
+// The writer never writes a zero byte: one ends the text after the last whole
+// record before it, and the records from the one it cuts short on are counted.
+TEST(ExperimentText, ZeroByteEndsTheTextAtTheLastWholeRecord) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::int32_t> cases[] = {
+      {"电灯1\0■"s, 1},
+      {"a‖b\0c‖d‖e‖"s, 3},
+      {"a‖b\0"s, 1},
+      {"a‖\0‖d"s, 2},
+  };
+  for (const auto& [text, records] : cases) {
+    std::int32_t cut = -1;
+    EXPECT_EQ(decode_experiment_file(*encode_experiment_file(text), &cut), text.find("a‖") == 0 ? "a‖" : "") << text;
+    EXPECT_EQ(cut, records) << text;
+  }
 }
 
 // Every type, every kind of wire record and values at the edges of "%.13g".

@@ -184,6 +184,9 @@ TEST_F(FileCommands, DamagedFileOpensWithWhatCouldBeReadAndSaysSo) {
       {lamp + "电灯2■电灯■0■0■1■1■0■10■0■6■0■?■0■0■0■0‖灯泡1■灯泡■0■0■1■1■0■10■0■6■0■假■0■0■0■0‖" + wire +
            "电灯1∧⊙电灯1∨⊙⊙0‖电灯1∧◎◎⊙0‖",
        2, 1, "有3条记录无法读出，已略去；有1条记录的数值有误，已改为可用的值"},
+      // A zero byte cuts the text: the record it is in and those after it are lost.
+      {lamp + "电灯2■电灯■0" + std::string(1, '\0') + "■0■1■1■0■10■0■6■0■假■0■0■0■0‖" + wire, 1, 0,
+       "有2条记录无法读出，已略去"},
   };
   for (const Case& c : cases) {
     write(path("damaged.aie"), *encode_experiment_file(c.text));
@@ -198,6 +201,9 @@ TEST_F(FileCommands, DamagedFileOpensWithWhatCouldBeReadAndSaysSo) {
     EXPECT_EQ(services.calls.end()[-2], "message 提示： 实验文件“" + path("damaged.aie") + "”已损坏：" + c.message +
                                             "。已打开能读出的内容，请检查电路。");
     EXPECT_EQ(services.calls.back(), "analyse");
+    EXPECT_EQ(std::count_if(services.calls.begin(), services.calls.end(),
+                            [](const std::string& call) { return call.starts_with("message"); }),
+              1);
   }
 }
 
