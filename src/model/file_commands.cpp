@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/file_writing.h"
+#include "core/numbers.h"
 #include "model/experiment_file.h"
 #include "model/reset.h"
 
@@ -48,10 +49,10 @@ void notice(Services& services, const std::string& text, MessageIcon icon = Mess
 std::string damage_message(const std::string& path, const TextReading& reading) {
   std::string text = "实验文件“" + path + "”已损坏：";
   if (reading.records_left_out > 0)
-    text += "有" + std::to_string(reading.records_left_out) + "条记录无法读出，已略去";
+    text += "有" + core::format_int(reading.records_left_out) + "条记录无法读出，已略去";
   if (reading.records_left_out > 0 && reading.records_changed > 0) text += "；";
   if (reading.records_changed > 0)
-    text += "有" + std::to_string(reading.records_changed) + "条记录的数值有误，已改为可用的值";
+    text += "有" + core::format_int(reading.records_changed) + "条记录的数值有误，已改为可用的值";
   return text + "。已打开能读出的内容，请检查电路。";
 }
 
