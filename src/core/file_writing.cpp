@@ -58,6 +58,7 @@ bool take_attributes(int fd, const struct stat* old, bool executable) {
 }  // namespace
 
 bool write_file_atomically(const std::string& path, std::string_view bytes, bool executable) {
+  if (path.empty()) return false;
   std::string target = path;
   if (char* resolved = ::realpath(path.c_str(), nullptr)) {
     target = resolved;

@@ -92,7 +92,7 @@ TEST_F(FileWriting, FileWithoutWritePermissionIsRefused) {
 
 TEST_F(FileWriting, WhatCannotBeReplacedFailsAndLeavesNoTemporaryFile) {
   fs::create_directories(path("taken"));
-  const std::string targets[] = {path("taken"), path("missing/lab.aie"), "/dev/null"};
+  const std::string targets[] = {path("taken"), path("missing/lab.aie"), "/dev/null", ""};
   for (const std::string& target : targets) {
     EXPECT_FALSE(write_file_atomically(target, std::string_view("new"))) << target;
     EXPECT_FALSE(fs::exists(target + ".saving")) << target;
