@@ -58,12 +58,6 @@ std::string damage_message(const std::string& path, const TextReading& reading) 
 
 }  // namespace
 
-bool offer_to_save(Experiment& e, Services& services, const SaveCommand& save) {
-  if (!e.experiment_modified) return true;
-  if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
-  return (save ? save(e, services) : save_experiment_file(e, services)) == 1;
-}
-
 int save_experiment_file(Experiment& e, Services& services) {
   const std::optional<std::string> path = services.choose_file_to_save(file_request(SAVE_TITLE));
   if (!path) return 0;
@@ -101,6 +95,12 @@ void open_experiment_file(Experiment& e, Services& services) {
   if (reading.damaged()) notice(services, damage_message(*path, reading), MessageIcon::Warning);
   e.experiment_modified = false;
   services.analyse_circuit();
+}
+
+bool offer_to_save(Experiment& e, Services& services, const SaveCommand& save) {
+  if (!e.experiment_modified) return true;
+  if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
+  return (save ? save(e, services) : save_experiment_file(e, services)) == 1;
 }
 
 void on_new_experiment_menu(Experiment& e, Services& services) {

@@ -7,13 +7,12 @@
 
 namespace brelvane::model {
 
-// A save command: 1 saved, 0 cancelled or failed.
-using SaveCommand = std::function<int(Experiment&, Services&)>;
-
 // Asks for a file name and saves the experiment; 1 saved, 0 cancelled or failed.
 int save_experiment_file(Experiment& experiment, Services& services);
 // Asks for a file and opens it.
 void open_experiment_file(Experiment& experiment, Services& services);
+// A save command: 1 saved, 0 cancelled or failed.
+using SaveCommand = std::function<int(Experiment&, Services&)>;
 // The save prompt before a modified experiment is discarded (new, open, start,
 // exit): asks whether to save it and, on Yes, saves with `save` (empty:
 // save_experiment_file). False when the user chose to save and the save did not
