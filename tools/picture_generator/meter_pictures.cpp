@@ -93,10 +93,10 @@ void draw_scale(QPainter& p, const MeterFace& face) {
   for (const auto& [d, text] : face.second_row)
     text_centred(p, at(d, view::SECOND_NUMBER_ROW), text, label_font(7), pal::SCALE_BLUE);
   if (face.signs) {
-    // Beyond the ends of the scale, where the needle's stops are.
-    const double r = view::SCALE_RADIUS + 1;
-    text_centred(p, polar(SCALE_CENTRE, r, start_degrees(0) - 9), "−", label_font(10, true), pal::INK);
-    text_centred(p, polar(SCALE_CENTRE, r, end_degrees(0) + 9), "+", label_font(10, true), pal::INK);
+    // Under the ends of the scale, towards the needle's stops.
+    const double r = view::SCALE_RADIUS - 9;
+    text_centred(p, polar(SCALE_CENTRE, r, start_degrees(0) - 4), "−", label_font(10, true), pal::INK);
+    text_centred(p, polar(SCALE_CENTRE, r, end_degrees(0) + 4), "+", label_font(10, true), pal::INK);
   }
 }
 
