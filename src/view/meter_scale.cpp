@@ -88,8 +88,9 @@ void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x,
       spans.push_back(span);
     }
     const ScalePoint centre = scale_point(number.deflection, FIRST_NUMBER_ROW);
-    int left = x + core::round_half_away_to_int(centre.x - width / 2.0);
-    const int top = y + core::round_half_away_to_int(centre.y - glyphs.height / 2.0);
+    // Pixel indexes: a run of n pixels from i has its middle at i + (n - 1) / 2.
+    int left = x + core::round_half_away_to_int(centre.x - (width - 1) / 2.0);
+    const int top = y + core::round_half_away_to_int(centre.y - (glyphs.height - 1) / 2.0);
     for (const GlyphSpan& span : spans) {
       core::Bitmap glyph{span.width, glyphs.height, {}};
       for (int row = 0; row < glyphs.height; ++row)

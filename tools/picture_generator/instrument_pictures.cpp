@@ -16,7 +16,8 @@ namespace pal = palette;
 
 // The face window's needle: pivot and the angles of its 31 marks. Its tip, 220
 // pixels out, lies on every mark: the marks hang inward from the scale's line.
-const QPointF FACE_PIVOT(227, 273);
+// The program's needle runs through pixel centres, half a pixel on in the plane.
+const QPointF FACE_PIVOT(227.5, 273.5);
 constexpr double FIRST_MARK = 220.6, MARK_STEP = 3.3;
 constexpr double ARC = 223, SHORT_MARK = 212, LONG_MARK = 203, MIRROR = 196, OUTER_LABELS = 238,
                  INNER_LABELS = 182, HUB = 15;

@@ -23,12 +23,14 @@ namespace view = brelvane::view;
 // The scale is laid out on the program's needle table (view/meter_scale.h): each
 // tick runs along its needle line across the circle of the needle tips, so the
 // needle's tip lies on the tick of its value.
+// The program's pixel (x, y) covers the square from (x, y) to (x + 1, y + 1), so
+// its lines run through pixel centres: half a pixel on in the painter's plane.
 QPointF at(int deflection, double offset) {
   const view::ScalePoint p = view::scale_point(deflection, offset);
-  return {p.x, p.y};
+  return {p.x + 0.5, p.y + 0.5};
 }
 
-const QPointF SCALE_CENTRE(view::SCALE_CENTRE_X, view::SCALE_CENTRE_Y);
+const QPointF SCALE_CENTRE(view::SCALE_CENTRE_X + 0.5, view::SCALE_CENTRE_Y + 0.5);
 
 // Screen angle of a point seen from the scale's centre.
 double degrees_from_centre(QPointF p) {
@@ -83,8 +85,8 @@ void draw_scale(QPainter& p, const MeterFace& face) {
   p.drawPath(scale_arc(view::SCALE_LINE));
   for (int d = 0; d <= 60; d += face.minor_step) {
     double end = view::MINOR_TICK_END, width = 0.8;
-    if (d % face.major_step == 0) end = view::MAJOR_TICK_END, width = 1.1;
-    else if (d % face.medium_step == 0) end = view::MEDIUM_TICK_END, width = 0.8;
+    if (d % face.major_step == 0) end = view::MAJOR_TICK_END, width = 1.4;
+    else if (d % face.medium_step == 0) end = view::MEDIUM_TICK_END, width = 1.0;
     p.setPen(QPen(pal::INK, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(at(d, view::SCALE_LINE), at(d, end));
   }
