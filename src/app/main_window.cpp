@@ -349,7 +349,7 @@ void MainWindow::on_about_menu() {
 }
 
 void MainWindow::on_save_picture_menu() {
-  save_simulation_picture(platform::bitmap_from_image(component_layer_.image()), *dialogs_,
+  save_simulation_picture(component_layer_, *dialogs_,
                           [this](const std::string& path) {
                             open_with_default_program(path);
                             return true;

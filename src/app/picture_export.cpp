@@ -6,12 +6,12 @@
 
 namespace brelvane::app {
 
-bool write_picture_file(const core::Bitmap& picture, const std::string& path) {
-  const auto bytes = platform::encode_picture_for_file(picture, path);
+bool write_picture_file(const core::Canvas& canvas, const std::string& path) {
+  const auto bytes = platform::encode_canvas_for_file(canvas, path);
   return bytes && write_file_atomically(path, *bytes);
 }
 
-void save_simulation_picture(const core::Bitmap& component_layer, platform::Dialogs& dialogs,
+void save_simulation_picture(const core::Canvas& component_layer, platform::Dialogs& dialogs,
                              const std::function<bool(const std::string&)>& open_file) {
   platform::FileDialogRequest request;
   request.title = "保存模拟图片：";

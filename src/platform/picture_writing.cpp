@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "platform/image_canvas.h"
+#include "platform/pictures.h"
 
 namespace brelvane::platform {
 
@@ -183,6 +184,20 @@ std::optional<std::vector<std::uint8_t>> encode_picture(const core::Bitmap& bitm
 std::optional<std::vector<std::uint8_t>> encode_picture_for_file(const core::Bitmap& bitmap,
                                                                  std::string_view file_name) {
   return encode_picture(bitmap, picture_format_of(file_name));
+}
+
+std::optional<std::vector<std::uint8_t>> encode_canvas_for_file(const core::Canvas& canvas,
+                                                                std::string_view file_name) {
+  const PictureFormat format = picture_format_of(file_name);
+  std::vector<std::uint8_t> bmp = canvas.bmp_bytes();
+  if (format == PictureFormat::Bmp) {
+    if (bmp.empty()) return std::nullopt;
+    return bmp;
+  }
+  // The canvas interface hands its pixels out as a BMP file only.
+  const std::optional<core::Bitmap> bitmap = decode_picture(bmp);
+  if (!bitmap) return std::nullopt;
+  return encode_picture(*bitmap, format);
 }
 
 }  // namespace brelvane::platform

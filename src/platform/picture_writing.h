@@ -23,5 +23,9 @@ std::optional<std::vector<std::uint8_t>> encode_picture(const core::Bitmap& bitm
 // The bytes for a file of that name, in the format the name asks for.
 std::optional<std::vector<std::uint8_t>> encode_picture_for_file(const core::Bitmap& bitmap,
                                                                  std::string_view file_name);
+// The same for the whole picture of any canvas (the experiment's component
+// layer, the diagram's page): a BMP name gets the canvas's own BMP bytes.
+std::optional<std::vector<std::uint8_t>> encode_canvas_for_file(const core::Canvas& canvas,
+                                                                std::string_view file_name);
 
 }  // namespace brelvane::platform

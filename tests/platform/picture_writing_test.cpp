@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/image_canvas.h"
 #include "platform/picture_writing.h"
 
 namespace brelvane::platform {
@@ -108,6 +109,23 @@ TEST(PictureWriting, EmptyPictureHasNoBytes) {
   const auto one = encode_picture_for_file(core::Bitmap{1, 1, {0xFF336699u}}, "x.gif");
   ASSERT_TRUE(one.has_value());
   EXPECT_EQ(QImage::fromData(one->data(), static_cast<int>(one->size())).pixel(0, 0), 0xFF336699u);
+}
+
+TEST(PictureWriting, CanvasPictureByFileName) {
+  ImageCanvas canvas(61, 37);
+  canvas.fill_rect(3, 5, 29, 19, core::rgb(0, 0, 255));
+  canvas.set_pen(core::rgb(255, 0, 0), 1);
+  canvas.line(0, 30, 60, 30);
+  const auto bmp = encode_canvas_for_file(canvas, "x.BMP");
+  ASSERT_TRUE(bmp.has_value());
+  EXPECT_EQ(*bmp, canvas.bmp_bytes());  // as the program has always written it
+  const core::Bitmap picture = bitmap_from_image(canvas.image());
+  for (const char* name : {"x.gif", "x.jpg"}) {
+    SCOPED_TRACE(name);
+    const auto bytes = encode_canvas_for_file(canvas, name);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, *encode_picture_for_file(picture, name));
+  }
 }
 
 }  // namespace
