@@ -40,9 +40,10 @@ inline constexpr int MULTIMETER_ZERO_PICTURE_COUNT = 10;    // one per zero-scre
 // Loaded once at first activation; a picture that is missing stays empty and
 // draws nothing.
 struct PictureSet {
-  std::array<core::Bitmap, COMPONENT_PICTURE_COUNT> picture_list;       // component pictures, one-based through picture()
-  std::array<core::Bitmap, MULTIMETER_SWITCH_PICTURE_COUNT> switch_pictures;    // the multimeter's range switch, positions 1..20
-  std::array<core::Bitmap, MULTIMETER_ZERO_PICTURE_COUNT> zero_knob_pictures; // the multimeter's zero screw, steps 1..10
+  std::array<core::Bitmap, COMPONENT_PICTURE_COUNT> picture_list;              // one-based through picture()
+  std::array<core::Bitmap, MULTIMETER_SWITCH_PICTURE_COUNT> switch_pictures;   // the range switch, positions 1..20
+  std::array<core::Bitmap, MULTIMETER_ZERO_PICTURE_COUNT> zero_knob_pictures;  // the zero screw, steps 1..10
+  core::Bitmap scale_glyphs;  // the characters of meter_scale.h's SCALE_GLYPHS
 
   // One-based; an empty bitmap for an index out of range.
   const core::Bitmap& picture(int index) const;
