@@ -52,10 +52,16 @@ TEST(RendererPixels, DISABLED_JunctionDotsShowOnAnImage) {
   canvas.clear();
   canvas.set_pen(core::BLACK, 5);
   canvas.line(50, 50, 50, 50);
-  EXPECT_EQ(canvas.pixel(50, 50), core::BLACK);
-  EXPECT_EQ(canvas.pixel(52, 50), core::BLACK);
-  EXPECT_EQ(canvas.pixel(50, 48), core::BLACK);
-  EXPECT_EQ(canvas.pixel(54, 50), core::WHITE);
+  // About five pixels across, wherever the canvas puts the half pixel.
+  int across = 0, down = 0;
+  for (int d = -4; d <= 4; ++d) {
+    across += canvas.pixel(50 + d, 50) == core::BLACK;
+    down += canvas.pixel(50, 50 + d) == core::BLACK;
+  }
+  EXPECT_GE(across, 4);
+  EXPECT_LE(across, 6);
+  EXPECT_GE(down, 4);
+  EXPECT_LE(down, 6);
 }
 
 }  // namespace
