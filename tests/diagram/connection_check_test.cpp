@@ -178,8 +178,8 @@ TEST(ConnectionCheck, AFreeSubcircuitJoinsTheWireBearingItsNumber) {
   c.ellipse(58, 38, 63, 43);
   c.text(58, 26, "1");
   c.note_end();
-  part(c, "F", 40, 120);  // free sub-circuit 1, entered at F∧; its far end is free
-  const ConnectionExpectation expected{{{"A∧"}, {"A∨", "F∧"}, {"F∨"}}, {}, {{1, "F∧"}}};
+  part(c, "F", 40, 120);  // free sub-circuit 1, entered at (40, 120); its far end is free
+  const ConnectionExpectation expected{{{"A∧"}, {"A∨", "F∧"}, {"F∨"}}, {}, {{1, 40, 120}}};
   const ConnectionResult r = check_connections(c.recording(), expected);
   EXPECT_TRUE(r.ok()) << r.summary();
 
@@ -189,7 +189,7 @@ TEST(ConnectionCheck, AFreeSubcircuitJoinsTheWireBearingItsNumber) {
   lost.note_anchor_mark_begin(1, 55, 70);
   lost.note_end();
   part(lost, "F", 40, 120);
-  const ConnectionResult r2 = check_connections(lost.recording(), {expected.nets, {}, {{1, "F∧"}, {2, "F∨"}}});
+  const ConnectionResult r2 = check_connections(lost.recording(), {expected.nets, {}, {{1, 40, 120}, {2, 40, 120}}});
   EXPECT_TRUE(has_fault(r2, "number 1 at (55, 70) stands on no wire")) << r2.summary();
   EXPECT_TRUE(has_fault(r2, "free sub-circuit 2: its number is drawn nowhere")) << r2.summary();
 }

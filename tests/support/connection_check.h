@@ -41,10 +41,11 @@ struct TerminalPoint {
   int x = 0, y = 0;
 };
 
-// Free sub-circuit `number` drawn apart, entered at its lead `terminal`.
+// Free sub-circuit `number` drawn apart, entered at (x, y): the left end of the
+// box it was drawn in, at mid-height.
 struct FreeSubcircuitEntry {
   int number = 0;
-  std::string terminal;
+  int x = 0, y = 0;
 };
 
 struct ConnectionExpectation {
