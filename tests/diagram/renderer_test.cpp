@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <sstream>
@@ -561,6 +562,8 @@ TEST(DrawingSupport, NumbersBecomeCoordinatesWithoutOverflow) {
   EXPECT_EQ(floor_px(54.9), 54);
   EXPECT_EQ(floor_px(54.9999999999995), 55);
   EXPECT_EQ(floor_px(1e300), INT_MAX);
+  EXPECT_EQ(to_float32(1e300), FLT_MAX);
+  EXPECT_EQ(to_float32(0.1), 0.1f);
 }
 
 TEST(EndMarks, OppositeEndsAndSideWords) {
