@@ -17,6 +17,12 @@
 // sub-circuit's entry, a terminal that the intended nets leave alone, or a
 // number mark); on a junction dot on no run; on symbol boxes that overlap or
 // leave the page; on wiring joined to no terminal; and on misused notes.
+//
+// A page: draw it on a RecordingCanvas of the page's size, then check it against
+// nets_from_wires(experiment.wire_list, drawn_terminals(recording)) with each
+// free sub-circuit given by its number and the left end of its row. An element
+// alone: name its entry, exit (and middle) points and write the nets its rows
+// describe in terms of those names.
 #include <functional>
 #include <set>
 #include <string>
