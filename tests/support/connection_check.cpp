@@ -260,18 +260,24 @@ ConnectionResult check_connections(const Recording& recording, const ConnectionE
       result.faults.push_back("number " + std::to_string(m.number) + " at " + point_text(p) + " stands on no wire");
   }
   // Free sub-circuits join the wire that bears their number.
+  std::set<std::string> entry_terminals;
   for (const FreeSubcircuitEntry& f : expected.free_subcircuits) {
-    const Point p{f.x, f.y};
     const std::string which = "free sub-circuit " + std::to_string(f.number);
     std::vector<std::size_t> entry_runs;
-    for (std::size_t r = 0; r < runs.size(); ++r)
-      if (near_run(p, r)) entry_runs.push_back(r);
-    for (End& e : ends)
-      if (near_points(e.at, p)) e.touched = true;
-    if (entry_runs.empty()) {
-      result.faults.push_back(which + ": nothing drawn at its entry " + point_text(p));
-      continue;
+    if (f.x >= 0) {
+      const Point p{f.x, f.y};
+      for (std::size_t r = 0; r < runs.size(); ++r)
+        if (near_run(p, r)) entry_runs.push_back(r);
+      for (End& e : ends)
+        if (near_points(e.at, p)) e.touched = true;
+      if (entry_runs.empty()) result.faults.push_back(which + ": nothing drawn at its entry " + point_text(p));
+    } else {
+      entry_terminals.insert(f.terminal);
+      for (std::size_t pi = 0; pi < pieces.size(); ++pi)
+        if (pieces[pi].line->lead_terminal == f.terminal) entry_runs.push_back(run_of[pi]);
+      if (entry_runs.empty()) result.faults.push_back(which + ": no lead of " + f.terminal);
     }
+    if (entry_runs.empty()) continue;
     const auto marks = runs_of_mark.find(f.number);
     if (marks == runs_of_mark.end()) {
       result.faults.push_back(which + ": its number is drawn nowhere");
@@ -294,7 +300,7 @@ ConnectionResult check_connections(const Recording& recording, const ConnectionE
   }
   for (const End& e : ends) {
     if (e.touched) continue;
-    if (e.lead && lone.count(e.lead->lead_terminal)) continue;
+    if (e.lead && (lone.count(e.lead->lead_terminal) || entry_terminals.count(e.lead->lead_terminal))) continue;
     std::string what;
     for (std::size_t pi : runs[e.run].pieces)
       if (pieces[pi].line->is_lead()) what += " " + pieces[pi].line->lead_terminal;
