@@ -196,10 +196,6 @@ void draw_virtual_source(const CompositeCall& c) {
 
 }  // namespace
 
-bool is_operator_letter(std::string_view letter) {
-  return letter == "-" || letter == "|" || letter == "#" || letter == "@" || letter == "&" || letter == "*";
-}
-
 void draw_operator_composite(const CompositeCall& c, std::string_view letter) {
   if (letter == "*") {
     draw_virtual_source(c);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "diagram/composite_letters.h"
 #include "diagram/drawing_support.h"
 #include "diagram/end_marks.h"
 #include "diagram/renderer.h"
@@ -535,10 +536,24 @@ INSTANTIATE_TEST_SUITE_P(
         Faulty{"RecordPastTheList", {SOURCE, {"拟组件2", "拟组件9∧-电阻1∧", 3, 2, "-"}}, "拟组件2∧",
                "not in the list"},
         Faulty{"ZeroLayoutWidth", {SOURCE, {"拟组件2", "电阻1∧-电阻2∧", 0, 1, "-"}}, "拟组件2∧",
-               "without a layout size"},
-        Faulty{"LetterWithoutDrawing", {SOURCE, {"拟组件2", "电阻1∧┼电阻2∧-电阻3∧", 3, 2, "左+右"}}, "拟组件2∧",
-               "no drawing yet"}),
+               "without a layout size"}),
     [](const ::testing::TestParamInfo<Faulty>& info) { return info.param.title; });
+
+TEST(Renderer, TheFirstLetterInTheOrderDecides) {
+  EXPECT_EQ(composite_letter("电阻1∧┼电阻2∧-电阻3∧"), "┼");  // before the series operator
+  EXPECT_EQ(composite_letter("变阻器1○α电阻1∧"), "α");
+  EXPECT_EQ(composite_letter("电阻1∧-电阻2∧"), "-");
+  EXPECT_EQ(composite_letter("电阻1∧|电阻2∧|"), "|");
+  EXPECT_EQ(composite_letter("开关1∧*电源1∧*"), "*");
+  EXPECT_EQ(composite_letter("电阻1∧"), "");
+  EXPECT_EQ(letter_family("α"), LetterFamily::Pattern);
+  EXPECT_EQ(letter_family("┽"), LetterFamily::Pattern);
+  EXPECT_EQ(letter_family("┾"), LetterFamily::ThreeTerminal);
+  EXPECT_EQ(letter_family("~"), LetterFamily::ThreeTerminal);
+  EXPECT_EQ(letter_family("-"), LetterFamily::Operator);
+  EXPECT_EQ(letter_family("*"), LetterFamily::Operator);
+  EXPECT_EQ(letter_family("x"), LetterFamily::None);
+}
 
 TEST(Renderer, AKindWithoutPlusIsGuarded) {
   const KindWords words = split_kind_words("左+右");
