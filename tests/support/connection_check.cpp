@@ -95,7 +95,14 @@ struct Run {
   std::vector<std::size_t> pieces;
 };
 
-std::string point_text(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string point_text(Point p) {
+  std::string s(1, '(');
+  s += std::to_string(p.x);
+  s += ", ";
+  s += std::to_string(p.y);
+  s += ')';
+  return s;
+}
 
 std::string net_text(const Net& net) {
   std::string s = "{";
@@ -159,7 +166,10 @@ std::string ConnectionResult::summary() const {
   std::string s;
   for (const std::string& f : faults) s += f + "\n";
   s += "drawn nets:";
-  for (const Net& n : drawn_nets) s += " " + net_text(n);
+  for (const Net& n : drawn_nets) {
+    s += ' ';
+    s += net_text(n);
+  }
   return s;
 }
 
