@@ -204,7 +204,7 @@ int DiagramWindows::build_circuit_diagram() {
   window.relayout();
   // The page is drawn whole even where the screen would not let the window grow.
   window.canvas()->resize_canvas(page.width, page.height);
-  diagram::draw_circuit_diagram(page, window.canvas()->canvas());
+  diagram::draw_circuit_diagram(page, experiment_, window.canvas()->canvas());
   window.canvas()->update();
   diagram_image_ = window.canvas()->canvas().bmp_bytes();
   window.show();

@@ -146,17 +146,17 @@ DiagramPage lay_out_diagram_page(NodeList nodes, const NodeList& base, Composite
   return page;
 }
 
-void draw_circuit_diagram(const DiagramPage& page, core::Canvas& canvas) {
+void draw_circuit_diagram(const DiagramPage& page, const model::Experiment& experiment, core::Canvas& canvas) {
   if (page.result != 0) return;
   canvas.clear();
-  const RenderContext context{canvas, page.anchors, page.composites, page.three_terminal_uses};
+  // The renderer empties an anchor once its number is drawn, so each number
+  // appears once on the page.
+  NodeList anchors = page.anchors;
+  const RenderContext context{canvas, anchors, page.composites, page.three_terminal_uses, experiment};
   const int j = page.width;
   const float row_width = static_cast<float>(j - 60);
-  std::string side_word;
-  auto render = [&](std::string_view entry, int x, int y, float w, float h, int no_anchor_marks) {
-    std::string id(entry);
-    side_word.clear();
-    render_diagram_element(context, id, x, y, w, h, no_anchor_marks, 0, side_word);
+  auto render = [&](std::string_view entry, int x, int y, float w, float h, int anchor_mark_style) {
+    render_diagram_element(context, entry, x, y, w, h, anchor_mark_style, 0, "");
   };
 
   int free_top = 0;

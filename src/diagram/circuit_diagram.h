@@ -73,7 +73,8 @@ DiagramPage lay_out_diagram_page(NodeList nodes, const NodeList& base, Composite
                                  ThreeTerminalUseList uses, const std::vector<FreeSubcircuit>& free_found);
 
 // Clears the canvas and draws the planned page on it; the canvas is expected
-// to be the page's size. A refused page draws nothing.
-void draw_circuit_diagram(const DiagramPage& page, core::Canvas& canvas);
+// to be the page's size. The experiment is the one planned from (its symbols
+// show switch positions and cell counts). A refused page draws nothing.
+void draw_circuit_diagram(const DiagramPage& page, const model::Experiment& experiment, core::Canvas& canvas);
 
 }  // namespace brelvane::diagram

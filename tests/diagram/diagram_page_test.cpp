@@ -2,9 +2,12 @@
 // circuits built through the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/circuit_builder.h"
-#include "core/canvas.h"
 #include "diagram/circuit_diagram.h"
+#include "diagram/page_check.h"
+#include "support/random_circuits.h"
 
 namespace brelvane::diagram {
 namespace {
@@ -14,41 +17,21 @@ using testing::add_source;
 using testing::add_wire;
 using Texts = std::vector<std::string>;
 
-// Records the page's own strokes: lines, texts and dots (the renderer's are
-// checked with its own tests).
-class StrokeLog final : public core::Canvas {
- public:
-  StrokeLog(int w, int h) : w_(w), h_(h) {}
-  struct Line {
-    int x1, y1, x2, y2;
-    friend bool operator==(const Line&, const Line&) = default;
-  };
-  std::vector<Line> lines;
-  std::vector<Line> ellipses;
-  std::vector<std::pair<Line, std::string>> texts;
-  int clears = 0;
+using test::RecordingCanvas;
+using test::RecordedLine;
 
-  int width() const override { return w_; }
-  int height() const override { return h_; }
-  void clear() override { ++clears; }
-  void clear_rect(int, int, int, int) override {}
-  void set_pen(core::Colour, int, core::PenStyle) override {}
-  void set_text_colour(core::Colour) override {}
-  void set_font(const core::Font&) override {}
-  void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
-  void rectangle(int, int, int, int) override {}
-  void ellipse(int x1, int y1, int x2, int y2) override { ellipses.push_back({x1, y1, x2, y2}); }
-  void arc(int, int, int, int, int, int, int, int) override {}
-  void fill_rect(int, int, int, int, core::Colour) override {}
-  void text(int x, int y, std::string_view s) override { texts.push_back({{x, y, 0, 0}, std::string(s)}); }
-  void picture(int, int, const core::Bitmap&, int, int, std::optional<core::Colour>, core::RasterOp) override {}
-  void copy_from(const core::Canvas&, int, int, int, int, int, int, core::RasterOp) override {}
-  core::Colour pixel(int, int) const override { return core::WHITE; }
-  std::vector<std::uint8_t> bmp_bytes() const override { return {}; }
+bool has_wire(const test::Recording& r, int x1, int y1, int x2, int y2) {
+  for (const RecordedLine& l : r.lines)
+    if (l.role == test::Role::Wire && !l.is_lead() && l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2)
+      return true;
+  return false;
+}
 
- private:
-  int w_, h_;
-};
+const test::RecordedText* find_text(const test::Recording& r, std::string_view text) {
+  for (const test::RecordedText& t : r.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
 
 model::Experiment source_and_lamp() {
   model::Experiment e;
@@ -66,25 +49,34 @@ TEST(DiagramPage, NoSourceIsRefusedWithTheFirstMessage) {
   EXPECT_EQ(page.result, 1);
   EXPECT_EQ(page.refusal_message, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
   EXPECT_EQ(page.refusal_title, "提示：");
-  StrokeLog canvas(10, 10);
-  draw_circuit_diagram(page, canvas);
-  EXPECT_EQ(canvas.clears, 0);
+  RecordingCanvas canvas(10, 10);
+  draw_circuit_diagram(page, e, canvas);
+  EXPECT_TRUE(canvas.recording().log.empty());
 }
 
 TEST(DiagramPage, SourceAndLampGiveLayoutA) {
-  const DiagramPage page = plan_circuit_diagram(source_and_lamp());
+  const model::Experiment e = source_and_lamp();
+  const DiagramPage page = plan_circuit_diagram(e);
   ASSERT_EQ(page.result, 0);
   EXPECT_EQ(page.layout, PageLayout::LoadAndSource);
   EXPECT_EQ(page.width, 348);
   EXPECT_EQ(page.height, 200);
   EXPECT_EQ(page.load_terminal, "电灯1∧");
   EXPECT_EQ(page.load_height, 48);
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
-  EXPECT_EQ(canvas.clears, 1);
-  const std::vector<StrokeLog::Line> returns = {{30, 54, 30, 122}, {318, 54, 318, 122}};
-  EXPECT_EQ(canvas.lines, returns);
-  EXPECT_TRUE(canvas.texts.empty());
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_EQ(r.log.front(), "clear");
+  EXPECT_TRUE(has_wire(r, 30, 54, 30, 122));
+  EXPECT_TRUE(has_wire(r, 318, 54, 318, 122));
+  // The load row at y 30 and the source row at y 98, both 48 high.
+  ASSERT_NE(r.lead("电灯1∧"), nullptr);
+  EXPECT_EQ(r.lead("电灯1∧")->outer_x, 30);
+  EXPECT_EQ(r.lead("电灯1∧")->outer_y, 54);
+  ASSERT_NE(r.lead("电源1∧"), nullptr);
+  EXPECT_EQ(r.lead("电源1∧")->outer_y, 122);
+  EXPECT_EQ(find_text(r, "相关编号游离电路："), nullptr);
 }
 
 TEST(DiagramPage, AnUnwiredSourceGivesLayoutBOpen) {
@@ -99,9 +91,12 @@ TEST(DiagramPage, AnUnwiredSourceGivesLayoutBOpen) {
   EXPECT_EQ(page.height, 200);
   EXPECT_TRUE(page.remaining_nodes.empty());
   EXPECT_TRUE(page.free_circuits.empty());
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
-  EXPECT_TRUE(canvas.lines.empty());
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  // The open source alone: its leads end in the page's open circles, no wire.
+  ASSERT_NE(canvas.recording().lead("电源1∧"), nullptr);
+  EXPECT_EQ(canvas.recording().lead("电源1∧")->outer_y, 54);
 }
 
 TEST(DiagramPage, ASwitchAcrossTheSourceGivesTheShortedRow) {
@@ -115,10 +110,13 @@ TEST(DiagramPage, ASwitchAcrossTheSourceGivesTheShortedRow) {
   EXPECT_EQ(page.layout, PageLayout::SourceAlone);
   EXPECT_TRUE(page.source_shorted);
   EXPECT_EQ(page.composites[0].structure, "开关1∨*电源1∧*");
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
-  const std::vector<StrokeLog::Line> shorted = {{30, 54, 30, 74}, {318, 54, 318, 74}, {30, 74, 318, 74}};
-  EXPECT_EQ(canvas.lines, shorted);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_TRUE(has_wire(r, 30, 54, 30, 74));
+  EXPECT_TRUE(has_wire(r, 318, 54, 318, 74));
+  EXPECT_TRUE(has_wire(r, 30, 74, 318, 74));
 }
 
 TEST(DiagramPage, SwitchesNextToTheSourceJoinTheSourceRow) {
@@ -159,10 +157,11 @@ TEST(DiagramPage, SeriesAndParallelLoadsSizeThePage) {
   EXPECT_EQ(page.width, 7 * 96 + 60);
   EXPECT_EQ(page.height, (2 + 1) * 48 + 80);
   EXPECT_EQ(page.load_height, 96);
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
-  const std::vector<StrokeLog::Line> returns = {{30, 78, 30, 170}, {page.width - 30, 78, page.width - 30, 170}};
-  EXPECT_EQ(canvas.lines, returns);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  EXPECT_TRUE(has_wire(canvas.recording(), 30, 78, 30, 170));
+  EXPECT_TRUE(has_wire(canvas.recording(), page.width - 30, 78, page.width - 30, 170));
 }
 
 TEST(DiagramPage, AShortedElementBecomesANumberedFreeSubcircuit) {
@@ -180,17 +179,18 @@ TEST(DiagramPage, AShortedElementBecomesANumberedFreeSubcircuit) {
   EXPECT_EQ(page.composites[1].structure, "电阻1∧@");
   EXPECT_EQ(page.width, 348);
   EXPECT_EQ(page.height, 250);  // (1 + 1.125 + 1) × 48 + 20 + 80
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
   // The heading above the free area at H + 115, the number and dot centred on
   // the sub-circuit's row.
-  ASSERT_EQ(canvas.texts.size(), 2u);
-  EXPECT_EQ(canvas.texts[0].second, "相关编号游离电路：");
-  EXPECT_EQ(canvas.texts[0].first, (StrokeLog::Line{30, 138, 0, 0}));
-  EXPECT_EQ(canvas.texts[1].second, "1");
-  EXPECT_EQ(canvas.texts[1].first, (StrokeLog::Line{30, 163 + 27 - 6, 0, 0}));
-  ASSERT_EQ(canvas.ellipses.size(), 1u);
-  EXPECT_EQ(canvas.ellipses[0], (StrokeLog::Line{36, 163 + 27 - 2, 41, 163 + 27 + 3}));
+  const test::Recording& r = canvas.recording();
+  const test::RecordedText* heading = find_text(r, "相关编号游离电路：");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x, 30);
+  EXPECT_EQ(heading->y, 138);
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "text 30 184 1"), r.log.end());
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 188 41 193"), r.log.end());
 }
 
 TEST(DiagramPage, ADanglingBundleIsOneFreeSubcircuit) {
@@ -220,24 +220,16 @@ TEST(DiagramPage, FreeSubcircuitsAreNumberedLastFoundFirst) {
   EXPECT_EQ(page.free_circuits[0].name, "电阻2∧");
   EXPECT_EQ(page.free_circuits[1].name, "电阻1∧");
   EXPECT_EQ(page.height, 312);  // (1 + 2 + 1) × 48 + 40 + 80
-  StrokeLog canvas(page.width, page.height);
-  draw_circuit_diagram(page, canvas);
-  ASSERT_EQ(canvas.ellipses.size(), 2u);
-  EXPECT_EQ(canvas.ellipses[0].y1, 163 + 24 - 2);
-  EXPECT_EQ(canvas.ellipses[1].y1, 163 + 48 + 20 + 24 - 2);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 185 41 190"), r.log.end());
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 253 41 258"), r.log.end());
 }
 
 TEST(DiagramPage, ThreeOrMoreNodesLeftAreRefusedWithTheSecondMessage) {
-  // A rheostat with its three terminals on three nodes: its rules are not in yet.
-  model::Experiment e = source_and_lamp();
-  add_part(e, "变阻器1", model::TYPE_RHEOSTAT, 20.0, 50);
-  add_part(e, "电灯2", model::TYPE_LAMP, 10.0);
-  e.wire_list.clear();
-  add_wire(e, "电源1∧", "变阻器1左∧");
-  add_wire(e, "变阻器1右∨", "电源1∨");
-  add_wire(e, "变阻器1右∧", "电灯1∧");
-  add_wire(e, "电灯1∨", "电源1∨");
-  const DiagramPage page = plan_circuit_diagram(e);
+  const DiagramPage page = plan_circuit_diagram(testing::wheel_of_four());
   EXPECT_EQ(page.result, 1);
   EXPECT_EQ(page.refusal_message, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
   EXPECT_EQ(page.refusal_title, "提示");
