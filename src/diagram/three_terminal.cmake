@@ -11,6 +11,8 @@ list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dangling_pieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bridged_three_terminal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/three_terminal_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/group_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bridged_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_end_table.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/terminal_ends_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_resolution.cpp)
