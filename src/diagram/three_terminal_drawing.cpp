@@ -116,8 +116,7 @@ bool plan_three_terminal_composite(const analysis::VirtualComponent& record, std
   return true;
 }
 
-void run_draw_plan(const RenderContext& context, const DrawPlan& plan, int anchor_mark_style) {
-  core::Canvas& canvas = context.canvas;
+void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDrawer& draw_operand) {
   for (const DrawStep& step : plan) {
     switch (step.kind) {
       case DrawStep::Kind::Pen:
@@ -130,9 +129,8 @@ void run_draw_plan(const RenderContext& context, const DrawPlan& plan, int ancho
         canvas.line(truncated(step.x1), truncated(step.y1), truncated(step.x1), truncated(step.y1));
         break;
       case DrawStep::Kind::Operand:
-        render_diagram_element(context, step.operand, truncated(step.x1), truncated(step.y1),
-                               static_cast<float>(step.x2), static_cast<float>(step.y2), anchor_mark_style,
-                               step.slider_below, step.side_word);
+        draw_operand(step.operand, truncated(step.x1), truncated(step.y1), static_cast<float>(step.x2),
+                     static_cast<float>(step.y2), step.slider_below, step.side_word);
         break;
     }
   }
@@ -142,7 +140,10 @@ bool draw_three_terminal_composite(const RenderContext& context, const analysis:
                                    std::string& entry, const ElementBox& box, std::string& side_word) {
   DrawPlan plan;
   if (!plan_three_terminal_composite(record, entry, box, side_word, context.composites, plan)) return false;
-  run_draw_plan(context, plan, box.no_anchor_marks);
+  run_draw_plan(context.canvas, plan,
+                [&](std::string_view id, int x, int y, float w, float h, int slider_below, std::string_view side) {
+                  render_diagram_element(context, id, x, y, w, h, box.no_anchor_marks, slider_below, side);
+                });
   return true;
 }
 

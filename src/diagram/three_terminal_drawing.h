@@ -3,6 +3,7 @@
 // three-terminal elements, planned as a list of steps and then run on the canvas.
 // The plan is what the Parts' tables give: pen changes, segments and dots with
 // real coordinates, and operands with their boxes; running it truncates.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,12 @@ bool plan_three_terminal_composite(const analysis::VirtualComponent& record, std
                                    const ElementBox& box, std::string_view side_word,
                                    const CompositeList& composites, DrawPlan& plan);
 
-// Draws a plan: pens, segments and dots on the canvas, operands through the
-// renderer with the same anchor mark style.
-void run_draw_plan(const RenderContext& context, const DrawPlan& plan, int anchor_mark_style);
+// Draws a plan: pens, segments and dots on the canvas with coordinates
+// truncated, each operand through `draw_operand` with its box truncated to
+// integer corners and 32-bit sizes.
+using OperandDrawer = std::function<void(std::string_view id, int x, int y, float w, float h, int slider_below,
+                                         std::string_view side_word)>;
+void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDrawer& draw_operand);
 
 // What every plan of the family works from: the box and its units.
 struct PlanFrame {
