@@ -25,7 +25,7 @@ struct Row {
   DrawStep::Kind kind = DrawStep::Kind::Pen;
   int pen = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // segment ends, dot, or box
-  int operand = 0;                       // 1: the element; 2 … 4: bridging elements
+  int operand = 0;                        // 1: the element; 2 … 4: bridging elements
   bool partner = false;
   bool middle_lead = false;  // the composite's own middle lead
 };
@@ -57,20 +57,20 @@ void rows_f_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w2 = v.wi[2], h1 = v.hi[1], h2 = v.hi[2];
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + h2/2, x + ux/4, y + h - h1/2);
-  s.segment(5, x + w - ux/4, y + h - h1/2, x + w - ux/4, cy);
-  s.operand(6, 2, false, x + ux/4, y + 3*uy/8, w2, h2);
-  s.segment(7, x + ux/4 + w2, y + 3*uy/8 + h2/2, x + ux/4 + w2 + w1/2, y + 3*uy/8 + h2/2);
-  s.operand(8, 1, false, x + ux/4 + w2, y + 3*uy/8 + h2, w1, h1);
-  s.segment(9, x + ux/4, y + 3*uy/8 + h2 + h1/2, x + ux/4 + w2, y + 3*uy/8 + h2 + h1/2);
-  s.segment(10, x + ux/4 + w2 + w1/2, y + uy/4, x + ux/4 + w2 + w1/2, y + 3*uy/8 + h2);
-  s.segment(11, x + w/2, y + uy/4, x + ux/4 + w2 + w1/2, y + uy/4);
-  s.segment(12, x + w/2, y, x + w/2, y + uy/4, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + h2 / 2, x + ux / 4, y + h - h1 / 2);
+  s.segment(5, x + w - ux / 4, y + h - h1 / 2, x + w - ux / 4, cy);
+  s.operand(6, 2, false, x + ux / 4, y + 3 * uy / 8, w2, h2);
+  s.segment(7, x + ux / 4 + w2, y + 3 * uy / 8 + h2 / 2, x + ux / 4 + w2 + w1 / 2, y + 3 * uy / 8 + h2 / 2);
+  s.operand(8, 1, false, x + ux / 4 + w2, y + 3 * uy / 8 + h2, w1, h1);
+  s.segment(9, x + ux / 4, y + 3 * uy / 8 + h2 + h1 / 2, x + ux / 4 + w2, y + 3 * uy / 8 + h2 + h1 / 2);
+  s.segment(10, x + ux / 4 + w2 + w1 / 2, y + uy / 4, x + ux / 4 + w2 + w1 / 2, y + 3 * uy / 8 + h2);
+  s.segment(11, x + w / 2, y + uy / 4, x + ux / 4 + w2 + w1 / 2, y + uy / 4);
+  s.segment(12, x + w / 2, y, x + w / 2, y + uy / 4, true);
   s.pen(13, 5);
-  s.dot(14, x + ux/4, cy);
-  s.dot(15, x + ux/4 + w2 + w1/2, y + 3*uy/8 + h2/2);
+  s.dot(14, x + ux / 4, cy);
+  s.dot(15, x + ux / 4 + w2 + w1 / 2, y + 3 * uy / 8 + h2 / 2);
   s.pen(16, 0);
 }
 
@@ -79,20 +79,20 @@ void rows_g_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w2 = v.wi[2], h1 = v.hi[1], h2 = v.hi[2];
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + h - h1/2, x + ux/4, cy);
-  s.segment(5, x + w - ux/4, y + 3*uy/8 + h2/2, x + w - ux/4, y + h - h1/2);
-  s.operand(6, 1, false, x + ux/4, y + 3*uy/8 + h2, w1, h1);
-  s.segment(7, x + ux/4 + w1, y + 3*uy/8 + h2 + h1/2, x + ux/4 + w1 + w2, y + 3*uy/8 + h2 + h1/2);
-  s.operand(8, 2, false, x + ux/4 + w1, y + 3*uy/8, w2, h2);
-  s.segment(9, x + ux/4 + w1/2, y + 3*uy/8 + h2/2, x + ux/4 + w1, y + 3*uy/8 + h2/2);
-  s.segment(10, x + ux/4 + w1/2, y + uy/4, x + ux/4 + w1/2, y + 3*uy/8 + h2);
-  s.segment(11, x + w/2, y + uy/4, x + ux/4 + w1/2, y + uy/4);
-  s.segment(12, x + w/2, y, x + w/2, y + uy/4, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + h - h1 / 2, x + ux / 4, cy);
+  s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + h2 / 2, x + w - ux / 4, y + h - h1 / 2);
+  s.operand(6, 1, false, x + ux / 4, y + 3 * uy / 8 + h2, w1, h1);
+  s.segment(7, x + ux / 4 + w1, y + 3 * uy / 8 + h2 + h1 / 2, x + ux / 4 + w1 + w2, y + 3 * uy / 8 + h2 + h1 / 2);
+  s.operand(8, 2, false, x + ux / 4 + w1, y + 3 * uy / 8, w2, h2);
+  s.segment(9, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h2 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h2 / 2);
+  s.segment(10, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h2);
+  s.segment(11, x + w / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + uy / 4);
+  s.segment(12, x + w / 2, y, x + w / 2, y + uy / 4, true);
   s.pen(13, 5);
-  s.dot(14, x + w - ux/4, cy);
-  s.dot(15, x + ux/4 + w1/2, y + 3*uy/8 + h2/2);
+  s.dot(14, x + w - ux / 4, cy);
+  s.dot(15, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h2 / 2);
   s.pen(16, 0);
 }
 
@@ -101,15 +101,15 @@ void rows_e_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, cy = v.cy;
   const double h1 = v.hi[1], h2 = v.hi[2], wA = v.wA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + h1/2, x + ux/4, y + h - h2/2);
-  s.segment(5, x + w - ux/4, y + h1/2, x + w - ux/4, y + h - h2/2);
-  s.operand(6, 1, false, x + ux/4, y, wA, h1);
-  s.operand(7, 2, false, x + ux/4, y + h1, wA, h2);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + h1 / 2, x + ux / 4, y + h - h2 / 2);
+  s.segment(5, x + w - ux / 4, y + h1 / 2, x + w - ux / 4, y + h - h2 / 2);
+  s.operand(6, 1, false, x + ux / 4, y, wA, h1);
+  s.operand(7, 2, false, x + ux / 4, y + h1, wA, h2);
   s.pen(8, 5);
-  s.dot(9, x + ux/4, cy);
-  s.dot(10, x + w - ux/4, cy);
+  s.dot(9, x + ux / 4, cy);
+  s.dot(10, x + w - ux / 4, cy);
   s.pen(11, 0);
 }
 
@@ -118,26 +118,27 @@ void rows_ef_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + h3/2, x + ux/4, y + h - h2/2);
-  if (v.d_small) s.segment(5, x + w - ux/4, y + 3*uy/8 + h3 + h1/2, x + w - ux/4, y + h - h2/2);
-  if (v.d_big) s.segment(6, x + w - ux/4, cy, x + w - ux/4, y + h - h2/2);
-  s.operand(7, 3, false, x + ux/4, y + 3*uy/8, w3, h3);
-  s.operand(8, 1, false, x + ux/4 + w3, y + 3*uy/8 + h3, w1, h1);
-  s.segment(9, x + ux/4, y + 3*uy/8 + h3 + h1/2, x + ux/4 + w3, y + 3*uy/8 + h3 + h1/2);
-  if ((w1 + w3 - wA) < -1e-7) s.segment(10, x + ux/4 + w3 + w1, y + 3*uy/8 + h3 + h1/2, x + ux/4 + wA, y + 3*uy/8 + h3 + h1/2);
-  s.operand(11, 2, false, x + ux/4, y + 3*uy/8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux/4 + w3, y + 3*uy/8 + h3/2, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3/2);
-  s.segment(13, x + ux/4 + w3 + w1/2, y + uy/4, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3);
-  s.segment(14, x + ux/4 + w3 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(15, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + h3 / 2, x + ux / 4, y + h - h2 / 2);
+  if (v.d_small) s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + w - ux / 4, y + h - h2 / 2);
+  if (v.d_big) s.segment(6, x + w - ux / 4, cy, x + w - ux / 4, y + h - h2 / 2);
+  s.operand(7, 3, false, x + ux / 4, y + 3 * uy / 8, w3, h3);
+  s.operand(8, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + h3, w1, h1);
+  s.segment(9, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + h3 + h1 / 2);
+  if ((w1 + w3 - wA) < -1e-7)
+    s.segment(10, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.operand(11, 2, false, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.segment(12, x + ux / 4 + w3, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
+  s.segment(13, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3);
+  s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(16, 5);
-  s.dot(17, x + ux/4, cy);
-  if (v.d_small) s.dot(18, x + w - ux/4, cy);
-  if (v.d_big) s.dot(19, x + w - ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(20, x + ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(21, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3/2);
+  s.dot(17, x + ux / 4, cy);
+  if (v.d_small) s.dot(18, x + w - ux / 4, cy);
+  if (v.d_big) s.dot(19, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(20, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(21, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.pen(22, 0);
 }
 
@@ -146,26 +147,27 @@ void rows_ef_right(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + w - ux/4, y + 3*uy/8 + h3/2, x + w - ux/4, y + h - h2/2);
-  if (v.d_small) s.segment(5, x + ux/4, y + 3*uy/8 + h3 + h1/2, x + ux/4, y + h - h2/2);
-  if (v.d_big) s.segment(6, x + ux/4, cy, x + ux/4, y + h - h2/2);
-  s.operand(7, 3, true, x + ux/4 + w1, y + 3*uy/8, w3, h3);
-  if ((w1 + w3 - wA) < -1e-7) s.segment(8, x + ux/4 + w3 + w1, y + 3*uy/8 + h3/2, x + ux/4 + wA, y + 3*uy/8 + h3/2);
-  s.operand(9, 1, false, x + ux/4, y + 3*uy/8 + h3, w1, h1);
-  s.segment(10, x + ux/4 + w1, y + 3*uy/8 + h3 + h1/2, x + ux/4 + wA, y + 3*uy/8 + h3 + h1/2);
-  s.operand(11, 2, true, x + ux/4, y + 3*uy/8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux/4 + w1/2, y + 3*uy/8 + h3/2, x + ux/4 + w1, y + 3*uy/8 + h3/2);
-  s.segment(13, x + ux/4 + w1/2, y + uy/4, x + ux/4 + w1/2, y + 3*uy/8 + h3);
-  s.segment(14, x + ux/4 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(15, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + w - ux / 4, y + 3 * uy / 8 + h3 / 2, x + w - ux / 4, y + h - h2 / 2);
+  if (v.d_small) s.segment(5, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4, y + h - h2 / 2);
+  if (v.d_big) s.segment(6, x + ux / 4, cy, x + ux / 4, y + h - h2 / 2);
+  s.operand(7, 3, true, x + ux / 4 + w1, y + 3 * uy / 8, w3, h3);
+  if ((w1 + w3 - wA) < -1e-7)
+    s.segment(8, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 / 2);
+  s.operand(9, 1, false, x + ux / 4, y + 3 * uy / 8 + h3, w1, h1);
+  s.segment(10, x + ux / 4 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.operand(11, 2, true, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.segment(12, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h3 / 2);
+  s.segment(13, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3);
+  s.segment(14, x + ux / 4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(16, 5);
-  s.dot(17, x + w - ux/4, cy);
-  if (v.d_small) s.dot(18, x + ux/4, cy);
-  if (v.d_big) s.dot(19, x + ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(20, x + w - ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(21, x + ux/4 + w1/2, y + 3*uy/8 + h3/2);
+  s.dot(17, x + w - ux / 4, cy);
+  if (v.d_small) s.dot(18, x + ux / 4, cy);
+  if (v.d_big) s.dot(19, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(20, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(21, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.pen(22, 0);
 }
 
@@ -174,26 +176,27 @@ void rows_eg_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + w - ux/4, y + 3*uy/8 + h3/2, x + w - ux/4, y + h - h2/2);
-  if (v.d_small) s.segment(5, x + ux/4, y + 3*uy/8 + h3 + h1/2, x + ux/4, y + h - h2/2);
-  if (v.d_big) s.segment(6, x + ux/4, cy, x + ux/4, y + h - h2/2);
-  s.operand(7, 3, false, x + ux/4 + w1, y + 3*uy/8, w3, h3);
-  if ((w1 + w3 - wA) < -1e-7) s.segment(8, x + ux/4 + w3 + w1, y + 3*uy/8 + h3/2, x + ux/4 + wA, y + 3*uy/8 + h3/2);
-  s.operand(9, 1, false, x + ux/4, y + 3*uy/8 + h3, w1, h1);
-  s.segment(10, x + ux/4 + w1, y + 3*uy/8 + h3 + h1/2, x + ux/4 + wA, y + 3*uy/8 + h3 + h1/2);
-  s.operand(11, 2, false, x + ux/4, y + 3*uy/8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux/4 + w1/2, y + 3*uy/8 + h3/2, x + ux/4 + w1, y + 3*uy/8 + h3/2);
-  s.segment(13, x + ux/4 + w1/2, y + uy/4, x + ux/4 + w1/2, y + 3*uy/8 + h3);
-  s.segment(14, x + ux/4 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(15, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + w - ux / 4, y + 3 * uy / 8 + h3 / 2, x + w - ux / 4, y + h - h2 / 2);
+  if (v.d_small) s.segment(5, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4, y + h - h2 / 2);
+  if (v.d_big) s.segment(6, x + ux / 4, cy, x + ux / 4, y + h - h2 / 2);
+  s.operand(7, 3, false, x + ux / 4 + w1, y + 3 * uy / 8, w3, h3);
+  if ((w1 + w3 - wA) < -1e-7)
+    s.segment(8, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 / 2);
+  s.operand(9, 1, false, x + ux / 4, y + 3 * uy / 8 + h3, w1, h1);
+  s.segment(10, x + ux / 4 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.operand(11, 2, false, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.segment(12, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h3 / 2);
+  s.segment(13, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3);
+  s.segment(14, x + ux / 4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(16, 5);
-  s.dot(17, x + w - ux/4, cy);
-  if (v.d_small) s.dot(18, x + ux/4, cy);
-  if (v.d_big) s.dot(19, x + ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(20, x + w - ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(21, x + ux/4 + w1/2, y + 3*uy/8 + h3/2);
+  s.dot(17, x + w - ux / 4, cy);
+  if (v.d_small) s.dot(18, x + ux / 4, cy);
+  if (v.d_big) s.dot(19, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(20, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(21, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.pen(22, 0);
 }
 
@@ -202,26 +205,27 @@ void rows_eg_right(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + h3/2, x + ux/4, y + h - h2/2);
-  if (v.d_small) s.segment(5, x + w - ux/4, y + 3*uy/8 + h3 + h1/2, x + w - ux/4, y + h - h2/2);
-  if (v.d_big) s.segment(6, x + w - ux/4, cy, x + w - ux/4, y + h - h2/2);
-  s.operand(7, 3, true, x + ux/4, y + 3*uy/8, w3, h3);
-  s.operand(8, 1, false, x + ux/4 + w3, y + 3*uy/8 + h3, w1, h1);
-  s.segment(9, x + ux/4, y + 3*uy/8 + h3 + h1/2, x + ux/4 + w3, y + 3*uy/8 + h3 + h1/2);
-  if ((w1 + w3 - wA) < -1e-7) s.segment(10, x + ux/4 + w3 + w1, y + 3*uy/8 + h3 + h1/2, x + ux/4 + wA, y + 3*uy/8 + h3 + h1/2);
-  s.operand(11, 2, true, x + ux/4, y + 3*uy/8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux/4 + w3, y + 3*uy/8 + h3/2, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3/2);
-  s.segment(13, x + ux/4 + w3 + w1/2, y + uy/4, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3);
-  s.segment(14, x + ux/4 + w3 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(15, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + h3 / 2, x + ux / 4, y + h - h2 / 2);
+  if (v.d_small) s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + w - ux / 4, y + h - h2 / 2);
+  if (v.d_big) s.segment(6, x + w - ux / 4, cy, x + w - ux / 4, y + h - h2 / 2);
+  s.operand(7, 3, true, x + ux / 4, y + 3 * uy / 8, w3, h3);
+  s.operand(8, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + h3, w1, h1);
+  s.segment(9, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + h3 + h1 / 2);
+  if ((w1 + w3 - wA) < -1e-7)
+    s.segment(10, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.operand(11, 2, true, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.segment(12, x + ux / 4 + w3, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
+  s.segment(13, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3);
+  s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(16, 5);
-  s.dot(17, x + ux/4, cy);
-  if (v.d_small) s.dot(18, x + w - ux/4, cy);
-  if (v.d_big) s.dot(19, x + w - ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(20, x + ux/4, y + 3*uy/8 + h3 + h1/2);
-  s.dot(21, x + ux/4 + w3 + w1/2, y + 3*uy/8 + h3/2);
+  s.dot(17, x + ux / 4, cy);
+  if (v.d_small) s.dot(18, x + w - ux / 4, cy);
+  if (v.d_big) s.dot(19, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(20, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(21, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.pen(22, 0);
 }
 
@@ -230,23 +234,23 @@ void rows_fg_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w2 = v.wi[2], w3 = v.wi[3], h1 = v.hi[1], hA = v.hA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + hA/2, x + ux/4, y + h - h1/2);
-  s.segment(5, x + w - ux/4, y + 3*uy/8 + hA/2, x + w - ux/4, y + h - h1/2);
-  s.operand(6, 2, false, x + ux/4, y + 3*uy/8, w2, hA);
-  s.operand(7, 1, false, x + ux/4 + w2, y + 3*uy/8 + hA, w1, h1);
-  s.operand(8, 3, false, x + ux/4 + w2 + w1, y + 3*uy/8, w3, hA);
-  s.segment(9, x + ux/4 + w2, y + 3*uy/8 + hA/2, x + ux/4 + w2 + w1, y + 3*uy/8 + hA/2);
-  s.segment(10, x + ux/4, y + 3*uy/8 + hA + h1/2, x + ux/4 + w2, y + 3*uy/8 + hA + h1/2);
-  s.segment(11, x + w - ux/4, y + 3*uy/8 + hA + h1/2, x + w - ux/4 - w3, y + 3*uy/8 + hA + h1/2);
-  s.segment(12, x + ux/4 + w2 + w1/2, y + uy/4, x + ux/4 + w2 + w1/2, y + 3*uy/8 + hA);
-  s.segment(13, x + ux/4 + w2 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(14, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + hA / 2, x + ux / 4, y + h - h1 / 2);
+  s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + hA / 2, x + w - ux / 4, y + h - h1 / 2);
+  s.operand(6, 2, false, x + ux / 4, y + 3 * uy / 8, w2, hA);
+  s.operand(7, 1, false, x + ux / 4 + w2, y + 3 * uy / 8 + hA, w1, h1);
+  s.operand(8, 3, false, x + ux / 4 + w2 + w1, y + 3 * uy / 8, w3, hA);
+  s.segment(9, x + ux / 4 + w2, y + 3 * uy / 8 + hA / 2, x + ux / 4 + w2 + w1, y + 3 * uy / 8 + hA / 2);
+  s.segment(10, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w2, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(11, x + w - ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + w - ux / 4 - w3, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(12, x + ux / 4 + w2 + w1 / 2, y + uy / 4, x + ux / 4 + w2 + w1 / 2, y + 3 * uy / 8 + hA);
+  s.segment(13, x + ux / 4 + w2 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(14, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(15, 5);
-  s.dot(16, x + ux/4, cy);
-  s.dot(17, x + w - ux/4, cy);
-  s.dot(18, x + ux/4 + w2 + w1/2, y + 3*uy/8 + hA/2);
+  s.dot(16, x + ux / 4, cy);
+  s.dot(17, x + w - ux / 4, cy);
+  s.dot(18, x + ux / 4 + w2 + w1 / 2, y + 3 * uy / 8 + hA / 2);
   s.pen(19, 0);
 }
 
@@ -255,27 +259,28 @@ void rows_efg_left(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], w4 = v.wi[4], h1 = v.hi[1], h2 = v.hi[2], wA = v.wA, hA = v.hA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + hA/2, x + ux/4, y + h - h2/2);
-  s.segment(5, x + w - ux/4, y + 3*uy/8 + hA/2, x + w - ux/4, y + h - h2/2);
-  s.operand(6, 3, false, x + ux/4, y + 3*uy/8, w3, hA);
-  s.operand(7, 1, false, x + ux/4 + w3, y + 3*uy/8 + hA, w1, h1);
-  s.operand(8, 4, false, x + ux/4 + w3 + w1, y + 3*uy/8, w4, hA);
-  s.operand(9, 2, false, x + ux/4, y + 3*uy/8 + h1 + hA, wA, h2);
-  s.segment(10, x + ux/4 + w3, y + 3*uy/8 + hA/2, x + ux/4 + w3 + w1, y + 3*uy/8 + hA/2);
-  if ((w1 + w3 + w4 - wA) < -1e-7) s.segment(11, x + ux/4 + w3 + w1 + w4, y + 3*uy/8 + hA/2, x + ux/4 + wA, y + 3*uy/8 + hA/2);
-  s.segment(12, x + ux/4, y + 3*uy/8 + hA + h1/2, x + ux/4 + w3, y + 3*uy/8 + hA + h1/2);
-  s.segment(13, x + ux/4 + wA, y + 3*uy/8 + hA + h1/2, x + ux/4 + w1 + w3, y + 3*uy/8 + hA + h1/2);
-  s.segment(14, x + ux/4 + w3 + w1/2, y + uy/4, x + ux/4 + w3 + w1/2, y + 3*uy/8 + hA);
-  s.segment(15, x + ux/4 + w3 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(16, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + hA / 2, x + ux / 4, y + h - h2 / 2);
+  s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + hA / 2, x + w - ux / 4, y + h - h2 / 2);
+  s.operand(6, 3, false, x + ux / 4, y + 3 * uy / 8, w3, hA);
+  s.operand(7, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + hA, w1, h1);
+  s.operand(8, 4, false, x + ux / 4 + w3 + w1, y + 3 * uy / 8, w4, hA);
+  s.operand(9, 2, false, x + ux / 4, y + 3 * uy / 8 + h1 + hA, wA, h2);
+  s.segment(10, x + ux / 4 + w3, y + 3 * uy / 8 + hA / 2, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + hA / 2);
+  if ((w1 + w3 + w4 - wA) < -1e-7)
+    s.segment(11, x + ux / 4 + w3 + w1 + w4, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wA, y + 3 * uy / 8 + hA / 2);
+  s.segment(12, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(13, x + ux / 4 + wA, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w1 + w3, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + hA);
+  s.segment(15, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(16, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(17, 5);
-  s.dot(18, x + ux/4, cy);
-  s.dot(19, x + w - ux/4, cy);
-  s.dot(20, x + ux/4 + w3 + w1/2, y + 3*uy/8 + hA/2);
-  s.dot(21, x + ux/4, y + 3*uy/8 + hA + h1/2);
-  s.dot(22, x + w - ux/4, y + 3*uy/8 + hA + h1/2);
+  s.dot(18, x + ux / 4, cy);
+  s.dot(19, x + w - ux / 4, cy);
+  s.dot(20, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + hA / 2);
+  s.dot(21, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
+  s.dot(22, x + w - ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
   s.pen(23, 0);
 }
 
@@ -284,27 +289,28 @@ void rows_efg_right(Steps& s, const Sizes& v) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], w4 = v.wi[4], h1 = v.hi[1], h2 = v.hi[2], wA = v.wA, hA = v.hA;
   s.pen(1, 0);
-  s.segment(2, x, cy, x + ux/4, cy);
-  s.segment(3, x + w, cy, x + w - ux/4, cy);
-  s.segment(4, x + ux/4, y + 3*uy/8 + hA/2, x + ux/4, y + h - h2/2);
-  s.segment(5, x + w - ux/4, y + 3*uy/8 + hA/2, x + w - ux/4, y + h - h2/2);
-  s.operand(6, 4, true, x + ux/4, y + 3*uy/8, w4, hA);
-  s.operand(7, 1, false, x + ux/4 + w4, y + 3*uy/8 + hA, w1, h1);
-  s.operand(8, 3, true, x + ux/4 + w4 + w1, y + 3*uy/8, w3, hA);
-  s.operand(9, 2, true, x + ux/4, y + 3*uy/8 + h1 + hA, wA, h2);
-  s.segment(10, x + ux/4 + w4, y + 3*uy/8 + hA/2, x + ux/4 + w4 + w1, y + 3*uy/8 + hA/2);
-  if ((w1 + w3 + w4 - wA) < -1e-7) s.segment(11, x + ux/4 + w4 + w1 + w3, y + 3*uy/8 + hA/2, x + ux/4 + wA, y + 3*uy/8 + hA/2);
-  s.segment(12, x + ux/4, y + 3*uy/8 + hA + h1/2, x + ux/4 + w4, y + 3*uy/8 + hA + h1/2);
-  s.segment(13, x + ux/4 + wA, y + 3*uy/8 + hA + h1/2, x + ux/4 + w4 + w1, y + 3*uy/8 + hA + h1/2);
-  s.segment(14, x + ux/4 + w4 + w1/2, y + uy/4, x + ux/4 + w4 + w1/2, y + 3*uy/8 + hA);
-  s.segment(15, x + ux/4 + w4 + w1/2, y + uy/4, x + w/2, y + uy/4);
-  s.segment(16, x + w/2, y + uy/4, x + w/2, y, true);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + ux / 4, y + 3 * uy / 8 + hA / 2, x + ux / 4, y + h - h2 / 2);
+  s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + hA / 2, x + w - ux / 4, y + h - h2 / 2);
+  s.operand(6, 4, true, x + ux / 4, y + 3 * uy / 8, w4, hA);
+  s.operand(7, 1, false, x + ux / 4 + w4, y + 3 * uy / 8 + hA, w1, h1);
+  s.operand(8, 3, true, x + ux / 4 + w4 + w1, y + 3 * uy / 8, w3, hA);
+  s.operand(9, 2, true, x + ux / 4, y + 3 * uy / 8 + h1 + hA, wA, h2);
+  s.segment(10, x + ux / 4 + w4, y + 3 * uy / 8 + hA / 2, x + ux / 4 + w4 + w1, y + 3 * uy / 8 + hA / 2);
+  if ((w1 + w3 + w4 - wA) < -1e-7)
+    s.segment(11, x + ux / 4 + w4 + w1 + w3, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wA, y + 3 * uy / 8 + hA / 2);
+  s.segment(12, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w4, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(13, x + ux / 4 + wA, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w4 + w1, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(14, x + ux / 4 + w4 + w1 / 2, y + uy / 4, x + ux / 4 + w4 + w1 / 2, y + 3 * uy / 8 + hA);
+  s.segment(15, x + ux / 4 + w4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(16, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(17, 5);
-  s.dot(18, x + ux/4, cy);
-  s.dot(19, x + w - ux/4, cy);
-  s.dot(20, x + ux/4 + w4 + w1/2, y + 3*uy/8 + hA/2);
-  s.dot(21, x + ux/4, y + 3*uy/8 + hA + h1/2);
-  s.dot(22, x + w - ux/4, y + 3*uy/8 + hA + h1/2);
+  s.dot(18, x + ux / 4, cy);
+  s.dot(19, x + w - ux / 4, cy);
+  s.dot(20, x + ux / 4 + w4 + w1 / 2, y + 3 * uy / 8 + hA / 2);
+  s.dot(21, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
+  s.dot(22, x + w - ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
   s.pen(23, 0);
 }
 using RowsFn = void (*)(Steps&, const Sizes&);
@@ -321,22 +327,53 @@ struct BridgedLetter {
 };
 
 const BridgedLetter LETTERS[] = {
-    {"┾", 2, rows_f_left, nullptr, {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16},
-     {1, 2, 3, 4, 5, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16}, {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16}},
-    {"╆", 2, rows_g_left, nullptr, {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16}, {},
+    {"┾",
+     2,
+     rows_f_left,
+     nullptr,
+     {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16},
+     {1, 2, 3, 4, 5, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16},
+     {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16}},
+    {"╆",
+     2,
+     rows_g_left,
+     nullptr,
+     {1, 2, 3, 5, 4, 8, 9, 6, 7, 10, 11, 12, 13, 14, 15, 16},
+     {},
      {1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-    {"┿", 2, rows_e_left, nullptr, {1, 2, 3, 5, 4, 6, 7, 8, 10, 9, 11}, {1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11},
+    {"┿",
+     2,
+     rows_e_left,
+     nullptr,
+     {1, 2, 3, 5, 4, 6, 7, 8, 10, 9, 11},
+     {1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11},
      {1, 2, 3, 5, 4, 7, 6, 8, 10, 9, 11}},
-    {"╁", 3, rows_ef_left, rows_ef_right, {},
+    {"╁",
+     3,
+     rows_ef_left,
+     rows_ef_right,
+     {},
      {1, 2, 3, 4, 5, 6, 11, 8, 9, 10, 7, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
      {1, 2, 3, 4, 5, 6, 11, 9, 10, 7, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-    {"╉", 3, rows_eg_left, rows_eg_right, {},
+    {"╉",
+     3,
+     rows_eg_left,
+     rows_eg_right,
+     {},
      {1, 2, 3, 4, 5, 6, 11, 9, 10, 7, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
      {1, 2, 3, 4, 5, 6, 11, 8, 9, 10, 7, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-    {"╀", 3, rows_fg_left, nullptr, {1, 2, 3, 5, 4, 8, 7, 6, 9, 11, 10, 12, 13, 14, 15, 17, 16, 18, 19},
+    {"╀",
+     3,
+     rows_fg_left,
+     nullptr,
+     {1, 2, 3, 5, 4, 8, 7, 6, 9, 11, 10, 12, 13, 14, 15, 17, 16, 18, 19},
      {1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
      {1, 2, 3, 5, 4, 8, 7, 6, 9, 11, 10, 12, 13, 14, 15, 17, 16, 18, 19}},
-    {"╂", 4, rows_efg_left, rows_efg_right, {},
+    {"╂",
+     4,
+     rows_efg_left,
+     rows_efg_right,
+     {},
      {1, 2, 3, 4, 5, 9, 7, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
      {1, 2, 3, 4, 5, 9, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
 };

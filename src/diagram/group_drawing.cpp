@@ -16,7 +16,7 @@ struct GroupLayout {
   double x0 = 0, y0 = 0;  // the first operand's box
   int slider_below = 0;   // handed to the operands
   bool riser_from_bottom = false;
-  double bus = 0;          // the middle bus's y
+  double bus = 0;  // the middle bus's y
   double left_bus = 0, right_bus = 0;
 };
 
@@ -226,8 +226,8 @@ void plan_dangling(const PlanFrame& f, std::string_view letter, DrawPlan& plan) 
     add_operand(plan, op[0], x + ux / 2, y + uy / 8, w1, hm, 0, kind);
     add_operand(plan, op[2], x + ux / 2 + w1, y + uy / 8, w3, hm, 0, {});
     add_segment(plan, x + ux / 2, y + uy / 8 + hm / 2, x + ux / 2, y + uy / 8 + hm + h2 / 2);
-    add_operand(plan, op[1], x + ux / 2, y + uy / 8 + hm,
-                analysis::max_float(f32(f.width_units(2) * ux), f32(w1 + w3)), h2, 0, {});
+    add_operand(plan, op[1], x + ux / 2, y + uy / 8 + hm, analysis::max_float(f32(f.width_units(2) * ux), f32(w1 + w3)),
+                h2, 0, {});
   } else if (letter == "~") {
     if (!need(3) || f.entry_mark != "∧") return;
     const double hm = f32(analysis::max_float(f.height_units(1), f.height_units(3)) * uy);

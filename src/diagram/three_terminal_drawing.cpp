@@ -70,8 +70,8 @@ std::string_view flipped_side(std::string_view side_word) {
 }
 
 bool plan_three_terminal_composite(const analysis::VirtualComponent& record, std::string_view entry,
-                                   const ElementBox& box, std::string_view side_word,
-                                   const CompositeList& composites, DrawPlan& plan) {
+                                   const ElementBox& box, std::string_view side_word, const CompositeList& composites,
+                                   DrawPlan& plan) {
   plan.clear();
   enum class Family { Bridged, Group, Dangling };
   std::string_view letter;
@@ -138,6 +138,9 @@ void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDraw
 
 bool draw_three_terminal_composite(const RenderContext& context, const analysis::VirtualComponent& record,
                                    std::string& entry, const ElementBox& box, std::string& side_word) {
+  // The renderer tests 〓 among this family's letters, but it belongs to the
+  // pattern sets.
+  if (text_holds(record.structure, "〓")) return draw_pattern_composite(context, record, entry, box, side_word);
   DrawPlan plan;
   if (!plan_three_terminal_composite(record, entry, box, side_word, context.composites, plan)) return false;
   run_draw_plan(context.canvas, plan,

@@ -28,8 +28,8 @@ using DrawPlan = std::vector<DrawStep>;
 // The plan of a composite whose structure holds one of this family's letters;
 // false when it holds none. A plan may be empty (nothing is drawn for that entry).
 bool plan_three_terminal_composite(const analysis::VirtualComponent& record, std::string_view entry,
-                                   const ElementBox& box, std::string_view side_word,
-                                   const CompositeList& composites, DrawPlan& plan);
+                                   const ElementBox& box, std::string_view side_word, const CompositeList& composites,
+                                   DrawPlan& plan);
 
 // Draws a plan: pens, segments and dots on the canvas with coordinates
 // truncated, each operand through `draw_operand` with its box truncated to
@@ -40,10 +40,10 @@ void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDraw
 
 // What every plan of the family works from: the box and its units.
 struct PlanFrame {
-  double x = 0, y = 0;  // the box's top-left
-  double w = 0, h = 0;  // the box's size (32-bit values)
+  double x = 0, y = 0;    // the box's top-left
+  double w = 0, h = 0;    // the box's size (32-bit values)
   double ux = 0, uy = 0;  // pixels per layout unit (32-bit values)
-  double cy = 0;        // y + h / 2
+  double cy = 0;          // y + h / 2
   std::string_view entry_mark;
   std::string_view side_word;
   int slider_below = 0;

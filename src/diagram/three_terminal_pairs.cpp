@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/text.h"
-
 #include "diagram/node_utilities.h"
 #include "diagram/rules.h"
 #include "diagram/three_terminal_common.h"
@@ -36,8 +35,8 @@ Wiring pair_wiring(const NodeList& nodes, std::string_view a, std::string_view b
 }
 
 // Makes the "≡" composite of a matched pair and gives it A's three places.
-void fold_pair(NodeList& nodes, CompositeList& composites, int& counter, const std::string& a,
-               const std::string& b, Wiring wiring) {
+void fold_pair(NodeList& nodes, CompositeList& composites, int& counter, const std::string& a, const std::string& b,
+               Wiring wiring) {
   const analysis::VirtualComponent* ra = analysis::find_virtual_component(composites, a);
   const analysis::VirtualComponent* rb = analysis::find_virtual_component(composites, b);
   const bool a_composite = a.starts_with(analysis::VIRTUAL_PREFIX) && ra != nullptr;

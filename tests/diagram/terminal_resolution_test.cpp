@@ -1,10 +1,11 @@
+#include "diagram/terminal_resolution.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/text.h"
 #include "diagram/terminal_end_table.h"
-#include "diagram/terminal_resolution.h"
 #include "diagram/three_terminal_fixtures.h"
 
 namespace brelvane::diagram {
@@ -32,10 +33,9 @@ CompositeList list_with(std::initializer_list<analysis::VirtualComponent> record
 }
 
 TEST(TerminalResolution, Cases) {
-  const CompositeList alpha_right = list_with({record("拟组件2", "变阻器1◎α电阻3∨", "右"),
-                                               record("拟组件5", "拟组件2∧|电灯1∧"),
-                                               record("拟组件7", "变阻器1◎η变阻器2◎"),
-                                               record("拟组件9", "变阻器1●〓变阻器2○")});
+  const CompositeList alpha_right =
+      list_with({record("拟组件2", "变阻器1◎α电阻3∨", "右"), record("拟组件5", "拟组件2∧|电灯1∧"),
+                 record("拟组件7", "变阻器1◎η变阻器2◎"), record("拟组件9", "变阻器1●〓变阻器2○")});
   const CompositeList alpha_left = list_with({record("拟组件2", "变阻器1◎α电阻3∨", "左")});
   const CompositeList own = list_with({
       record("拟组件2", "电阻1∧&电阻2∧&"),
@@ -130,7 +130,8 @@ TEST(TerminalResolution, TableReadsWholeAndNamesEveryLetter) {
   const char* set_a = "α γ ε β ζ ☆ △ ◇ ★ ▲ ◆ ≮ ∪ ∝ ≌ ≯ ∩ ∞ ∽";
   const char* set_b =
       "η ι θ κ μ ν λ ο π ξ τ σ ρ υ а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я "
-      "ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ ㄍ ㄐ ㄔ ㄗ ㄧ ㄛ ㄣ ㄇ ㄋ ㄑ ㄕ ㄘ ㄨ ㄜ ㄠ ㄤ ㄈ ㄌ ㄏ ㄒ ㄖ ㄙ ㄩ ㄝ ㄡ ㄥ "
+      "ㄅ ㄉ ˇ ˋ ㄓ ˊ ˙ ㄚ ㄞ ㄢ ㄦ ㄆ ㄊ ㄍ ㄐ ㄔ ㄗ ㄧ ㄛ ㄣ ㄇ ㄋ ㄑ ㄕ ㄘ ㄨ ㄜ ㄠ ㄤ ㄈ ㄌ ㄏ ㄒ ㄖ ㄙ ㄩ ㄝ ㄡ "
+      "ㄥ "
       "φ ψ ω └ ┌ ┕ ┍ ┖ ┎ ┗ ┏ ┘ ┐ ┙ ┑ ┛ ┓ ┤ ├ ┥ ┝ ┦ ┞ ┧ ┟ ┨ ┠ ┩ ┡ ┪ ┢ ┫ ┣ ┴ ┬ ┵ ┭ ┶ ┮ ┷ ┯ ┸ ┰ ┹ ┱ ┺ ┲ ┻ "
       "┳ ╄ ┼ ╅ ┽";
   const char* own = "& @ ^ ~ ∴ ∵ ! $ \\ /";

@@ -1,15 +1,19 @@
 // The drawings of three-terminal composites: the worked coordinates, and every
 // composite that the rules make of small circuits, drawn alone in each of its
 // orientations, joins exactly the circuit's nets.
+#include "diagram/three_terminal_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
 #include "core/text.h"
+#include "diagram/node_utilities.h"
+#include "diagram/renderer.h"
 #include "diagram/rules.h"
-#include "diagram/three_terminal_drawing.h"
 #include "diagram/three_terminal_fixtures.h"
+#include "model/experiment.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 
@@ -51,8 +55,8 @@ Drawn drawn(const DrawPlan& plan) {
   return d;
 }
 
-Drawn plan_of(const analysis::VirtualComponent& record, std::string_view entry, ElementBox box,
-              std::string_view side, const CompositeList& composites) {
+Drawn plan_of(const analysis::VirtualComponent& record, std::string_view entry, ElementBox box, std::string_view side,
+              const CompositeList& composites) {
   DrawPlan plan;
   EXPECT_TRUE(plan_three_terminal_composite(record, entry, box, side, composites, plan));
   return drawn(plan);
@@ -69,14 +73,18 @@ TEST(BridgedDrawing, WorkedPlusBridge) {
   const analysis::VirtualComponent plus{"拟组件2", "变阻器1○┿电阻2∧", 0.0, 1.5f, 2.0f, "左"};
   const ElementBox box{30, 30, 144.0f, 96.0f, 0, 0};
   const Drawn left = plan_of(plus, "拟组件2○", box, "左", composites);
-  EXPECT_EQ(left.segments, (std::vector<Line>{{30, 78, 54, 78}, {174, 78, 150, 78}, {54, 54, 54, 102}, {150, 54, 150, 102}}));
-  EXPECT_EQ(left.operands, (std::vector<Box>{{"变阻器1○", 54, 30, 96.0f, 48.0f, 0, "左"}, {"电阻2∧", 54, 78, 96.0f, 48.0f, 0, ""}}));
+  EXPECT_EQ(left.segments,
+            (std::vector<Line>{{30, 78, 54, 78}, {174, 78, 150, 78}, {54, 54, 54, 102}, {150, 54, 150, 102}}));
+  EXPECT_EQ(left.operands,
+            (std::vector<Box>{{"变阻器1○", 54, 30, 96.0f, 48.0f, 0, "左"}, {"电阻2∧", 54, 78, 96.0f, 48.0f, 0, ""}}));
   EXPECT_EQ(left.dots, (std::vector<Line>{{54, 78, 54, 78}, {150, 78, 150, 78}}));
 
   const Drawn right = plan_of(plus, "拟组件2○", box, "右", composites);
-  EXPECT_EQ(right.operands, (std::vector<Box>{{"变阻器1○", 54, 30, 96.0f, 48.0f, 0, "右"}, {"电阻2∨", 54, 78, 96.0f, 48.0f, 0, ""}}));
+  EXPECT_EQ(right.operands,
+            (std::vector<Box>{{"变阻器1○", 54, 30, 96.0f, 48.0f, 0, "右"}, {"电阻2∨", 54, 78, 96.0f, 48.0f, 0, ""}}));
   const Drawn below = plan_of(plus, "拟组件2○", {30, 30, 144.0f, 96.0f, 0, 1}, "左", composites);
-  EXPECT_EQ(below.operands, (std::vector<Box>{{"电阻2∧", 54, 30, 96.0f, 48.0f, 0, ""}, {"变阻器1○", 54, 78, 96.0f, 48.0f, 1, "左"}}));
+  EXPECT_EQ(below.operands,
+            (std::vector<Box>{{"电阻2∧", 54, 30, 96.0f, 48.0f, 0, ""}, {"变阻器1○", 54, 78, 96.0f, 48.0f, 1, "左"}}));
   // An unknown orientation leaves the two leads only.
   const Drawn bare = plan_of(plus, "拟组件2○", box, "", composites);
   EXPECT_EQ(bare.segments, (std::vector<Line>{{30, 78, 54, 78}, {174, 78, 150, 78}}));
@@ -160,8 +168,10 @@ class Drawer {
         faults.push_back("no drawing for " + record->structure);
         return;
       }
-      run_draw_plan(canvas_, plan, [this](std::string_view op, int ox, int oy, float ow, float oh, int sb,
-                                          std::string_view sw) { draw(op, ox, oy, ow, oh, sb, sw); });
+      run_draw_plan(canvas_, plan,
+                    [this](std::string_view op, int ox, int oy, float ow, float oh, int sb, std::string_view sw) {
+                      draw(op, ox, oy, ow, oh, sb, sw);
+                    });
       return;
     }
     leaf(id, x, y, w, h, slider_below, side);
@@ -173,7 +183,8 @@ class Drawer {
   void leaf(std::string_view id, int x, int y, float w, float h, int slider_below, std::string_view side) {
     const std::string name = analysis::part_name_of(id);
     const std::string_view mark = core::last_char(id);
-    const int cx = static_cast<int>(std::floor(x + double(w) / 2)), cy = static_cast<int>(std::floor(y + double(h) / 2));
+    const int cx = static_cast<int>(std::floor(x + double(w) / 2)),
+              cy = static_cast<int>(std::floor(y + double(h) / 2));
     std::string left(id), right = analysis::partner_terminal_name(id);
     const bool three = mark == "○" || mark == "◎" || mark == "●";
     if (three) {
@@ -257,42 +268,56 @@ void check_circuit(const char* what, std::initializer_list<std::string_view> tex
     orientations = {{"∧", "", 0}};
     if (port_of.contains("∨")) orientations.push_back({"∨", "", 0});
   }
-  for (const Orientation& o : orientations) {
-    SCOPED_TRACE(o.entry_mark + o.side_word + std::to_string(o.slider_below));
-    const int x = 30, y = 30;
-    const float w = k.layout_width * 96.0f, h = k.layout_height * 48.0f;
-    test::RecordingCanvas canvas(T(x + w + 60), T(y + h + 60));
-    Drawer drawer(canvas, composites);
-    drawer.draw(k.name + o.entry_mark, x, y, w, h, o.slider_below, o.side_word);
-    EXPECT_TRUE(drawer.faults.empty()) << drawer.faults.front();
+  // Every real three-terminal element of the circuit is in true three-terminal use.
+  std::vector<std::string> elements;
+  list_three_terminal_elements(base, elements);
+  ThreeTerminalUseList uses;
+  for (const std::string& name : elements) uses.push_back({name, 0, 0, 0});
+  const model::Experiment experiment;
+  for (const bool real_leaves : {false, true})
+    for (const Orientation& o : orientations) {
+      SCOPED_TRACE(o.entry_mark + o.side_word + std::to_string(o.slider_below) +
+                   (real_leaves ? " renderer" : " stand-in"));
+      const int x = 30, y = 30;
+      const float w = k.layout_width * 96.0f, h = k.layout_height * 48.0f;
+      test::RecordingCanvas canvas(T(x + w + 60), T(y + h + 60));
+      if (real_leaves) {
+        NodeList anchors;
+        const RenderContext context{canvas, anchors, composites, uses, experiment};
+        render_diagram_element(context, k.name + o.entry_mark, x, y, w, h, 0, o.slider_below, o.side_word);
+      } else {
+        Drawer drawer(canvas, composites);
+        drawer.draw(k.name + o.entry_mark, x, y, w, h, o.slider_below, o.side_word);
+        EXPECT_TRUE(drawer.faults.empty()) << drawer.faults.front();
+      }
 
-    const int cy = T(y + double(h) / 2);
-    std::map<std::string, test::TerminalPoint> point_of_terminal;
-    if (three_ended) {
-      point_of_terminal["○"] = {"first", o.side_word == "左" ? x : T(x + double(w)), cy};
-      point_of_terminal["●"] = {"second", o.side_word == "左" ? T(x + double(w)) : x, cy};
-      point_of_terminal["◎"] = {"middle", T(x + double(w) / 2), o.slider_below == 0 ? y : T(y + double(h))};
-    } else {
-      const bool positive = o.entry_mark == "∧";
-      point_of_terminal["∧"] = {"entry", positive ? x : T(x + double(w)), cy};
-      point_of_terminal["∨"] = {"exit", positive ? T(x + double(w)) : x, cy};
+      const int cy = T(y + double(h) / 2);
+      std::map<std::string, test::TerminalPoint> point_of_terminal;
+      if (three_ended) {
+        point_of_terminal["○"] = {"first", o.side_word == "左" ? x : T(x + double(w)), cy};
+        point_of_terminal["●"] = {"second", o.side_word == "左" ? T(x + double(w)) : x, cy};
+        point_of_terminal["◎"] = {"middle", T(x + double(w) / 2), o.slider_below == 0 ? y : T(y + double(h))};
+      } else {
+        const bool positive = o.entry_mark == "∧";
+        point_of_terminal["∧"] = {"entry", positive ? x : T(x + double(w)), cy};
+        point_of_terminal["∨"] = {"exit", positive ? T(x + double(w)) : x, cy};
+      }
+      test::ConnectionExpectation expected;
+      std::map<std::string, std::string> point_of_port;
+      std::set<std::string> shown = test::drawn_terminals(canvas.recording());
+      for (const auto& [mark, port] : port_of) {
+        const test::TerminalPoint& p = point_of_terminal.at(mark);
+        expected.terminal_points.push_back(p);
+        point_of_port[port] = p.name;
+        shown.insert(p.name);
+      }
+      expected.nets = test::nets_from_nodes(base, shown, [&](std::string_view id) {
+        const auto it = point_of_port.find(std::string(id));
+        return it == point_of_port.end() ? std::string(id) : it->second;
+      });
+      const test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
+      EXPECT_TRUE(result.ok()) << k.structure << "\n" << result.summary();
     }
-    test::ConnectionExpectation expected;
-    std::map<std::string, std::string> point_of_port;
-    std::set<std::string> shown = test::drawn_terminals(canvas.recording());
-    for (const auto& [mark, port] : port_of) {
-      const test::TerminalPoint& p = point_of_terminal.at(mark);
-      expected.terminal_points.push_back(p);
-      point_of_port[port] = p.name;
-      shown.insert(p.name);
-    }
-    expected.nets = test::nets_from_nodes(base, shown, [&](std::string_view id) {
-      const auto it = point_of_port.find(std::string(id));
-      return it == point_of_port.end() ? std::string(id) : it->second;
-    });
-    const test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
-    EXPECT_TRUE(result.ok()) << k.structure << "\n" << result.summary();
-  }
   drawn_letters().insert(letter);
 }
 
@@ -307,7 +332,8 @@ TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) {
                 "╂");
   // A bridge wider than the rest: a pair of rheostats whose middles lead nowhere.
   check_circuit("┿ with a wide bridge",
-                {"双掷2○|双掷3○|变阻器1○|外1∧|", "双掷2◎|双掷3◎|", "双掷2●|双掷3●|变阻器1●|外2∧|", "变阻器1◎|外3∧|"}, "┿");
+                {"双掷2○|双掷3○|变阻器1○|外1∧|", "双掷2◎|双掷3◎|", "双掷2●|双掷3●|变阻器1●|外2∧|", "变阻器1◎|外3∧|"},
+                "┿");
   check_circuit("╁ with a wide bridge",
                 {"双掷2○|双掷3○|变阻器1○|电阻1∧|外1∧|", "双掷2◎|双掷3◎|", "双掷2●|双掷3●|变阻器1●|外2∧|",
                  "变阻器1◎|电阻1∨|外3∧|"},
@@ -325,16 +351,17 @@ TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) {
 
   check_circuit("≡ straight", {"变阻器2○|变阻器3○|外1∧|", "变阻器2◎|变阻器3◎|外3∧|", "变阻器2●|变阻器3●|外2∧|"}, "≡");
   check_circuit("≡ crossed", {"变阻器2○|变阻器3●|外1∧|", "变阻器2◎|变阻器3◎|外3∧|", "变阻器2●|变阻器3○|外2∧|"}, "≡");
-  check_circuit("≡ of three", {"变阻器2○|变阻器3●|双掷4○|外1∧|", "变阻器2◎|变阻器3◎|双掷4◎|外3∧|",
-                               "变阻器2●|变阻器3○|双掷4●|外2∧|"},
+  check_circuit("≡ of three",
+                {"变阻器2○|变阻器3●|双掷4○|外1∧|", "变阻器2◎|变阻器3◎|双掷4◎|外3∧|", "变阻器2●|变阻器3○|双掷4●|外2∧|"},
                 "≡");
   check_circuit("\\", {"变阻器2○|变阻器3○|外1∧|", "变阻器2◎|变阻器3◎|", "变阻器2●|变阻器3●|外2∧|"}, "\\");
-  check_circuit("\\ of three", {"变阻器2○|变阻器3○|双掷4●|外1∧|", "变阻器2◎|变阻器3◎|双掷4◎|", "变阻器2●|变阻器3●|双掷4○|外2∧|"},
+  check_circuit("\\ of three",
+                {"变阻器2○|变阻器3○|双掷4●|外1∧|", "变阻器2◎|变阻器3◎|双掷4◎|", "变阻器2●|变阻器3●|双掷4○|外2∧|"},
                 "\\");
   check_circuit("/ left", {"变阻器2○|变阻器3●|", "变阻器2◎|变阻器3◎|外1∧|", "变阻器2●|变阻器3○|外2∧|"}, "/");
   check_circuit("/ right", {"变阻器2○|变阻器3○|外2∧|", "变阻器2◎|变阻器3◎|外1∧|", "变阻器2●|变阻器3●|"}, "/");
-  check_circuit("/ of three", {"变阻器2○|变阻器3○|双掷4○|外2∧|", "变阻器2◎|变阻器3◎|双掷4◎|外1∧|", "变阻器2●|变阻器3●|双掷4●|"},
-                "/");
+  check_circuit("/ of three",
+                {"变阻器2○|变阻器3○|双掷4○|外2∧|", "变阻器2◎|变阻器3◎|双掷4◎|外1∧|", "变阻器2●|变阻器3●|双掷4●|"}, "/");
   check_circuit("∴ right", {"变阻器2○|变阻器3○|", "变阻器2◎|变阻器3◎|", "变阻器2●|变阻器3●|外1∧|"}, "∴");
   check_circuit("∴ left", {"变阻器2○|变阻器3○|外1∧|", "变阻器2◎|变阻器3◎|", "变阻器2●|变阻器3●|"}, "∴");
   check_circuit("∵", {"变阻器2○|变阻器3○|", "变阻器2◎|变阻器3◎|外1∧|", "变阻器2●|变阻器3●|"}, "∵");
@@ -345,10 +372,10 @@ TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) {
   check_circuit("^", {"变阻器1○|电阻1∧|", "电阻1∨|", "变阻器1◎|外1∧|", "变阻器1●|电灯1∧|", "电灯1∨|"}, "^");
   check_circuit("~ left", {"变阻器1○|外1∧|", "变阻器1◎|电阻1∧|", "电阻1∨|", "变阻器1●|电灯1∧|", "电灯1∨|"}, "~");
   check_circuit("~ right", {"变阻器1●|外1∧|", "变阻器1◎|电阻1∧|", "电阻1∨|", "变阻器1○|电灯1∧|", "电灯1∨|"}, "~");
-  check_circuit("! with a one-ended group hanging",
-                {"变阻器2○|变阻器3○|变阻器1○|", "变阻器2◎|变阻器3◎|", "变阻器2●|变阻器3●|", "变阻器1◎|外1∧|",
-                 "变阻器1●|外2∧|"},
-                "!");
+  check_circuit(
+      "! with a one-ended group hanging",
+      {"变阻器2○|变阻器3○|变阻器1○|", "变阻器2◎|变阻器3◎|", "变阻器2●|变阻器3●|", "变阻器1◎|外1∧|", "变阻器1●|外2∧|"},
+      "!");
   check_circuit("! on a bridged element",
                 {"变阻器1○|电阻1∧|电阻2∧|", "电阻2∨|", "变阻器1●|电阻1∨|外2∧|", "变阻器1◎|外1∧|"}, "!");
 }
