@@ -10,6 +10,7 @@
 
 #include "analysis/circuit_builder.h"
 #include "app/diagram_window.h"
+#include "support/random_circuits.h"
 #include "support/scripted_dialogs.h"
 
 namespace brelvane::app {
@@ -140,12 +141,7 @@ TEST_F(DiagramWindowTest, ExitAndSystemCloseClearTheFlag) {
 }
 
 TEST_F(DiagramWindowTest, ACircuitBeyondDrawingIsRefusedWithTheSecondMessage) {
-  add_part(experiment, "变阻器1", model::TYPE_RHEOSTAT, 20.0, 50);
-  experiment.wire_list.clear();
-  add_wire(experiment, "电源1∧", "变阻器1左∧");
-  add_wire(experiment, "变阻器1右∨", "电源1∨");
-  add_wire(experiment, "变阻器1左∨", "电灯1∧");
-  add_wire(experiment, "电灯1∨", "电源1∨");
+  experiment = brelvane::testing::wheel_of_four();
   windows.on_diagram_button();
   settle();
   EXPECT_EQ(windows.window(), nullptr);

@@ -93,6 +93,8 @@ class Builder {
       if (c.state == 0) kinds_->open_switch = true;
     }
     if (type == model::TYPE_MOTOR) experiment_->motor_list.push_back(model::MotorRecord{c.name});
+    // A dual-range meter wired on its large range.
+    if (type == model::TYPE_DUAL_AMMETER || type == model::TYPE_DUAL_VOLTMETER) c.state = 2;
     experiment_->component_list.push_back(c);
     return c.name;
   }
@@ -111,12 +113,13 @@ class Builder {
   }
 
   Ends leaf() {
-    static constexpr std::string_view TYPES[] = {model::TYPE_LAMP,        model::TYPE_RESISTOR, model::TYPE_RESISTANCE_BOX,
-                                                 model::TYPE_MOTOR,       model::TYPE_SWITCH,   model::TYPE_AMMETER,
-                                                 model::TYPE_VOLTMETER,   model::TYPE_GALVANOMETER, model::TYPE_LAMP,
-                                                 model::TYPE_RESISTOR};
+    static constexpr std::string_view TYPES[] = {
+        model::TYPE_LAMP,     model::TYPE_RESISTOR,    model::TYPE_RESISTANCE_BOX, model::TYPE_MOTOR,
+        model::TYPE_SWITCH,   model::TYPE_AMMETER,     model::TYPE_VOLTMETER,      model::TYPE_GALVANOMETER,
+        model::TYPE_DUAL_AMMETER, model::TYPE_DUAL_VOLTMETER, model::TYPE_LAMP,    model::TYPE_RESISTOR};
     const std::string_view type = TYPES[pick(static_cast<int>(std::size(TYPES)))];
-    if (type == model::TYPE_AMMETER || type == model::TYPE_VOLTMETER || type == model::TYPE_GALVANOMETER)
+    if (type != model::TYPE_LAMP && type != model::TYPE_RESISTOR && type != model::TYPE_RESISTANCE_BOX &&
+        type != model::TYPE_MOTOR && type != model::TYPE_SWITCH)
       kinds_->meter = true;
     const std::string name = add_part(type);
     return chance(0.5) ? Ends{name + "∧", name + "∨"} : Ends{name + "∨", name + "∧"};
