@@ -41,13 +41,8 @@ void fold_source_and_series_switches(NodeList& nodes, CompositeList& composites,
   }
 
   ++counter;
-  analysis::VirtualComponent source;
-  source.name = std::string(VIRTUAL_SOURCE);
-  source.structure = u + "*" + std::string(SOURCE_PLUS) + "*" + t;
-  source.equivalent_resistance = 0.0;
-  source.layout_width = static_cast<float>(switches + 1);
-  source.layout_height = 1.0f;
-  source.kind = "*";
+  analysis::VirtualComponent source{std::string(VIRTUAL_SOURCE), u + "*" + std::string(SOURCE_PLUS) + "*" + t, 0.0,
+                                    static_cast<float>(switches + 1), 1.0f, std::string("*")};
   composites.push_back(std::move(source));
 
   if (!u.empty()) rename_everywhere(nodes, u, VIRTUAL_SOURCE_PLUS, partner_terminal_name(u), "");
