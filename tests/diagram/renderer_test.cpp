@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <sstream>
@@ -392,6 +393,76 @@ INSTANTIATE_TEST_SUITE_P(Renderer, WorkedExample, ::testing::ValuesIn(examples()
                            return name;
                          });
 
+// Every symbol in every state, use and entry stays in its place between the
+// leads, connects only its own two (or three) terminals and leaves the pen thin
+// (wide after a battery).
+TEST(Renderer, EverySymbolStaysBetweenItsLeads) {
+  struct Case {
+    std::string entry{};
+    int state = 0;
+    int mode = -1;  // no three-terminal use
+    int slider_below = 0;
+    std::string side{};
+  };
+  std::vector<Case> cases;
+  for (int state = 0; state <= 4; ++state) cases.push_back({"电源1∧", state});
+  cases.push_back({"电源1∨", 1});
+  for (int state = 0; state <= 2; ++state) cases.push_back({"开关1∨", state});
+  for (const char* entry : {"电灯1∧", "电阻1∨", "电阻箱1∧", "电动机1∧", "电流计1∧", "理想电流表1∨", "电压表1∧"})
+    cases.push_back({entry});
+  for (int position : {1, 3, 10, 18, 25}) cases.push_back({"多用表1∧", position});
+  for (const char* name : {"变阻器1", "双掷1"}) {
+    for (int state = 0; state <= 4; ++state) {
+      for (int slider_below : {0, 1, 2})
+        for (const char* side : {"左", "右", ""}) cases.push_back({std::string(name) + "○", state, 0, slider_below, side});
+      for (int mode = 1; mode <= 7; ++mode)
+        for (const char* mark : {"∧", "∨"}) cases.push_back({std::string(name) + mark, state, mode});
+    }
+  }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.entry + " state " + std::to_string(k.state) + " mode " + std::to_string(k.mode) + " below " +
+                 std::to_string(k.slider_below) + " side " + k.side);
+    Scene scene;
+    const std::string name = analysis::part_name_of(k.entry);
+    model::ComponentRecord record;
+    record.name = name;
+    record.state = k.state;
+    scene.experiment.component_list.push_back(record);
+    scene.experiment.multimeter_index = name == "多用表1" ? 1 : 0;
+    if (k.mode >= 0) scene.uses.push_back({name, k.mode, 1, 1});
+    render_diagram_element(scene.context(), k.entry, SX, SY, 96, 48, 0, k.slider_below, k.side);
+    const test::Recording& rec = scene.canvas.recording();
+    const test::SymbolBox* box = rec.symbol(name);
+    ASSERT_NE(box, nullptr);
+    if (!box->empty) {
+      EXPECT_GE(box->x1, 100 - 18);
+      EXPECT_LE(box->x2, 100 + 18);
+      EXPECT_GE(box->y1, 60 - 11);
+      EXPECT_LE(box->y2, 60 + 11);
+    }
+    const bool battery =
+        name == "电源1" && ((k.entry.ends_with("∧") && k.state <= 4) || (k.entry.ends_with("∨") && k.state <= 1));
+    EXPECT_EQ(scene.canvas.pen_width(), battery ? (k.state == 4 ? 2 : 3) : 0);
+    EXPECT_EQ(scene.canvas.font().family, "Arial");
+
+    // Any slider side but 0 puts the middle lead below.
+    const bool middle = k.mode == 0;
+    std::string nets;
+    if (k.entry.ends_with("○")) {
+      const bool first_left = k.side != "右";
+      nets = "in " + name + (first_left ? "○" : "●") + "; out " + name + (first_left ? "●" : "○");
+      if (k.mode == 0) nets += "; mid " + name + "◎";
+    } else {
+      nets = "in " + k.entry + "; out " + analysis::partner_terminal_name(k.entry);
+    }
+    Example e{.entry = k.entry, .x = SX, .y = SY, .nets = nets, .mid_x = 100, .mid_y = k.slider_below == 0 ? 36 : 84};
+    test::ConnectionExpectation expected = expectation_of(e);
+    if (!middle) std::erase_if(expected.terminal_points, [](const test::TerminalPoint& p) { return p.name == "mid"; });
+    const test::ConnectionResult r = test::check_connections(rec, expected);
+    EXPECT_TRUE(r.ok()) << r.summary();
+  }
+}
+
 TEST(Renderer, ANumberIsDrawnOncePerPage) {
   Scene scene;
   scene.anchors = {{"电阻1∨", "电阻2∧"}};
@@ -491,6 +562,8 @@ TEST(DrawingSupport, NumbersBecomeCoordinatesWithoutOverflow) {
   EXPECT_EQ(floor_px(54.9), 54);
   EXPECT_EQ(floor_px(54.9999999999995), 55);
   EXPECT_EQ(floor_px(1e300), INT_MAX);
+  EXPECT_EQ(to_float32(1e300), FLT_MAX);
+  EXPECT_EQ(to_float32(0.1), 0.1f);
 }
 
 TEST(EndMarks, OppositeEndsAndSideWords) {
