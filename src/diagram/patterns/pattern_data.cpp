@@ -1,0 +1,198 @@
+#include "diagram/patterns/pattern_data.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "diagram/node_utilities.h"
+
+namespace brelvane::diagram::patterns {
+
+extern const std::string_view ONE_ELEMENT_CASES_TEXT;
+extern const std::string_view ONE_ELEMENT_LETTERS_TEXT;
+
+std::string_view one_element_cases_text() { return ONE_ELEMENT_CASES_TEXT; }
+std::string_view one_element_letters_text() { return ONE_ELEMENT_LETTERS_TEXT; }
+
+const PatternTables& pattern_tables() {
+  static const PatternTables tables = [] {
+    PatternTables t;
+    t.one_element_cases = read_case_table(ONE_ELEMENT_CASES_TEXT, t.errors);
+    t.letters = read_letter_table(ONE_ELEMENT_LETTERS_TEXT, t.errors);
+    return t;
+  }();
+  return tables;
+}
+
+std::string_view code_letter(std::string_view code) {
+  for (std::string_view mark : {FIRST_END, MIDDLE_END, SECOND_END}) {
+    if (code.starts_with(mark)) return code.substr(mark.size());
+  }
+  return code;
+}
+
+namespace {
+
+// Every text name a part's id, every flag set, every node holding everything:
+// enough to run each formula once and see what it yields.
+class DryScope : public BoundScope {
+ public:
+  bool holds(std::string_view) const override { return true; }
+  bool together(std::string_view, std::string_view) const override { return true; }
+};
+
+const char* const FRAME_NAMES[] = {"X", "X○", "X◎", "X●", "middle_lone", "first_lone", "second_lone"};
+
+std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
+                 std::vector<std::string>& problems) {
+  std::vector<std::string> names;
+  collect_names(e, names);
+  for (const std::string& n : names)
+    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
+}
+
+}  // namespace
+
+std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTable& letters) {
+  std::vector<std::string> problems;
+  int expected = 1;
+  for (const Phase& phase : cases.phases) {
+    std::set<std::string> known(std::begin(FRAME_NAMES), std::end(FRAME_NAMES));
+    DryScope scope;
+    scope.set_text("X", "元件");
+    for (std::string_view mark : {FIRST_END, MIDDLE_END, SECOND_END}) scope.set_text(std::string("X") += mark, "元件" + std::string(mark));
+    int part = 1;
+    const auto bind_part = [&](const std::string& name) {
+      known.insert(name);
+      scope.set_text(name, "零件" + std::to_string(part++) + "∧");
+    };
+    for (const char* name : {"middle_lone", "first_lone", "second_lone"}) bind_part(name);
+    if (phase.has_key) {
+      bind_part(phase.first_id_name);
+      bind_part(phase.second_id_name);
+      check_names(phase.key, known, "phase " + std::to_string(phase.number) + " key", problems);
+    }
+    for (const NamedExpr& flag : phase.flags) {
+      check_names(flag.expr, known, "flag " + flag.name, problems);
+      scope.set(flag.name, 1.0);
+    }
+    for (const NamedExpr& flag : phase.flags) known.insert(flag.name);
+    for (const char* name : {"C", "C∧", "C∨"}) known.insert(name);
+    scope.set_text("C", "拟组件99");
+    scope.set_text("C∧", "拟组件99∧");
+    scope.set_text("C∨", "拟组件99∨");
+
+    for (const CaseRow& row : phase.cases) {
+      const std::string where = "case " + std::to_string(row.number);
+      if (row.number != expected) problems.push_back(where + ": expected case " + std::to_string(expected));
+      expected = row.number + 1;
+      for (const Expr* e : {&row.test, &row.structure, &row.width, &row.height, &row.kind})
+        check_names(*e, known, where, problems);
+      std::string error;
+      evaluate(row.test, scope, error);
+      const double width = evaluate_number(row.width, scope, error);
+      const double height = evaluate_number(row.height, scope, error);
+      const std::string kind = evaluate_text(row.kind, scope, error);
+      const std::string structure = evaluate_text(row.structure, scope, error);
+      if (!error.empty()) problems.push_back(where + ": " + error);
+      if (width <= 0.0 || height <= 0.0) problems.push_back(where + ": a size is not positive");
+      if (kind.empty()) problems.push_back(where + ": no kind");
+
+      const std::string_view letter = code_letter(row.code);
+      const auto it = std::find_if(letters.letters.begin(), letters.letters.end(),
+                                   [&](const Letter& l) { return l.letter == letter; });
+      if (it == letters.letters.end()) {
+        problems.push_back(where + ": no drawing for the letter " + std::string(letter));
+      } else {
+        if (!structure.starts_with("元件" + row.code)) problems.push_back(where + ": structure does not begin with X and the code");
+        if (static_cast<int>(count_of(structure, letter)) + 1 != it->operands)
+          problems.push_back(where + ": structure does not give the letter's " + std::to_string(it->operands) + " operands");
+      }
+
+      // Renames: each id of X named once as an old id, all three in the first
+      // pass; exactly one new id C∧ and one C∨.
+      std::map<std::string, int> olds;
+      int to_c_a = 0;
+      int to_c_b = 0;
+      for (std::size_t p = 0; p < row.passes.size(); ++p) {
+        for (const RenamePair& pair : row.passes[p]) {
+          check_names(pair.from, known, where, problems);
+          check_names(pair.to, known, where, problems);
+          const std::string from = evaluate_text(pair.from, scope, error);
+          const std::string to = evaluate_text(pair.to, scope, error);
+          if (from.starts_with("元件")) olds[from] += p == 0 ? 1 : 100;
+          to_c_a += to == "拟组件99∧";
+          to_c_b += to == "拟组件99∨";
+        }
+      }
+      if (!error.empty()) problems.push_back(where + ": " + error);
+      for (std::string_view mark : {FIRST_END, MIDDLE_END, SECOND_END}) {
+        if (olds["元件" + std::string(mark)] != 1) problems.push_back(where + ": the first pass does not rename X" + std::string(mark) + " once");
+      }
+      if (to_c_a != 1 || to_c_b != 1) problems.push_back(where + ": C∧ and C∨ must each take one place");
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> check_letter_table(const LetterTable& table) {
+  std::vector<std::string> problems;
+  for (const Letter& letter : table.letters) {
+    const std::string where = "letter " + letter.letter;
+    std::set<std::string> sizes;
+    for (int i = 1; i <= letter.operands; ++i) {
+      sizes.insert("W" + std::to_string(i));
+      sizes.insert("H" + std::to_string(i));
+    }
+    check_names(letter.width, sizes, where + " width", problems);
+    check_names(letter.height, sizes, where + " height", problems);
+    std::set<std::string> known = sizes;
+    for (const char* n : {"x", "y", "w", "h", "ux", "uy", "cy"}) known.insert(n);
+    for (int i = 1; i <= letter.operands; ++i) {
+      known.insert("w" + std::to_string(i));
+      known.insert("h" + std::to_string(i));
+    }
+    for (const NamedExpr& size : letter.sizes) {
+      check_names(size.expr, known, where + " size " + size.name, problems);
+      known.insert(size.name);
+    }
+    for (int e : letter.elements)
+      if (e < 1 || e > letter.operands) problems.push_back(where + ": element operand out of range");
+
+    std::set<int> numbers;
+    for (const Step& s : letter.variant_a)
+      if (!numbers.insert(s.number).second) problems.push_back(where + ": step " + std::to_string(s.number) + " twice");
+    for (int b : letter.before)
+      if (!numbers.contains(b)) problems.push_back(where + ": before names a missing step");
+
+    const auto drawn = [&](const std::vector<Step>& steps, bool only_before, std::multiset<int>& ops) {
+      for (const Step& s : steps) {
+        if (only_before && std::find(letter.before.begin(), letter.before.end(), s.number) == letter.before.end()) continue;
+        if (s.has_guard) check_names(s.guard, known, where + " step " + std::to_string(s.number), problems);
+        for (const Expr& c : s.coords) check_names(c, known, where + " step " + std::to_string(s.number), problems);
+        if (s.kind != Step::Kind::Draw) continue;
+        if (s.operand < 1 || s.operand > letter.operands)
+          problems.push_back(where + " step " + std::to_string(s.number) + ": no operand " + std::to_string(s.operand));
+        ops.insert(s.operand);
+      }
+    };
+    std::multiset<int> in_a;
+    std::multiset<int> in_b;
+    drawn(letter.variant_a, false, in_a);
+    drawn(letter.variant_a, true, in_b);
+    drawn(letter.variant_b, false, in_b);
+    std::multiset<int> all;
+    for (int i = 1; i <= letter.operands; ++i) all.insert(i);
+    if (in_a != all) problems.push_back(where + ": variant A does not draw each operand once");
+    if (in_b != in_a) problems.push_back(where + ": variant B draws other operands than variant A");
+  }
+  return problems;
+}
+
+}  // namespace brelvane::diagram::patterns

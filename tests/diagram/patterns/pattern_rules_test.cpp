@@ -1,0 +1,150 @@
+// The matcher over the case tables: the worked arrangements of each phase, and
+// the scan's order and bookkeeping.
+#include <gtest/gtest.h>
+
+#include "analysis/node_texts.h"
+#include "diagram/patterns/pattern_rules.h"
+#include "diagram/rules.h"
+
+namespace brelvane::diagram::patterns {
+namespace {
+
+// The run's records up to the counter: the source, then filler composites.
+CompositeList composites_up_to(int counter) {
+  CompositeList list;
+  for (int k = 1; k <= counter; ++k) {
+    analysis::VirtualComponent v;
+    v.name = k == 1 ? "拟电源1" : "拟组件" + std::to_string(k);
+    v.layout_width = 1.0f;
+    v.layout_height = 1.0f;
+    list.push_back(v);
+  }
+  return list;
+}
+
+struct Worked {
+  int counter;
+  std::vector<std::string> nodes;
+  int fired;
+  std::string structure;
+  float width;
+  float height;
+  std::string kind;
+  std::vector<std::string> after;
+};
+
+const Worked WORKED[] = {
+    {1, {"变阻器1○|电阻1∧|", "变阻器1●|电阻1∨|拟电源1∨|", "变阻器1◎|拟电源1∧|"}, 1, "变阻器1◎α电阻1∧", 2.75f, 1.25f, "右",
+     {"", "拟组件2∨|拟电源1∨|", "拟组件2∧|拟电源1∧|"}},
+    {1, {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 10,
+     "变阻器1○☆电阻1∨☆电灯1∧", 3.5f, 2.0f, "左", {"", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"变阻器1◎|电灯1∧|电阻1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 11,
+     "变阻器1○☆电阻1∨☆电灯1∧", 3.5f, 2.0f, "左", {"", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻2∧|", "电阻2∨|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 12,
+     "变阻器1○△电阻2∨△电阻1∨△电灯1∧", 3.5f, 2.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电阻2∨|拟电源1∨|"}, 18,
+     "变阻器1○★电灯1∨★电阻1∨★电阻2∧", 4.5f, 3.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻2∧|电阻1∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电阻2∨|拟电源1∨|"}, 19,
+     "变阻器1○★电灯1∨★电阻1∨★电阻2∧", 4.5f, 3.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1,
+     {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻3∧|", "变阻器1●|电阻4∧|", "电阻3∨|电阻1∨|拟电源1∧|",
+      "电阻4∨|电阻2∨|拟电源1∨|"},
+     24, "变阻器1○◆电灯1∨◆电阻3∨◆电阻4∧◆电阻1∨◆电阻2∧", 4.5f, 3.0f, "左",
+     {"", "", "", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1●|电阻4∧|", "电阻4∨|电阻1∨|拟电源1∨|", "变阻器1○|电阻2∨|拟电源1∧|"},
+     22, "变阻器1●▲电灯1∨▲电阻4∨▲电阻1∨▲电阻2∧", 4.5f, 3.0f, "右",
+     {"", "", "", "拟组件2∧|拟电源1∨|", "拟组件2∨|拟电源1∧|"}},
+    {1, {"变阻器1○|电阻1∧|电灯1∧|", "变阻器1◎|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 26, "变阻器1●≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "右", {"", "拟组件2∨|拟电源1∧|", "拟组件2∧|拟电源1∨|"}},
+    {1, {"变阻器1○|电灯1∧|电阻1∧|", "变阻器1◎|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 27, "变阻器1●≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "右", {"", "拟组件2∨|拟电源1∧|", "拟组件2∧|拟电源1∨|"}},
+    {4, {"变阻器1○|电阻1∧|", "电阻1∨|电阻2∧|电阻3∧|", "变阻器1◎|电阻2∨|拟电源1∧|", "变阻器1●|电阻3∨|拟电源1∨|"}, 34,
+     "变阻器1●≯电阻1∨≯电阻3∨≯电阻2∧", 3.5f, 3.125f, "右", {"", "", "拟组件5∨|拟电源1∧|", "拟组件5∧|拟电源1∨|"}},
+    {2, {"变阻器1●|电阻1∧|电灯1∧|", "变阻器1◎|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 42, "变阻器1○≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "左", {"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {2, {"变阻器1●|电灯1∧|电阻1∧|", "变阻器1◎|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 43, "变阻器1○≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "左", {"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {2, {"变阻器1●|电阻1∧|电灯1∧|", "变阻器1◎|电阻2∧|", "电阻2∨|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 44,
+     "变阻器1○∝电阻2∧∝电灯1∨∝电阻1∧", 2.5f, 3.0f, "左", {"", "", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {4, {"变阻器1●|电阻1∧|", "电阻1∨|电阻2∧|电阻3∧|", "变阻器1◎|电阻2∨|拟电源1∧|", "变阻器1○|电阻3∨|拟电源1∨|"}, 50,
+     "变阻器1○≯电阻1∨≯电阻3∨≯电阻2∧", 3.5f, 3.125f, "左", {"", "", "拟组件5∨|拟电源1∧|", "拟组件5∧|拟电源1∨|"}},
+};
+
+TEST(PatternRules, WorkedArrangementsOfEveryPhase) {
+  for (const Worked& example : WORKED) {
+    SCOPED_TRACE("case " + std::to_string(example.fired));
+    NodeList nodes = analysis::parse_node_texts(example.nodes);
+    CompositeList composites = composites_up_to(example.counter);
+    int counter = example.counter;
+    std::vector<int> fired;
+    EXPECT_EQ(reduce_one_element_patterns(nodes, composites, counter, &fired), 1);
+    EXPECT_EQ(fired, std::vector<int>{example.fired});
+    ASSERT_EQ(counter, example.counter + 1);
+    ASSERT_EQ(composites.size(), static_cast<std::size_t>(counter));
+    const analysis::VirtualComponent& made = composites.back();
+    EXPECT_EQ(made.name, "拟组件" + std::to_string(counter));
+    EXPECT_EQ(made.structure, example.structure);
+    EXPECT_EQ(made.layout_width, example.width);
+    EXPECT_EQ(made.layout_height, example.height);
+    EXPECT_EQ(made.kind, example.kind);
+    EXPECT_EQ(made.equivalent_resistance, 0.0);
+    EXPECT_EQ(analysis::node_texts(nodes), example.after);
+  }
+}
+
+TEST(PatternRules, NothingToDoLeavesEverythingAsItWas) {
+  const std::vector<std::vector<std::string>> untouched = {
+      {"电阻1∧|拟电源1∧|", "电阻1∨|拟电源1∨|"},  // no marked element
+      // two branches both back at X○: no case
+      {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻1∨|电灯1∨|拟电源1∧|", "变阻器1●|拟电源1∨|"},
+      // the source's terminal beside the key is no branch
+      {"变阻器1◎|拟电源1∧|电灯1∧|", "变阻器1○|电灯1∨|拟电源1∨|", "变阻器1●|电阻1∨|"},
+  };
+  for (const auto& texts : untouched) {
+    NodeList nodes = analysis::parse_node_texts(texts);
+    CompositeList composites = composites_up_to(1);
+    int counter = 1;
+    EXPECT_EQ(reduce_one_three_terminal_patterns(nodes, composites, counter), 0);
+    EXPECT_EQ(analysis::node_texts(nodes), texts);
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(composites.size(), 1u);
+  }
+}
+
+TEST(PatternRules, ComposedSizesAndBothElementsInOneCall) {
+  // Two rheostats, each with a resistor across its ends; the second's resistor is
+  // itself a composite, whose size grows its parent. One call reduces both, in
+  // the order of the elements' first appearance, and numbers them in turn.
+  NodeList nodes = analysis::parse_node_texts({"变阻器1○|电阻1∧|", "变阻器1●|电阻1∨|拟电源1∨|", "变阻器1◎|变阻器2◎|",
+                                               "变阻器2○|拟组件2∧|", "变阻器2●|拟组件2∨|拟电源1∧|"});
+  CompositeList composites = composites_up_to(2);
+  composites[1].layout_width = 2.0f;
+  composites[1].layout_height = 1.5f;
+  int counter = 2;
+  std::vector<int> fired;
+  EXPECT_EQ(reduce_one_element_patterns(nodes, composites, counter, &fired), 1);
+  EXPECT_EQ(fired, (std::vector<int>{1, 1}));
+  ASSERT_EQ(composites.size(), 4u);
+  EXPECT_EQ(composites[2].structure, "变阻器1◎α电阻1∧");
+  EXPECT_EQ(composites[3].structure, "变阻器2◎α拟组件2∧");
+  EXPECT_EQ(composites[3].layout_width, 3.75f);
+  EXPECT_EQ(composites[3].layout_height, 1.75f);
+  EXPECT_EQ(analysis::node_texts(nodes),
+            (std::vector<std::string>{"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟组件4∧|", "", "拟组件4∨|拟电源1∧|"}));
+}
+
+TEST(PatternRules, EarlierNodeWinsOverLowerCase) {
+  // D across both ends: case 2 holds at X○'s node, which comes first, though
+  // case 1 (at X●'s node) has the lower number.
+  NodeList nodes = analysis::parse_node_texts({"变阻器1◎|拟电源1∧|", "变阻器1○|电阻1∨|", "变阻器1●|电阻1∧|"});
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  std::vector<int> fired;
+  reduce_one_element_patterns(nodes, composites, counter, &fired);
+  EXPECT_EQ(fired, std::vector<int>{2});
+  EXPECT_EQ(composites.back().kind, "左");
+  EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"拟组件2∧|拟电源1∧|", "拟组件2∨|", ""}));
+}
+
+}  // namespace
+}  // namespace brelvane::diagram::patterns
