@@ -1,0 +1,176 @@
+// Every case of the one-element table, fired by a small circuit that the seeded
+// generator below finds, then drawn in both variants and checked for what the
+// drawing connects against the circuit's own nodes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "analysis/node_texts.h"
+#include "diagram/patterns/pattern_data.h"
+#include "diagram/patterns/pattern_drawing.h"
+#include "diagram/patterns/pattern_rules.h"
+#include "support/connection_check.h"
+#include "support/recording_canvas.h"
+
+namespace brelvane::diagram::patterns {
+namespace {
+
+using test::RecordingCanvas;
+
+// A rheostat with resistors around it: each terminal of the rheostat gets a
+// lone resistor or none, resistors join random points of the arrangement (the
+// rheostat's nodes, the lone resistors' far nodes, a spare node), some points
+// merge, the source's poles land anywhere, and every order is shuffled.
+NodeList random_circuit(std::mt19937& random) {
+  std::bernoulli_distribution coin(0.5);
+  int parts = 0;
+  const auto resistor = [&parts] { return "电阻" + std::to_string(++parts); };
+  NodeList nodes;
+  for (const char* mark : {"○", "◎", "●"}) {
+    nodes.push_back({std::string("变阻器1") + mark});
+    if (std::bernoulli_distribution(0.6)(random)) {
+      const std::string r = resistor();
+      nodes.back().push_back(r + "∧");
+      nodes.push_back({r + "∨"});
+    }
+  }
+  // Points that further parts may join: not the two-id nodes of lone resistors.
+  std::vector<std::size_t> points;
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].size() == 1) points.push_back(i);
+  if (coin(random)) {
+    nodes.emplace_back();
+    points.push_back(nodes.size() - 1);
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+  const int joins = std::uniform_int_distribution<int>(1, 4)(random);
+  for (int j = 0; j < joins; ++j) {
+    const std::size_t a = points[pick(random)];
+    const std::size_t b = points[pick(random)];
+    if (a == b) continue;
+    const std::string r = resistor();
+    nodes[a].push_back(r + "∧");
+    nodes[b].push_back(r + "∨");
+  }
+  for (const char* pole : {"拟电源1∧", "拟电源1∨"}) nodes[points[pick(random)]].push_back(pole);
+  if (std::bernoulli_distribution(0.3)(random)) {
+    const std::size_t a = pick(random);
+    const std::size_t b = pick(random);
+    if (a != b) {
+      Node& into = nodes[points[a]];
+      Node& from = nodes[points[b]];
+      into.insert(into.end(), from.begin(), from.end());
+      from.clear();
+    }
+  }
+  std::erase_if(nodes, [](const Node& n) { return n.empty(); });
+  for (Node& n : nodes) std::shuffle(n.begin(), n.end(), random);
+  std::shuffle(nodes.begin(), nodes.end(), random);
+  return nodes;
+}
+
+// The leaf as the renderer draws it: leads at mid-height to the box's edges,
+// the entry terminal on the left, a three-terminal element's ends placed by its
+// side word and its middle lead through the top (or bottom) edge.
+void draw_leaf(RecordingCanvas& canvas, const OperandCall& call) {
+  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
+  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
+  const int right = static_cast<int>(call.x + call.w + 1);
+  const std::string name = analysis::part_name_of(call.id);
+  std::string left_id = call.id;
+  std::string right_id = analysis::partner_terminal_name(call.id);
+  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
+  if (element) {
+    left_id = name + (call.side_word == "左" ? "○" : "●");
+    right_id = name + (call.side_word == "左" ? "●" : "○");
+  }
+  canvas.line(call.x, cy, cx - 15, cy);
+  canvas.note_lead_end(call.x, cy, left_id);
+  canvas.line(cx + 15, cy, right, cy);
+  canvas.note_lead_end(right, cy, right_id);
+  if (element) {
+    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
+    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
+    canvas.note_lead_end(cx, outer, name + "◎");
+  }
+  canvas.note_symbol_begin(name);
+  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
+  canvas.note_end();
+}
+
+// Draws the composite alone, entered at `entry`, and checks the drawn nets
+// against the nodes the circuit had before the reduction.
+test::ConnectionResult check_drawing(const NodeList& before, const NodeList& after, const CompositeList& composites,
+                                     const analysis::VirtualComponent& made, std::string_view mark) {
+  RecordingCanvas canvas(3000, 3000);
+  const ElementBox box{40, 40, made.layout_width * 96.0f, made.layout_height * 48.0f, 0, 0};
+  draw_pattern_letter(canvas, composites, made, made.name + std::string(mark), box, "",
+                      [&](const OperandCall& call) { draw_leaf(canvas, call); });
+  const std::set<std::string> drawn = test::drawn_terminals(canvas.recording());
+  const int cy = static_cast<int>(box.y + box.h / 2.0);
+  const std::string entry = made.name + std::string(mark);
+  const std::string exit = analysis::partner_terminal_name(entry);
+  // Where both ends of the composite stand in one node, the page joins them
+  // outside its box; so does this wire.
+  for (const Node& node : after) {
+    if (analysis::node_holds(node, entry) && analysis::node_holds(node, exit)) {
+      const int right = static_cast<int>(box.x + box.w);
+      const int below = static_cast<int>(box.y + box.h) + 20;
+      canvas.line(box.x, cy, box.x, below);
+      canvas.line(box.x, below, right, below);
+      canvas.line(right, below, right, cy);
+    }
+  }
+  test::ConnectionExpectation expected;
+  expected.terminal_points = {{"entry", box.x, cy}, {"exit", static_cast<int>(box.x + box.w), cy}};
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    test::Net net;
+    for (const std::string& id : before[i])
+      if (drawn.contains(id)) net.insert(id);
+    if (analysis::node_holds(after[i], entry)) net.insert("entry");
+    if (analysis::node_holds(after[i], exit)) net.insert("exit");
+    if (!net.empty()) expected.nets.push_back(net);
+  }
+  return test::check_connections(canvas.recording(), expected);
+}
+
+TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
+  const int case_count = 57;
+  std::map<int, int> fired_count;
+  std::mt19937 random(2026);
+  for (int round = 0; round < 20000 && static_cast<int>(fired_count.size()) < case_count; ++round) {
+    const NodeList before = random_circuit(random);
+    NodeList nodes = before;
+    CompositeList composites(1);
+    composites[0].name = "拟电源1";
+    composites[0].layout_width = 1.0f;
+    composites[0].layout_height = 1.0f;
+    int counter = 1;
+    std::vector<int> fired;
+    reduce_one_element_patterns(nodes, composites, counter, &fired);
+    if (fired.empty()) continue;
+    ASSERT_EQ(fired.size(), 1u);
+    const int number = fired[0];
+    // Drawing and checking each case a few times is enough.
+    if (fired_count[number]++ >= 3) continue;
+    SCOPED_TRACE("case " + std::to_string(number) + " from " + analysis::node_texts(before).front() + " …");
+    const analysis::VirtualComponent& made = composites.back();
+    for (std::string_view mark : {"∧", "∨"}) {
+      const test::ConnectionResult result = check_drawing(before, nodes, composites, made, mark);
+      std::string nodes_text;
+      for (const std::string& t : analysis::node_texts(before)) nodes_text += t + " ; ";
+      EXPECT_TRUE(result.ok()) << made.structure << " entered at " << mark << "\n" << nodes_text << "\n"
+                               << result.summary();
+    }
+  }
+  std::string never;
+  for (int n = 1; n <= case_count; ++n)
+    if (!fired_count.contains(n)) never += " " + std::to_string(n);
+  EXPECT_EQ(never, "") << "cases never fired";
+}
+
+}  // namespace
+}  // namespace brelvane::diagram::patterns
