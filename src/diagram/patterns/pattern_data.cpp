@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "analysis/node_texts.h"
 #include "diagram/node_utilities.h"
 
 namespace brelvane::diagram::patterns {
@@ -39,7 +40,42 @@ class DryScope : public BoundScope {
  public:
   bool holds(std::string_view) const override { return true; }
   bool together(std::string_view, std::string_view) const override { return true; }
+  // Sizes in quarter units that differ from part to part and from round to
+  // round, so that a formula that takes the wrong part or maximum shows.
+  double layout_width(std::string_view name) const override { return size_of(name, 1); }
+  double layout_height(std::string_view name) const override { return size_of(name, 2); }
+  int round = 0;
+
+ private:
+  double size_of(std::string_view name, int salt) const {
+    unsigned hash = static_cast<unsigned>(round * 7 + salt);
+    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+    return 1.0 + 0.25 * static_cast<double>(hash % 13);
+  }
 };
+
+// The size a letter fills for these operands.
+std::pair<double, double> letter_size(const Letter& letter, const std::vector<std::string>& operands,
+                                      const DryScope& parts, std::string& error) {
+  BoundScope sizes;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    const std::string name = analysis::part_name_of(operands[i]);
+    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
+    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
+  }
+  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
+          static_cast<float>(evaluate_number(letter.height, sizes, error))};
+}
+
+std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
+  std::vector<std::string> parts;
+  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
+    parts.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + letter.size());
+  }
+  parts.emplace_back(text);
+  return parts;
+}
 
 const char* const FRAME_NAMES[] = {"X", "X○", "X◎", "X●", "middle_lone", "first_lone", "second_lone"};
 
@@ -113,6 +149,17 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
         if (!structure.starts_with("元件" + row.code)) problems.push_back(where + ": structure does not begin with X and the code");
         if (static_cast<int>(count_of(structure, letter)) + 1 != it->operands)
           problems.push_back(where + ": structure does not give the letter's " + std::to_string(it->operands) + " operands");
+        // The drawing fills the composite's box exactly: the row's sizes are
+        // the letter's for the operands that the structure names.
+        for (scope.round = 0; scope.round < 4 && error.empty(); ++scope.round) {
+          const auto [w, h] = letter_size(*it, split_at(evaluate_text(row.structure, scope, error), letter), scope, error);
+          if (static_cast<float>(evaluate_number(row.width, scope, error)) != w ||
+              static_cast<float>(evaluate_number(row.height, scope, error)) != h) {
+            problems.push_back(where + ": its sizes are not those its letter fills");
+            break;
+          }
+        }
+        scope.round = 0;
       }
 
       // Renames: each id of X named once as an old id, all three in the first

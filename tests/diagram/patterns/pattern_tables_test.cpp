@@ -56,6 +56,16 @@ TEST(PatternTables, ChecksCatchBrokenRows) {
   EXPECT_NE(case_problems.find("rename X○"), std::string::npos) << case_problems;
   EXPECT_NE(case_problems.find("C∧ and C∨"), std::string::npos) << case_problems;
   EXPECT_NE(case_problems.find("operands"), std::string::npos) << case_problems;
+
+  // A size that leaves out an operand no longer fits the letter's drawing.
+  const CaseTable narrow = read_case_table(
+      "phase 1\ncase 1 ◎α\ntest first_lone != \"\"\nstructure X + \"◎α\" + first_lone\n"
+      "width w(X) + 0.75\nheight max(h(comp(first_lone)), h(X)) + 0.25\nkind \"右\"\n"
+      "rename X◎ -> C∧, X● -> C∨, X○ -> \"\"\nrename first_lone -> \"\", far(first_lone) -> \"\"\n",
+      errors);
+  EXPECT_TRUE(errors.empty()) << joined(errors);
+  EXPECT_EQ(joined(check_case_table(narrow, pattern_tables().letters)),
+            "case 1: its sizes are not those its letter fills\n");
 }
 
 TEST(PatternTables, ReaderReportsTheLineOfABadRow) {
