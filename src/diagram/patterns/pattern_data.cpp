@@ -128,10 +128,17 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
       const std::string where = "case " + std::to_string(row.number);
       if (row.number != expected) problems.push_back(where + ": expected case " + std::to_string(expected));
       expected = row.number + 1;
-      for (const Expr* e : {&row.test, &row.structure, &row.width, &row.height, &row.kind})
-        check_names(*e, known, where, problems);
+      check_names(row.test, known, where, problems);
       std::string error;
       evaluate(row.test, scope, error);
+      std::set<std::string> with_lets = known;
+      for (const NamedExpr& let : row.lets) {
+        check_names(let.expr, with_lets, where, problems);
+        scope.set(let.name, evaluate(let.expr, scope, error));
+        with_lets.insert(let.name);
+      }
+      for (const Expr* e : {&row.structure, &row.width, &row.height, &row.kind})
+        check_names(*e, with_lets, where, problems);
       const double width = evaluate_number(row.width, scope, error);
       const double height = evaluate_number(row.height, scope, error);
       const std::string kind = evaluate_text(row.kind, scope, error);
@@ -169,8 +176,8 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
       int to_c_b = 0;
       for (std::size_t p = 0; p < row.passes.size(); ++p) {
         for (const RenamePair& pair : row.passes[p]) {
-          check_names(pair.from, known, where, problems);
-          check_names(pair.to, known, where, problems);
+          check_names(pair.from, with_lets, where, problems);
+          check_names(pair.to, with_lets, where, problems);
           const std::string from = evaluate_text(pair.from, scope, error);
           const std::string to = evaluate_text(pair.to, scope, error);
           if (from.starts_with("元件")) olds[from] += p == 0 ? 1 : 100;

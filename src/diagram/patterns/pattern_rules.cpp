@@ -156,6 +156,7 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
         for (const CaseRow& row : phase.cases) {
           std::string error;
           if (!patterns::evaluate(row.test, scope, error).truthy() || !error.empty()) continue;
+          for (const patterns::NamedExpr& let : row.lets) scope.set(let.name, patterns::evaluate(let.expr, scope, error));
           rewrite(row, scope, nodes, composites, counter);
           if (fired) fired->push_back(row.number);
           return true;
@@ -173,7 +174,11 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
 namespace brelvane::diagram::patterns {
 
 int reduce_one_element_patterns(NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired) {
-  const CaseTable& table = pattern_tables().one_element_cases;
+  return run_one_element_table(pattern_tables().one_element_cases, nodes, composites, counter, fired);
+}
+
+int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
+                          std::vector<int>* fired) {
   int result = 0;
   // Every rewrite removes the element's three ids, so the scans end.
   while (scan_once(table, nodes, composites, counter, fired)) result = 1;

@@ -11,4 +11,9 @@ namespace brelvane::diagram::patterns {
 // number of each case it applies, in order.
 int reduce_one_element_patterns(NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired);
 
+struct CaseTable;
+// The same over any table of that shape.
+int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
+                          std::vector<int>* fired);
+
 }  // namespace brelvane::diagram::patterns

@@ -162,6 +162,8 @@ CaseTable read_case_table(std::string_view text, std::vector<std::string>& error
       reader.error("'" + std::string(word) + "' outside a case");
     } else if (word == "test") {
       row->test = reader.expr(rest);
+    } else if (word == "let") {
+      row->lets.push_back(read_named(rest, reader));
     } else if (word == "structure") {
       row->structure = reader.expr(rest);
     } else if (word == "width") {

@@ -25,6 +25,7 @@ struct CaseRow {
   int number = 0;
   std::string code;  // the end mark and the letter
   Expr test;
+  std::vector<NamedExpr> lets;  // texts worked out once the test holds, before the rewrite
   Expr structure;
   Expr width;
   Expr height;

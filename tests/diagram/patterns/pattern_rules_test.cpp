@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/node_texts.h"
+#include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_rules.h"
 #include "diagram/rules.h"
 
@@ -144,6 +145,26 @@ TEST(PatternRules, EarlierNodeWinsOverLowerCase) {
   EXPECT_EQ(fired, std::vector<int>{2});
   EXPECT_EQ(composites.back().kind, "左");
   EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"拟组件2∧|拟电源1∧|", "拟组件2∨|", ""}));
+}
+
+TEST(PatternRules, RowsMayNameTextsAndChooseTheirKind) {
+  // A row's own texts (let) and a kind chosen by a test, as wider tables need.
+  std::vector<std::string> errors;
+  const CaseTable table = read_case_table(
+      "phase 1\ncase 1 ◎α\ntest first_lone != \"\" and holds(far(first_lone)) and holds(X●)\n"
+      "let k = comp(first_lone)\nstructure X + \"◎α\" + k + \"∧\"\nwidth w(k) + w(X) + 0.75\n"
+      "height max(h(k), h(X)) + 0.25\nkind if(k = \"电阻1\", \"右\", \"左\")\n"
+      "rename X◎ -> C∧, X● -> C∨, X○ -> \"\"\nrename k + \"∧\" -> \"\", k + \"∨\" -> \"\"\n",
+      errors);
+  ASSERT_TRUE(errors.empty());
+  EXPECT_TRUE(check_case_table(table, pattern_tables().letters).empty());
+  NodeList nodes = analysis::parse_node_texts(WORKED[0].nodes);
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  EXPECT_EQ(run_one_element_table(table, nodes, composites, counter, nullptr), 1);
+  EXPECT_EQ(composites.back().structure, WORKED[0].structure);
+  EXPECT_EQ(composites.back().kind, "右");
+  EXPECT_EQ(analysis::node_texts(nodes), WORKED[0].after);
 }
 
 }  // namespace
