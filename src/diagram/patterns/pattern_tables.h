@@ -1,7 +1,26 @@
 #pragma once
 // The pattern tables as the engine holds them: reduction cases grouped in
-// phases, and letter drawings with their two variants. Read from our plain-text
-// table format (see the comment at the top of each data file).
+// phases, and letter drawings with their two variants.
+//
+// The text format: one statement a line, "#" starts a comment line; formulas
+// are expressions (pattern_expression.h).
+// Case tables:
+//   phase <n> [key <id> ids <name> <name>]   a group of cases and its setup
+//   flag <name> = <formula>                  computed once the setup passes
+//   case <number> <code>                     then, for that case:
+//     test <formula>   let <name> = <formula>   structure <formula>
+//     width <formula>  height <formula>         kind <formula>
+//     rename <old> -> <new>[, <old> -> <new>[, <old> -> <new>]]   ("" deletes)
+// Letter tables:
+//   letter <L>  operands <k>  elements <i>...  width <formula>  height <formula>
+//   size <name> = <formula>       named sizes, 32-bit, in order
+//   before <step>...              steps of A drawn whatever the entry end
+//   A                             then its steps
+//   B | B mirror <step>...        B's own steps, or mirror images of A's steps
+//                                 (a step line after "B mirror" replaces one)
+//   step: <n> [if|unless <formula>:] pen <w> | segment x1, y1, x2, y2
+//         | dot x, y | draw opN|P(opN) slider 0|1|passed side <word>: x, y, w, h
+//   side words: empty own flip K1 flip-K1 K2 flip-K2 passed flip-passed 左 右
 #include <string>
 #include <string_view>
 #include <vector>

@@ -119,45 +119,47 @@ TEST(PatternDrawing, AlphaInBothVariants) {
                                       "line 246 60 246 87", "line 54 87 246 87"}));
 }
 
-TEST(PatternDrawing, TriangleWithAWideOperand) {
-  const CompositeList composites = composites_with(2, 1);
-  const auto record = record_of("变阻器1○△拟组件2∨△电阻1∨△电灯1∧", 4.5f, 2.0f, "左");
-  const Drawn d = draw(composites, record, "拟组件9∧", ElementBox{30, 30, 432.0f, 96.0f, 0, 0});
-  EXPECT_TRUE(has(d, "draw 电阻1∨ 54 30 192 48 0 ")) << d.events.size();
-  EXPECT_TRUE(has(d, "draw 拟组件2∨ 54 78 192 48 0 "));
-  EXPECT_TRUE(has(d, "draw 变阻器1○ 246 78 96 48 0 左"));
-  EXPECT_TRUE(has(d, "draw 电灯1∧ 342 30 96 48 0 "));
-  EXPECT_TRUE(has(d, "line 246 54 342 54"));
-  EXPECT_TRUE(has(d, "dot 294 54"));
-}
+// Worked places of the other letters: operand boxes, wires and dots that a
+// drawing must (or must not) make. 拟组件2 is an operand of the given size.
+struct Example {
+  const char* what;
+  std::string structure;
+  float units_w, units_h;  // the composite's layout size
+  float part_w, part_h;    // 拟组件2's
+  ElementBox box;
+  const char* entry;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
 
-TEST(PatternDrawing, ProportionalRailStartsAtTheHigherOfEntryAndCentreLine) {
-  // Equal sizes: the entry line is N's centre line.
-  auto record = record_of("变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 3.0f, "右");
-  Drawn d = draw(composites_with(1, 1), record, "拟组件9∧", ElementBox{30, 30, 240.0f, 144.0f, 0, 0});
-  EXPECT_TRUE(has(d, "line 54 102 54 150"));
-  EXPECT_TRUE(has(d, "dot 54 102"));
-  // A taller top row pushes N's centre line below the entry line.
-  record.layout_height = 4.0f;
-  d = draw(composites_with(1, 2), record, "拟组件9∧", ElementBox{30, 30, 240.0f, 192.0f, 0, 0});
-  EXPECT_TRUE(has(d, "line 54 126 54 198"));
-  EXPECT_TRUE(has(d, "dot 54 150"));
-  EXPECT_FALSE(has(d, "dot 54 126"));
-  // Variant B keeps the choice on its mirrored rail.
-  d = draw(composites_with(1, 2), record, "拟组件9∨", ElementBox{30, 30, 240.0f, 192.0f, 0, 0});
-  EXPECT_TRUE(has(d, "line 246 126 246 198"));
-  EXPECT_TRUE(has(d, "dot 246 150"));
-}
+const Example EXAMPLES[] = {
+    {"△ with a wide operand", "变阻器1○△拟组件2∨△电阻1∨△电灯1∧", 4.5f, 2.0f, 2, 1, {30, 30, 432.0f, 96.0f, 0, 0}, "拟组件9∧",
+     {"draw 电阻1∨ 54 30 192 48 0 ", "draw 拟组件2∨ 54 78 192 48 0 ", "draw 变阻器1○ 246 78 96 48 0 左",
+      "draw 电灯1∧ 342 30 96 48 0 ", "line 246 54 342 54", "dot 294 54"},
+     {}},
+    {"∝, entry line on N's centre line", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 3.0f, 1, 1, {30, 30, 240.0f, 144.0f, 0, 0},
+     "拟组件9∧", {"line 54 102 54 150", "dot 54 102"}, {}},
+    {"∝, N's centre line below the entry", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 4.0f, 1, 2,
+     {30, 30, 240.0f, 192.0f, 0, 0}, "拟组件9∧", {"line 54 126 54 198", "dot 54 150"}, {"dot 54 126"}},
+    {"∝ mirrored keeps the choice", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 4.0f, 1, 2, {30, 30, 240.0f, 192.0f, 0, 0},
+     "拟组件9∨", {"line 246 126 246 198", "dot 246 150"}, {"dot 246 126"}},
+    {"∪", "变阻器1●∪电阻3∨∪电阻1∨∪电灯1∧", 3.5f, 2.125f, 1, 1, {30, 30, 336.0f, 102.0f, 0, 0}, "拟组件9∧",
+     {"line 150 108 246 108", "dot 246 108"}, {}},
+    {"∪ mirrored", "变阻器1●∪电阻3∨∪电阻1∨∪电灯1∧", 3.5f, 2.125f, 1, 1, {30, 30, 336.0f, 102.0f, 0, 0}, "拟组件9∨",
+     {"line 150 108 246 108", "dot 150 108"}, {}},
+    {"★ mirrored draws op2 itself", "变阻器1○★电阻2∨★电阻3∨★电灯1∧", 4.5f, 3.0f, 1, 1, {0, 0, 432.0f, 144.0f, 0, 0},
+     "拟组件9∨", {"draw 电阻2∨ 120 48 96 48 0 ", "draw 电灯1∨ 24 0 96 48 0 ", "draw 电阻3∧ 312 0 96 48 0 "}, {}},
+};
 
-TEST(PatternDrawing, CupLowerWireMeetsTheNextBoxInBothVariants) {
-  const auto record = record_of("变阻器1●∪电阻3∨∪电阻1∨∪电灯1∧", 3.5f, 2.125f, "右");
-  const ElementBox box{30, 30, 336.0f, 102.0f, 0, 0};
-  Drawn a = draw(composites_with(1, 1), record, "拟组件9∧", box);
-  EXPECT_TRUE(has(a, "line 150 108 246 108"));
-  EXPECT_TRUE(has(a, "dot 246 108"));
-  Drawn b = draw(composites_with(1, 1), record, "拟组件9∨", box);
-  EXPECT_TRUE(has(b, "line 150 108 246 108"));
-  EXPECT_TRUE(has(b, "dot 150 108"));
+TEST(PatternDrawing, WorkedPlacesOfTheLetters) {
+  for (const Example& e : EXAMPLES) {
+    SCOPED_TRACE(e.what);
+    const Drawn d = draw(composites_with(e.part_w, e.part_h),
+                         record_of(e.structure, e.units_w, e.units_h, e.structure.find("●") != std::string::npos ? "右" : "左"),
+                         e.entry, e.box);
+    for (const std::string& event : e.present) EXPECT_TRUE(has(d, event)) << event;
+    for (const std::string& event : e.absent) EXPECT_FALSE(has(d, event)) << event;
+  }
 }
 
 TEST(PatternDrawing, OtherEntryEndsDrawOnlyTheStepsBeforeTheTest) {
