@@ -12,6 +12,7 @@
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
 #include "diagram/patterns/pattern_rules.h"
+#include "diagram/patterns/rheostat_circuits.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 
@@ -19,58 +20,6 @@ namespace brelvane::diagram::patterns {
 namespace {
 
 using test::RecordingCanvas;
-
-// A rheostat with resistors around it: each terminal of the rheostat gets a
-// lone resistor or none, resistors join random points of the arrangement (the
-// rheostat's nodes, the lone resistors' far nodes, a spare node), some points
-// merge, the source's poles land anywhere, and every order is shuffled.
-NodeList random_circuit(std::mt19937& random) {
-  std::bernoulli_distribution coin(0.5);
-  int parts = 0;
-  const auto resistor = [&parts] { return "电阻" + std::to_string(++parts); };
-  NodeList nodes;
-  for (const char* mark : {"○", "◎", "●"}) {
-    nodes.push_back({std::string("变阻器1") + mark});
-    if (std::bernoulli_distribution(0.6)(random)) {
-      const std::string r = resistor();
-      nodes.back().push_back(r + "∧");
-      nodes.push_back({r + "∨"});
-    }
-  }
-  // Points that further parts may join: not the two-id nodes of lone resistors.
-  std::vector<std::size_t> points;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].size() == 1) points.push_back(i);
-  if (coin(random)) {
-    nodes.emplace_back();
-    points.push_back(nodes.size() - 1);
-  }
-  std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
-  const int joins = std::uniform_int_distribution<int>(1, 4)(random);
-  for (int j = 0; j < joins; ++j) {
-    const std::size_t a = points[pick(random)];
-    const std::size_t b = points[pick(random)];
-    if (a == b) continue;
-    const std::string r = resistor();
-    nodes[a].push_back(r + "∧");
-    nodes[b].push_back(r + "∨");
-  }
-  for (const char* pole : {"拟电源1∧", "拟电源1∨"}) nodes[points[pick(random)]].push_back(pole);
-  if (std::bernoulli_distribution(0.3)(random)) {
-    const std::size_t a = pick(random);
-    const std::size_t b = pick(random);
-    if (a != b) {
-      Node& into = nodes[points[a]];
-      Node& from = nodes[points[b]];
-      into.insert(into.end(), from.begin(), from.end());
-      from.clear();
-    }
-  }
-  std::erase_if(nodes, [](const Node& n) { return n.empty(); });
-  for (Node& n : nodes) std::shuffle(n.begin(), n.end(), random);
-  std::shuffle(nodes.begin(), nodes.end(), random);
-  return nodes;
-}
 
 // The leaf as the renderer draws it: leads at mid-height to the box's edges,
 // the entry terminal on the left, a three-terminal element's ends placed by its
@@ -142,7 +91,7 @@ TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
   std::map<int, int> fired_count;
   std::mt19937 random(2026);
   for (int round = 0; round < 20000 && static_cast<int>(fired_count.size()) < case_count; ++round) {
-    const NodeList before = random_circuit(random);
+    const NodeList before = random_rheostat_circuit(random);
     NodeList nodes = before;
     CompositeList composites(1);
     composites[0].name = "拟电源1";

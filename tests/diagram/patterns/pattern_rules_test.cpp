@@ -6,6 +6,7 @@
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_rules.h"
 #include "diagram/rules.h"
+#include "diagram/terminal_resolution.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -165,6 +166,25 @@ TEST(PatternRules, RowsMayNameTextsAndChooseTheirKind) {
   EXPECT_EQ(composites.back().structure, WORKED[0].structure);
   EXPECT_EQ(composites.back().kind, "右");
   EXPECT_EQ(analysis::node_texts(nodes), WORKED[0].after);
+}
+
+// Case 7 puts the composite's ∨ end where far(first_lone), its second operand,
+// stood; first_lone itself is deleted with X○'s node. So the ∨ end must resolve
+// to operand 2 as it stands, not to its partner. Disabled until the resolution
+// table's β row says so (it shares the "2 partner" row of ζ, whose ∨ end does
+// stand beside the partner of its operand 2).
+TEST(PatternRules, DISABLED_BetaEndsResolveToTheNodesTheyReplaced) {
+  NodeList nodes = analysis::parse_node_texts({"变阻器1○|电阻1∧|", "变阻器1●|电阻2∧|", "电阻1∨|电阻2∨|电灯1∧|",
+                                               "变阻器1◎|拟电源1∧|", "电灯1∨|拟电源1∨|"});
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  std::vector<int> fired;
+  reduce_one_element_patterns(nodes, composites, counter, &fired);
+  ASSERT_EQ(fired, std::vector<int>{7});
+  EXPECT_EQ(composites.back().structure, "变阻器1◎β电阻1∨β电阻2∧");
+  EXPECT_EQ(analysis::node_texts(nodes)[2], "拟组件2∨|电灯1∧|");
+  EXPECT_EQ(resolve_real_terminal("拟组件2∧", composites), "变阻器1◎");
+  EXPECT_EQ(resolve_real_terminal("拟组件2∨", composites), "电阻1∨");
 }
 
 }  // namespace
