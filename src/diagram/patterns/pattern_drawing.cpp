@@ -148,6 +148,10 @@ class Drawer {
   }
 
   void run(const Step& s) {
+    // A row the reader could not complete draws nothing (the load test keeps
+    // the shipped tables free of them).
+    const std::size_t needed = s.kind == Step::Kind::Dot ? 2 : s.kind == Step::Kind::Pen ? 0 : 4;
+    if (s.coords.size() < needed) return;
     switch (s.kind) {
       case Step::Kind::Pen:
         set_pen(s.pen_width);
