@@ -135,6 +135,23 @@ TEST(PatternRules, ComposedSizesAndBothElementsInOneCall) {
             (std::vector<std::string>{"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟组件4∧|", "", "拟组件4∨|拟电源1∧|"}));
 }
 
+TEST(PatternRules, AThreeEndedCompositeIsAnElementWithItsOwnSize) {
+  // X is a composite that kept its end marks; its record gives w(X) and h(X).
+  // With the counter at 9 the new composite is the tenth record.
+  NodeList nodes = analysis::parse_node_texts({"拟组件2○|电阻1∧|", "拟组件2●|电阻1∨|拟电源1∨|", "拟组件2◎|拟电源1∧|"});
+  CompositeList composites = composites_up_to(9);
+  composites[1].layout_width = 2.0f;
+  composites[1].layout_height = 1.5f;
+  int counter = 9;
+  EXPECT_EQ(reduce_one_three_terminal_patterns(nodes, composites, counter), 1);
+  ASSERT_EQ(composites.size(), 10u);
+  EXPECT_EQ(composites[9].name, "拟组件10");
+  EXPECT_EQ(composites[9].structure, "拟组件2◎α电阻1∧");
+  EXPECT_EQ(composites[9].layout_width, 3.75f);
+  EXPECT_EQ(composites[9].layout_height, 1.75f);
+  EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"", "拟组件10∨|拟电源1∨|", "拟组件10∧|拟电源1∧|"}));
+}
+
 TEST(PatternRules, EarlierNodeWinsOverLowerCase) {
   // D across both ends: case 2 holds at X○'s node, which comes first, though
   // case 1 (at X●'s node) has the lower number.
