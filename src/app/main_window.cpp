@@ -18,11 +18,11 @@
 #include "app/about_window.h"
 #include "app/app_services.h"
 #include "app/desktop_launcher.h"
+#include "app/diagram_window.h"
 #include "app/display_options.h"
 #include "app/help_file.h"
 #include "app/main_layout.h"
 #include "app/picture_export.h"
-#include "app/stand_ins.h"
 #include "interaction/canvas_controller.h"
 #include "interaction/cursors.h"
 #include "help/builtin_help.h"
@@ -74,6 +74,13 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
   instruments_ = std::make_unique<panels::InstrumentWindows>(experiment_, *services_, random_, this,
                                                              form_.display_canvas);
+  diagram_windows_ = std::make_unique<DiagramWindows>(
+      experiment_, *dialogs_,
+      [this](const std::string& path) {
+        open_with_default_program(path);
+        return true;
+      },
+      this);
   build_menus();
   connect_form();
   canvas_controller_ =
@@ -121,7 +128,8 @@ void MainWindow::build_menus() {
   file_menu_->addAction(QStringLiteral("保存实验"), this, save);
   file_menu_->addSeparator();
   file_menu_->addAction(QStringLiteral("保存模拟图"), this, [this] { on_save_picture_menu(); });
-  file_menu_->addAction(QStringLiteral("画出电路图"), this, [this] { on_circuit_diagram(); });
+  file_menu_->addAction(QStringLiteral("画出电路图"), this,
+                        [this] { diagram_windows_->on_draw_diagram_menu_selected(); });
   file_menu_->addSeparator();
 
   auto option = [this](QMenu* menu, const QString& text, auto handler) {
@@ -254,7 +262,7 @@ void MainWindow::on_command_button(int index) {
     case 2: model::on_open_experiment_menu(experiment_, *services_); break;
     case 3: environment_.save_experiment(experiment_, *services_); break;
     case 5: on_save_picture_menu(); break;
-    case 6: on_circuit_diagram(); break;
+    case 6: diagram_windows_->on_diagram_button(); break;
     case 8:
       // 开始 starts afresh at once, but asks before a pupil's unsaved work goes.
       if (may_discard_experiment()) model::reset_experiment(experiment_, *services_);
@@ -269,11 +277,6 @@ void MainWindow::on_menu_button(int index) {
   const QPoint corner = form_.menu_bar->mapToGlobal(QPoint(0, 0));
   if (index == 0) file_menu_->popup(QPoint(corner.x(), corner.y() + 34));
   else if (index == 1) help_menu_->popup(QPoint(corner.x() + 45, corner.y() + 34));
-}
-
-void MainWindow::on_circuit_diagram() {
-  if (!experiment_.diagram_window_open) stand_in::open_diagram_window(experiment_, *dialogs_);
-  else stand_in::raise_diagram_window(experiment_, *dialogs_);
 }
 
 void MainWindow::on_wire_width_menu(int width) {

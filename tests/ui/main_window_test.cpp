@@ -364,10 +364,11 @@ TEST_F(MainWindowTest, StartButtonAsksBeforeDiscardingAModifiedExperiment) {
   }
 }
 
-TEST_F(MainWindowTest, DiagramButtonCallsTheDiagramStandIn) {
+TEST_F(MainWindowTest, DiagramButtonWithoutASourceIsRefused) {
   MainWindow& w = open_window();
   QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[6]), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
   EXPECT_FALSE(w.experiment().diagram_window_open);
 }
 
