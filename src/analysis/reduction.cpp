@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "analysis/indexed_reduction.h"
 #include "core/text.h"
 #include "model/component_types.h"
 
@@ -14,11 +15,11 @@ namespace brelvane::analysis {
 
 namespace {
 
-using model::MARK_NEGATIVE;
-using model::MARK_POSITIVE;
-
 constexpr std::string_view DIAGRAM_SOURCE = "拟电源1";
-constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
+
+}  // namespace
+
+namespace detail {
 
 // The part name that the type never folds into a virtual component.
 std::string_view protected_name(ReductionType type) {
@@ -31,14 +32,27 @@ std::string_view protected_name(ReductionType type) {
   return {};
 }
 
-bool computes_resistance(ReductionType type) {
-  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
-}
-
 // Whether a part may become a member of a series chain or a dangling removal.
 bool part_eligible(std::string_view part, const ReductionContext& c) {
   if (c.type == ReductionType::CurrentMeters) return is_meter_path(part, c.current_range_flag);
   return part != protected_name(c.type);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::add_virtual;
+using detail::part_eligible;
+using detail::protected_name;
+
+using model::MARK_NEGATIVE;
+using model::MARK_POSITIVE;
+
+constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
+
+bool computes_resistance(ReductionType type) {
+  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
 }
 
 // Whether an id may become a member of a parallel group.
@@ -150,6 +164,10 @@ double structure_resistance(const std::string& structure, const ReductionContext
                                               structure);
 }
 
+}  // namespace
+
+namespace detail {
+
 // Appends a new virtual component and gives its name.
 std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,
                         std::string_view kind) {
@@ -167,6 +185,10 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
   c.virtual_components->push_back(std::move(v));
   return c.virtual_components->back().name;
 }
+
+}  // namespace detail
+
+namespace {
 
 std::string plus(std::string_view a, std::string_view b) {
   std::string s(a);
@@ -604,6 +626,9 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
 
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative) {
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, context, positive, negative))
+    return *indexed;
+  // The same loop rule by rule, for what the indexes do not cover.
   LoopReduction result;
   while (true) {
     int changed = 0;
