@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/real.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis::detail {
@@ -21,13 +22,18 @@ using model::MARK_POSITIVE;
 
 constexpr int NONE = -1;
 
-// Whether a part read in has a name that a later virtual component may take.
-bool could_be_named_later(std::string_view part, int counter) {
-  if (!part.starts_with(VIRTUAL_PREFIX)) return false;
+// Whether the indexes cover a part name read in: not empty, no mark or structure
+// operator inside (a structure then reads the same members back), and not a name
+// that a later virtual component may take.
+bool covered(std::string_view part, int counter) {
+  if (part.empty() || part.find_first_of("-|#") != std::string_view::npos ||
+      part.find(MARK_POSITIVE) != std::string_view::npos || part.find(MARK_NEGATIVE) != std::string_view::npos)
+    return false;
+  if (!part.starts_with(VIRTUAL_PREFIX)) return true;
   const std::string_view rest = part.substr(VIRTUAL_PREFIX.size());
   long n = 0;
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-  return error == std::errc{} && end == rest.data() + rest.size() && n > counter;
+  return !(error == std::errc{} && end == rest.data() + rest.size() && n > counter);
 }
 
 // A short text's hash: its first and last eight bytes and its length.
@@ -66,7 +72,9 @@ class IndexedNetwork {
 
   int intern_part(std::string_view part);
   int find_part(std::string_view part) const;
-  int new_part(std::string name);
+  int new_part(std::string name, bool recorded = true);
+  double member_ohms(std::string_view part) const;
+  double ohms(int id) const { return ohms_[static_cast<std::size_t>(id >> 1)]; }
   std::string id_text(int id) const {
     return part_text_[static_cast<std::size_t>(id >> 1)] + std::string(id & 1 ? MARK_NEGATIVE : MARK_POSITIVE);
   }
@@ -100,7 +108,10 @@ class IndexedNetwork {
   bool parallel_pair(std::uint64_t key) const;
 
   const ReductionContext* context_ = nullptr;
+  const ComponentIndex* components_ = nullptr;
+  bool computes_ = false;
   std::vector<std::string> part_text_;
+  std::vector<double> ohms_;  // as a structure's member: a component's first, else a virtual component's
   std::vector<char> eligible_;
   std::vector<char> guarded_;
   std::vector<int> table_;  // open-addressed: part + 1, 0 for free
@@ -118,7 +129,12 @@ class IndexedNetwork {
 
 bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& context) {
   context_ = &context;
+  static const ComponentList no_components;
+  static const ComponentIndex none(no_components);
+  components_ = context.components ? context.components : &none;
+  computes_ = computes_resistance(context.type);
   part_text_.clear();
+  ohms_.clear();
   eligible_.clear();
   guarded_.clear();
   place_.clear();
@@ -143,7 +159,7 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
       const bool positive = text.ends_with(MARK_POSITIVE);
       if (!positive && !text.ends_with(MARK_NEGATIVE)) return false;
       const std::string_view part = std::string_view(text).substr(0, text.size() - MARK_POSITIVE.size());
-      if (part.empty() || could_be_named_later(part, *context.virtual_component_counter)) return false;
+      if (!covered(part, *context.virtual_component_counter)) return false;
       const int id = 2 * intern_part(part) + (positive ? 0 : 1);
       Place& place = place_[static_cast<std::size_t>(id)];
       if (place.node != NONE) return false;  // an id twice
@@ -198,14 +214,25 @@ int IndexedNetwork::intern_part(std::string_view part) {
 
 // Virtual components' parts are never looked up by name, so only the parts read
 // in go into the table.
-int IndexedNetwork::new_part(std::string name) {
+int IndexedNetwork::new_part(std::string name, bool recorded) {
   const int p = static_cast<int>(part_text_.size());
   eligible_.push_back(part_eligible(name, *context_));
   const std::string_view guarded = protected_name(context_->type);
   guarded_.push_back(!guarded.empty() && context_->type != ReductionType::CurrentMeters && name == guarded);
+  ohms_.push_back(recorded ? member_ohms(name) : 0.0);
   part_text_.push_back(std::move(name));
   place_.resize(part_text_.size() * 2);
   return p;
+}
+
+// The resistance that a structure's reading gives a member.
+double IndexedNetwork::member_ohms(std::string_view part) const {
+  if (!computes_) return 0.0;
+  ComponentIndex::Part which{};
+  if (const model::ComponentRecord* c = components_->find(part, which)) return ComponentIndex::part_resistance(*c, which);
+  if (const VirtualComponent* v = find_virtual_component(*context_->virtual_components, part))
+    return v->equivalent_resistance;
+  return 0.0;
 }
 
 bool IndexedNetwork::stands_alone(std::string_view id) const {
@@ -375,12 +402,14 @@ int IndexedNetwork::reduce_series_chains() {
     }
 
     std::string structure;
+    double sum = 0.0;  // the series resistance, summed as a structure's reading sums it
     for (std::size_t k = 0; k < chain.size(); ++k) {
       if (k > 0) structure += '-';
       append_id_text(structure, chain[k]);
+      if (ohms(chain[k]) > core::EPSILON) sum += ohms(chain[k]);
     }
     const int start = first, end = last ^ 1;
-    const int part = new_part(add_virtual(*context_, std::move(structure), 0.0f, 0.0f, "-"));
+    const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"));
     rename_id(start, 2 * part);
     if (end != start) rename_id(end, 2 * part + 1);
     result = 1;
@@ -420,11 +449,15 @@ int IndexedNetwork::reduce_parallel_groups() {
       });
     // The structure lists the last member first.
     std::string structure;
+    double sum = 0.0;  // siemens
     for (std::size_t k = members.size(); k-- > 0;) {
       append_id_text(structure, members[k]);
       structure += '|';
+      if (ohms(members[k]) > core::EPSILON) sum += 1.0 / ohms(members[k]);
     }
-    const int part = new_part(std::string(VIRTUAL_PREFIX) + std::to_string(*context_->virtual_component_counter + 1));
+    // Its record comes after the renames, and its resistance with it.
+    const int part =
+        new_part(std::string(VIRTUAL_PREFIX) + std::to_string(*context_->virtual_component_counter + 1), false);
     for (std::size_t k = 0; k < members.size(); ++k) {
       if (k == 0) {
         rename_id(members[k], 2 * part);
@@ -434,7 +467,10 @@ int IndexedNetwork::reduce_parallel_groups() {
         remove_id(members[k] ^ 1);
       }
     }
-    add_virtual(*context_, std::move(structure), 0.0f, 0.0f, "|");
+    // A group of shorts alone is a short.
+    const double resistance = computes_ && sum > 0.0 ? 1.0 / sum : 0.0;
+    add_virtual(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
+    ohms_[static_cast<std::size_t>(part)] = member_ohms(part_text_[static_cast<std::size_t>(part)]);
     result = 1;
   }
 }

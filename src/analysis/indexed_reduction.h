@@ -17,9 +17,14 @@ std::string_view protected_name(ReductionType type);
 // Whether a part may become a member of a series chain, a parallel group or a
 // dangling removal (outside the diagram the three tests agree).
 bool part_eligible(std::string_view part, const ReductionContext& c);
-// Appends a new virtual component and gives its name.
+// Whether the type computes resistances (the main circuit and the ohmmeter).
+bool computes_resistance(ReductionType type);
+// Appends a new virtual component and gives its name; its resistance from its
+// structure, or as given by a caller that computed it the same way.
 std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,
                         std::string_view kind);
+std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind);
 
 // The reduction loop of reduce_driven_circuit through the indexes; nullopt,
 // with the nodes untouched, for a list that the indexes do not cover (the

@@ -38,11 +38,16 @@ bool part_eligible(std::string_view part, const ReductionContext& c) {
   return part != protected_name(c.type);
 }
 
+bool computes_resistance(ReductionType type) {
+  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
+}
+
 }  // namespace detail
 
 namespace {
 
 using detail::add_virtual;
+using detail::computes_resistance;
 using detail::part_eligible;
 using detail::protected_name;
 
@@ -50,10 +55,6 @@ using model::MARK_NEGATIVE;
 using model::MARK_POSITIVE;
 
 constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
-
-bool computes_resistance(ReductionType type) {
-  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
-}
 
 // Whether an id may become a member of a parallel group.
 bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
@@ -168,14 +169,19 @@ double structure_resistance(const std::string& structure, const ReductionContext
 
 namespace detail {
 
-// Appends a new virtual component and gives its name.
 std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,
                         std::string_view kind) {
+  const double resistance = structure_resistance(structure, c);
+  return add_virtual(c, std::move(structure), resistance, width, height, kind);
+}
+
+std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind) {
   int& counter = *c.virtual_component_counter;
   ++counter;
   VirtualComponent v;
   v.name = std::string(VIRTUAL_PREFIX) + std::to_string(counter);
-  v.equivalent_resistance = structure_resistance(structure, c);
+  v.equivalent_resistance = resistance;
   v.structure = std::move(structure);
   if (c.type == ReductionType::Diagram) {
     v.layout_width = width;

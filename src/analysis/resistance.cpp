@@ -35,10 +35,14 @@ double bridge_quotient(double num, double den) {
 
 ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&components) {
   first_.reserve(components.size());
-  for (std::size_t i = 0; i < components.size(); ++i) first_.emplace(components[i].name, i);
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    first_.emplace(components[i].name, i);
+    if (components[i].name.starts_with(VIRTUAL_PREFIX)) virtual_like_names_ = true;
+  }
 }
 
 const model::ComponentRecord* ComponentIndex::find(std::string_view name, Part& part) const {
+  if (!virtual_like_names_ && name.starts_with(VIRTUAL_PREFIX)) return nullptr;
   std::size_t best = list_->size();
   if (const auto whole = first_.find(name); whole != first_.end()) {
     best = whole->second;

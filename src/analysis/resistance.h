@@ -27,6 +27,9 @@ class ComponentIndex {
  private:
   const ComponentList* list_;
   std::unordered_map<std::string_view, std::size_t> first_;
+  // Whether a component's name begins like a virtual component's; virtual names
+  // are looked up here too, and mostly find nothing.
+  bool virtual_like_names_ = false;
 };
 
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
