@@ -4,10 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "core/real.h"
@@ -26,9 +24,16 @@ constexpr int NONE = -1;
 // operator inside (a structure then reads the same members back), and not a name
 // that a later virtual component may take.
 bool covered(std::string_view part, int counter) {
-  if (part.empty() || part.find_first_of("-|#") != std::string_view::npos ||
-      part.find(MARK_POSITIVE) != std::string_view::npos || part.find(MARK_NEGATIVE) != std::string_view::npos)
-    return false;
+  if (part.empty()) return false;
+  // "∧" and "∨" share their first two bytes, which no other character has there.
+  static_assert(MARK_POSITIVE.substr(0, 2) == MARK_NEGATIVE.substr(0, 2));
+  for (std::size_t k = 0; k < part.size(); ++k) {
+    const char c = part[k];
+    if (c == '-' || c == '|' || c == '#') return false;
+    if (c == MARK_POSITIVE[0] && k + 2 < part.size() && part[k + 1] == MARK_POSITIVE[1] &&
+        (part[k + 2] == MARK_POSITIVE[2] || part[k + 2] == MARK_NEGATIVE[2]))
+      return false;
+  }
   if (!part.starts_with(VIRTUAL_PREFIX)) return true;
   const std::string_view rest = part.substr(VIRTUAL_PREFIX.size());
   long n = 0;
@@ -45,8 +50,67 @@ std::uint64_t text_hash(std::string_view key) {
   } else {
     std::memcpy(&head, key.data(), key.size());
   }
-  return (head ^ ((tail << 32) | (tail >> 32)) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
+  // bytes do not cancel.
+  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return h * 0x165667B19E3779F9ull;
 }
+
+// Counts per pair of nodes in an open-addressed table; a pair stays once added
+// (its count may fall to 0), which keeps probing simple.
+class PairCounts {
+ public:
+  void reset(std::size_t expected) {
+    bits_ = 6;
+    while ((std::size_t{1} << bits_) < 4 * expected) ++bits_;
+    keys_.assign(std::size_t{1} << bits_, EMPTY);
+    counts_.assign(keys_.size(), 0);
+    used_ = 0;
+  }
+  int& operator[](std::uint64_t key) {
+    std::size_t slot = find(key);
+    if (keys_[slot] == EMPTY) {
+      if (2 * (used_ + 1) > keys_.size()) {
+        grow();
+        slot = find(key);
+      }
+      keys_[slot] = key;
+      ++used_;
+    }
+    return counts_[slot];
+  }
+  int get(std::uint64_t key) const {
+    const std::size_t slot = find(key);
+    return keys_[slot] == EMPTY ? 0 : counts_[slot];
+  }
+
+ private:
+  static constexpr std::uint64_t EMPTY = ~std::uint64_t{0};
+  std::size_t find(std::uint64_t key) const {
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    while (keys_[slot] != EMPTY && keys_[slot] != key) slot = (slot + 1) & mask;
+    return slot;
+  }
+  void grow() {
+    std::vector<std::uint64_t> keys = std::move(keys_);
+    std::vector<int> counts = std::move(counts_);
+    ++bits_;
+    keys_.assign(2 * keys.size(), EMPTY);
+    counts_.assign(2 * keys.size(), 0);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+      if (keys[k] != EMPTY) {
+        const std::size_t slot = find(keys[k]);
+        keys_[slot] = keys[k];
+        counts_[slot] = counts[k];
+      }
+  }
+  std::vector<std::uint64_t> keys_;
+  std::vector<int> counts_;
+  std::size_t used_ = 0;
+  int bits_ = 6;
+};
 
 // The network with ids as numbers: part p has the ids 2p ("∧") and 2p + 1 ("∨"),
 // so that an id's partner is id ^ 1. A node keeps its ids in order, a removed
@@ -61,15 +125,21 @@ class IndexedNetwork {
   int remove_shorted_parts(int& changed);
   int reduce_series_chains();
   int reduce_parallel_groups();
+  // The number of an id read in; NONE for one that is not there.
+  int find_id(std::string_view id) const;
   // Whether a node holds only this id.
-  bool stands_alone(std::string_view id) const;
+  bool stands_alone(int id) const;
 
  private:
   struct Place {
     int node = NONE;
     int position = 0;
   };
+  struct Pair {
+    int node, position, part;
+  };
 
+  // The number of a part read in; NONE for one that the indexes do not cover.
   int intern_part(std::string_view part);
   int find_part(std::string_view part) const;
   int new_part(std::string name, bool recorded = true);
@@ -101,10 +171,7 @@ class IndexedNetwork {
   }
   void unlink_part(int part);
   void link_part(int part);
-  int joining(int u, int v) const {
-    const auto found = joins_.find(pair_key(u, v));
-    return found == joins_.end() ? 0 : found->second;
-  }
+  int joining(int u, int v) const { return joins_.get(pair_key(u, v)); }
   bool parallel_pair(std::uint64_t key) const;
 
   const ReductionContext* context_ = nullptr;
@@ -122,8 +189,13 @@ class IndexedNetwork {
   std::vector<char> alive_;
   int node_count_ = 0;
   std::vector<int> new_pairs_;  // parts that may have come to stand in one node
+  // Buffers kept between steps.
+  std::vector<Pair> short_pairs_;
+  std::vector<int> members_;
+  std::vector<int> chain_front_;  // a chain's members before its seed, the nearest first
+  std::vector<int> chain_back_;
   std::priority_queue<int, std::vector<int>, std::greater<>> seeds_;
-  std::unordered_map<std::uint64_t, int> joins_;
+  PairCounts joins_;
   std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> parallel_;
 };
 
@@ -140,7 +212,6 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   place_.clear();
   new_pairs_.clear();
   seeds_ = {};
-  joins_.clear();
   parallel_ = {};
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
@@ -159,8 +230,9 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
       const bool positive = text.ends_with(MARK_POSITIVE);
       if (!positive && !text.ends_with(MARK_NEGATIVE)) return false;
       const std::string_view part = std::string_view(text).substr(0, text.size() - MARK_POSITIVE.size());
-      if (!covered(part, *context.virtual_component_counter)) return false;
-      const int id = 2 * intern_part(part) + (positive ? 0 : 1);
+      const int p = intern_part(part);
+      if (p == NONE) return false;
+      const int id = 2 * p + (positive ? 0 : 1);
       Place& place = place_[static_cast<std::size_t>(id)];
       if (place.node != NONE) return false;  // an id twice
       place = {static_cast<int>(n), static_cast<int>(items.size())};
@@ -168,7 +240,7 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
     }
     live_[n] = static_cast<int>(items.size());
   }
-  joins_.reserve(part_text_.size());
+  joins_.reset(part_text_.size());
   for (std::size_t p = 0; p < part_text_.size(); ++p) {
     link_part(static_cast<int>(p));
     if (node_of(2 * static_cast<int>(p)) != NONE && node_of(2 * static_cast<int>(p)) == node_of(2 * static_cast<int>(p) + 1))
@@ -207,6 +279,7 @@ int IndexedNetwork::intern_part(std::string_view part) {
   std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));
   for (; table_[slot] != 0; slot = (slot + 1) & mask)
     if (part_text_[static_cast<std::size_t>(table_[slot] - 1)] == part) return table_[slot] - 1;
+  if (!covered(part, *context_->virtual_component_counter)) return NONE;
   const int p = new_part(std::string(part));
   table_[slot] = p + 1;
   return p;
@@ -235,12 +308,16 @@ double IndexedNetwork::member_ohms(std::string_view part) const {
   return 0.0;
 }
 
-bool IndexedNetwork::stands_alone(std::string_view id) const {
+int IndexedNetwork::find_id(std::string_view id) const {
   const bool positive = id.ends_with(MARK_POSITIVE);
-  if (!positive && !id.ends_with(MARK_NEGATIVE)) return false;
+  if (!positive && !id.ends_with(MARK_NEGATIVE)) return NONE;
   const int p = find_part(id.substr(0, id.size() - MARK_POSITIVE.size()));
-  if (p == NONE) return false;
-  const int node = node_of(2 * p + (positive ? 0 : 1));
+  return p == NONE ? NONE : 2 * p + (positive ? 0 : 1);
+}
+
+bool IndexedNetwork::stands_alone(int id) const {
+  if (id == NONE) return false;
+  const int node = node_of(id);
   return node != NONE && live_[static_cast<std::size_t>(node)] == 1;
 }
 
@@ -279,8 +356,7 @@ void IndexedNetwork::pack(int node) {
 void IndexedNetwork::unlink_part(int part) {
   const int u = node_of(2 * part), v = node_of(2 * part + 1);
   if (!eligible_[static_cast<std::size_t>(part)] || u == NONE || v == NONE || u == v) return;
-  const auto found = joins_.find(pair_key(u, v));
-  if (--found->second == 0) joins_.erase(found);
+  --joins_[pair_key(u, v)];
 }
 
 void IndexedNetwork::link_part(int part) {
@@ -330,10 +406,8 @@ void IndexedNetwork::drop_node(int node) {
 int IndexedNetwork::remove_shorted_parts(int& changed) {
   // Only a part whose second id came into its first one's node can be new here;
   // the rule takes them node by node in list order, in each node by position.
-  struct Pair {
-    int node, position, part;
-  };
-  std::vector<Pair> pairs;
+  std::vector<Pair>& pairs = short_pairs_;
+  pairs.clear();
   for (const int p : new_pairs_) {
     const Place& a = place_[static_cast<std::size_t>(2 * p)];
     const Place& b = place_[static_cast<std::size_t>(2 * p + 1)];
@@ -366,7 +440,10 @@ int IndexedNetwork::reduce_series_chains() {
 
     const auto [id1, id2] = two_ids(seed);
     int first = id1 ^ 1, last = id2;
-    std::deque<int> chain = {first, last};
+    std::vector<int>& front = chain_front_;
+    std::vector<int>& back = chain_back_;
+    front.assign(1, first);
+    back.assign(1, last);
     drop_node(seed);
     // One pass over the nodes in order: a node joins the chain when, as the pass
     // reaches it, it holds two ids and one of them is an end of the chain. Only
@@ -385,16 +462,16 @@ int IndexedNetwork::reduce_series_chains() {
       bool merged = true;
       if (first == a && eligible(b)) {
         first = b ^ 1;
-        chain.push_front(first);
+        front.push_back(first);
       } else if (first == b && eligible(a)) {
         first = a ^ 1;
-        chain.push_front(first);
+        front.push_back(first);
       } else if (last == (a ^ 1) && eligible(b)) {
         last = b;
-        chain.push_back(last);
+        back.push_back(last);
       } else if (last == (b ^ 1) && eligible(a)) {
         last = a;
-        chain.push_back(last);
+        back.push_back(last);
       } else {
         merged = false;
       }
@@ -403,11 +480,13 @@ int IndexedNetwork::reduce_series_chains() {
 
     std::string structure;
     double sum = 0.0;  // the series resistance, summed as a structure's reading sums it
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-      if (k > 0) structure += '-';
-      append_id_text(structure, chain[k]);
-      if (ohms(chain[k]) > core::EPSILON) sum += ohms(chain[k]);
-    }
+    auto add_member = [&](int id) {
+      if (!structure.empty()) structure += '-';
+      append_id_text(structure, id);
+      if (ohms(id) > core::EPSILON) sum += ohms(id);
+    };
+    for (std::size_t k = front.size(); k-- > 0;) add_member(front[k]);
+    for (const int id : back) add_member(id);
     const int start = first, end = last ^ 1;
     const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"));
     rename_id(start, 2 * part);
@@ -424,7 +503,7 @@ bool IndexedNetwork::parallel_pair(std::uint64_t key) const {
 
 int IndexedNetwork::reduce_parallel_groups() {
   int result = 0;
-  std::vector<int> members;
+  std::vector<int>& members = members_;
   while (true) {
     // The first pair of nodes in list order, both of more than two ids, that two
     // eligible parts join.
@@ -482,6 +561,8 @@ std::optional<LoopReduction> reduce_indexed(NodeList& nodes, const ReductionCont
   if (context.type == ReductionType::Diagram) return std::nullopt;
   static thread_local IndexedNetwork network;  // keeps its buffers between runs
   if (!network.build(nodes, context)) return std::nullopt;
+  // The driving terminals are never renamed, and never come back once gone.
+  int poles[2] = {network.find_id(positive), network.find_id(negative)};
   LoopReduction result;
   while (true) {
     int changed = 0;
@@ -514,8 +595,10 @@ std::optional<LoopReduction> reduce_indexed(NodeList& nodes, const ReductionCont
         const LoopReduction rest = reduce_driven_circuit(nodes, context, positive, negative);
         return rest;
       }
+      poles[0] = network.find_id(positive);
+      poles[1] = network.find_id(negative);
     }
-    if (network.stands_alone(positive) || network.stands_alone(negative)) {
+    if (network.stands_alone(poles[0]) || network.stands_alone(poles[1])) {
       network.write_back(nodes);
       result.open = true;
       return result;

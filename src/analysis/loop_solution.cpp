@@ -50,11 +50,17 @@ void for_each_item(std::string_view structure, char& op, F&& f) {
 
 }  // namespace
 
-void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
-                           std::string_view name, double va, double vb, int circuit_id,
-                           std::vector<PartResult>& results) {
+namespace {
+
+// distribute_potentials, with the resistance of the named component when the
+// caller has just looked it up (a series member's).
+void hand_down_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
+                          std::string_view name, double va, double vb, int circuit_id,
+                          std::vector<PartResult>& results, const double* known_resistance) {
   const VirtualComponent* v = find_virtual_component(virtuals, name);
-  const double r = v ? v->equivalent_resistance : resistance_of_name(name, components, virtuals);
+  const double r = known_resistance ? *known_resistance
+                   : v             ? v->equivalent_resistance
+                                   : resistance_of_name(name, components, virtuals);
   const double current = guarded_divide(va - vb, r);
   if (!v) {
     results.push_back({std::string(name), va, vb, current, circuit_id});
@@ -63,11 +69,11 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
   auto member = [](std::string_view item) { return part_view(item); };
   auto positive = [](std::string_view item) { return mark_of(item) == model::MARK_POSITIVE; };
   // An item's member gets (near, far) when it is written by its "∧", else swapped.
-  auto hand_down = [&](std::string_view item, double near, double far) {
+  auto hand_down = [&](std::string_view item, double near, double far, const double* known = nullptr) {
     if (positive(item))
-      distribute_potentials(components, virtuals, member(item), near, far, circuit_id, results);
+      hand_down_potentials(components, virtuals, member(item), near, far, circuit_id, results, known);
     else
-      distribute_potentials(components, virtuals, member(item), far, near, circuit_id, results);
+      hand_down_potentials(components, virtuals, member(item), far, near, circuit_id, results, known);
   };
 
   // The record stays in place while its members are handed down (the list is not
@@ -79,7 +85,7 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
     double passed = 0.0;
     for_each_item(v->structure, op, [&](std::string_view item) {
       const double rk = resistance_of_name(member(item), components, virtuals);
-      hand_down(item, va - current * passed, va - current * (passed + rk));
+      hand_down(item, va - current * passed, va - current * (passed + rk), &rk);
       passed += rk;
     });
   } else {
@@ -102,6 +108,14 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
     hand_down(items[3], va, v_b);
     hand_down(items[4], v_b, vb);
   }
+}
+
+}  // namespace
+
+void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
+                           std::string_view name, double va, double vb, int circuit_id,
+                           std::vector<PartResult>& results) {
+  hand_down_potentials(components, virtuals, name, va, vb, circuit_id, results, nullptr);
 }
 
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

@@ -94,8 +94,12 @@ std::uint64_t short_key_hash(std::string_view key) {
   } else {
     std::memcpy(&head, key.data(), key.size());
   }
-  // Multiplying moves every byte into the high bits, which the table uses.
-  return (head ^ ((tail << 32) | (tail >> 32)) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
+  // bytes do not cancel; the last multiplication moves every byte into the high
+  // bits, which the table uses.
+  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return h * 0x165667B19E3779F9ull;
 }
 
 // Ids with a mark grouped by part name in a small open-addressed table, so that

@@ -528,7 +528,7 @@ TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
     if (round % 41 == 7) net.nodes[random() % net.nodes.size()].push_back("");
     const NodeList nodes = net.shuffled();
     Reducer parts(type, {});
-    for (int k = 1; k <= net.parts; ++k) parts.resistor("r" + std::to_string(k), 1.0 + k % 7);
+    for (int k = 1; k <= net.parts; ++k) parts.resistor("r" + std::to_string(k), k % 9 == 0 ? 0.0 : 1.0 + k % 7);
     const std::string what = "round " + std::to_string(round);
     const LoopOutcome fast = run_loop(nodes, type, parts, false, false, source + "∧", source + "∨");
     expect_same(fast, run_loop(nodes, type, parts, true, false, source + "∧", source + "∨"), true, what);
