@@ -25,7 +25,7 @@ constexpr int NONE = -1;
 // that a later virtual component may take.
 bool covered(std::string_view part, int counter) {
   if (part.empty()) return false;
-  // "∧" and "∨" share their first two bytes, which no other character has there.
+  // "∧" and "∨" differ in their last byte only.
   static_assert(MARK_POSITIVE.substr(0, 2) == MARK_NEGATIVE.substr(0, 2));
   for (std::size_t k = 0; k < part.size(); ++k) {
     const char c = part[k];

@@ -28,9 +28,9 @@ std::string add_virtual(const ReductionContext& c, std::string structure, double
 
 // The reduction loop of reduce_driven_circuit through the indexes; nullopt,
 // with the nodes untouched, for a list that the indexes do not cover (the
-// diagram type, an empty item, an id without "∧"/"∨", an id twice, or a
-// virtual component's name among the ids), which the caller then reduces rule
-// by rule.
+// diagram type, an empty item, an id without "∧"/"∨", an id twice, a part name
+// holding a mark or an operator of structures, or a name that a later virtual
+// component would take), which the caller then reduces rule by rule.
 std::optional<LoopReduction> reduce_indexed(NodeList& nodes, const ReductionContext& context,
                                             std::string_view positive, std::string_view negative);
 
