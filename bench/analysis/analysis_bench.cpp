@@ -194,17 +194,14 @@ void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
   ngSpice_Circ(circuit.data());
   char op[] = "op";
   char destroy[] = "destroy all";
-  std::int64_t runs = 0;
   for (auto _ : state) {
     ngSpice_Command(op);
-    // Every run leaves a plot of results behind; clear them now and then.
-    if (++runs % 64 == 0) {
-      state.PauseTiming();
-      ngSpice_Command(destroy);
-      state.ResumeTiming();
-    }
+    // Every run leaves a plot of results behind, and later runs slow down as
+    // they pile up: each run starts from none, the clearing left out of the time.
+    state.PauseTiming();
+    ngSpice_Command(destroy);
+    state.ResumeTiming();
   }
-  ngSpice_Command(destroy);
 }
 BENCHMARK(BM_NgspiceOperatingPointLadder)
     ->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)

@@ -241,6 +241,9 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
     live_[n] = static_cast<int>(items.size());
   }
   joins_.reset(part_text_.size());
+  // Each step folds a part or more into one record: this many records at most.
+  VirtualComponentList& virtuals = *context.virtual_components;
+  if (virtuals.capacity() < virtuals.size() + part_text_.size()) virtuals.reserve(virtuals.size() + part_text_.size());
   for (std::size_t p = 0; p < part_text_.size(); ++p) {
     link_part(static_cast<int>(p));
     if (node_of(2 * static_cast<int>(p)) != NONE && node_of(2 * static_cast<int>(p)) == node_of(2 * static_cast<int>(p) + 1))
