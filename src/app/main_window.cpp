@@ -18,11 +18,11 @@
 #include "app/about_window.h"
 #include "app/app_services.h"
 #include "app/desktop_launcher.h"
+#include "app/diagram_window.h"
 #include "app/display_options.h"
 #include "app/help_file.h"
 #include "app/main_layout.h"
 #include "app/picture_export.h"
-#include "app/stand_ins.h"
 #include "interaction/canvas_controller.h"
 #include "interaction/cursors.h"
 #include "help/builtin_help.h"
@@ -39,8 +39,6 @@ namespace brelvane::app {
 
 namespace {
 
-constexpr char SAVE_PROMPT[] = "当前实验已经被修改，请问是否保存？";
-constexpr char SAVE_PROMPT_TITLE[] = "询问：";
 // The client height of the designed window; other windows correct their
 // designed heights by the difference to ours.
 constexpr int DESIGNED_CLIENT_HEIGHT = 573;
@@ -75,6 +73,13 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
   settings_panel_ = new panels::SettingsPanel(form_.settings_box, experiment_, *services_, *dialogs_);
   instruments_ = std::make_unique<panels::InstrumentWindows>(experiment_, *services_, random_, this,
                                                              form_.display_canvas);
+  diagram_windows_ = std::make_unique<DiagramWindows>(
+      experiment_, *dialogs_,
+      [this](const std::string& path) {
+        open_with_default_program(path);
+        return true;
+      },
+      this);
   build_menus();
   connect_form();
   canvas_controller_ =
@@ -122,7 +127,8 @@ void MainWindow::build_menus() {
   file_menu_->addAction(QStringLiteral("保存实验"), this, save);
   file_menu_->addSeparator();
   file_menu_->addAction(QStringLiteral("保存模拟图"), this, [this] { on_save_picture_menu(); });
-  file_menu_->addAction(QStringLiteral("画出电路图"), this, [this] { on_circuit_diagram(); });
+  file_menu_->addAction(QStringLiteral("画出电路图"), this,
+                        [this] { diagram_windows_->on_draw_diagram_menu_selected(); });
   file_menu_->addSeparator();
 
   auto option = [this](QMenu* menu, const QString& text, auto handler) {
@@ -255,8 +261,11 @@ void MainWindow::on_command_button(int index) {
     case 2: model::on_open_experiment_menu(experiment_, *services_); break;
     case 3: environment_.save_experiment(experiment_, *services_); break;
     case 5: on_save_picture_menu(); break;
-    case 6: on_circuit_diagram(); break;
-    case 8: model::reset_experiment(experiment_, *services_); break;
+    case 6: diagram_windows_->on_diagram_button(); break;
+    case 8:
+      // 开始 starts afresh at once, but asks before a pupil's unsaved work goes.
+      if (may_discard_experiment()) model::reset_experiment(experiment_, *services_);
+      break;
     case 9: on_help_menu(); break;
     case EXIT_BUTTON_INDEX: on_exit_menu(); break;
     default: break;  // separators
@@ -267,11 +276,6 @@ void MainWindow::on_menu_button(int index) {
   const QPoint corner = form_.menu_bar->mapToGlobal(QPoint(0, 0));
   if (index == 0) file_menu_->popup(QPoint(corner.x(), corner.y() + 34));
   else if (index == 1) help_menu_->popup(QPoint(corner.x() + 45, corner.y() + 34));
-}
-
-void MainWindow::on_circuit_diagram() {
-  if (!experiment_.diagram_window_open) stand_in::open_diagram_window(experiment_, *dialogs_);
-  else stand_in::raise_diagram_window(experiment_, *dialogs_);
 }
 
 void MainWindow::on_wire_width_menu(int width) {
@@ -296,21 +300,19 @@ void MainWindow::on_lamp_mode_menu(int mode) {
   services_->analyse_circuit();
 }
 
-bool MainWindow::may_close() {
-  if (!experiment_.experiment_modified) return true;
-  if (!dialogs_->question(SAVE_PROMPT, SAVE_PROMPT_TITLE)) return true;
-  return environment_.save_experiment(experiment_, *services_) == 1;
+bool MainWindow::may_discard_experiment() {
+  return model::offer_to_save(experiment_, *services_, environment_.save_experiment);
 }
 
 void MainWindow::on_exit_menu() {
-  if (!may_close()) return;
+  if (!may_discard_experiment()) return;
   exit_confirmed_ = true;
   close();
   exit_confirmed_ = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!exit_confirmed_ && !may_close()) {
+  if (!exit_confirmed_ && !may_discard_experiment()) {
     event->ignore();
     return;
   }

@@ -36,6 +36,7 @@ class SettingsPanel;
 namespace brelvane::app {
 
 class AppServices;
+class DiagramWindows;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -50,6 +51,7 @@ class MainWindow final : public QMainWindow {
   const MainForm& form() const { return form_; }
   panels::SettingsPanel& settings_panel() { return *settings_panel_; }
   panels::InstrumentWindows& instruments() { return *instruments_; }
+  DiagramWindows& diagram_windows() { return *diagram_windows_; }
   platform::RandomSource& random() { return random_; }
   view::DisplayCanvas* display_canvas() { return form_.display_canvas; }
   platform::ImageCanvas& wire_layer() { return wire_layer_; }
@@ -71,7 +73,6 @@ class MainWindow final : public QMainWindow {
   void on_help_menu();
   void on_about_menu();
   void on_save_picture_menu();
-  void on_circuit_diagram();
   void on_wire_width_menu(int width);
   void on_labels_menu(bool shown);
   void on_lamp_mode_menu(int mode);
@@ -95,9 +96,9 @@ class MainWindow final : public QMainWindow {
   void lay_out();
   void update_option_checks();
   void apply_box_colours();
-  // Asks the save prompt when the experiment is modified; true when the window
-  // may close.
-  bool may_close();
+  // The save prompt, with the environment's save command; true when the
+  // experiment may be discarded (the window closed, the bench started afresh).
+  bool may_discard_experiment();
   std::string program_folder() const;
   // Opens the file with the desktop's default program; a failure is reported.
   void open_with_default_program(const std::string& path);
@@ -119,6 +120,8 @@ class MainWindow final : public QMainWindow {
   // The meter-face, resistance-box and multimeter windows; destroyed before the
   // experiment they write to.
   std::unique_ptr<panels::InstrumentWindows> instruments_;
+  // The circuit diagram window; destroyed before the experiment it reads.
+  std::unique_ptr<DiagramWindows> diagram_windows_;
   interaction::CanvasController* canvas_controller_ = nullptr;  // owned by the window as its QObject child
   bool activated_ = false;
   QTimer motor_timer_;                     // 电机时钟

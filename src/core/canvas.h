@@ -96,6 +96,16 @@ class Canvas {
 
   // The whole canvas as the bytes of a 24-bit BMP file.
   virtual std::vector<std::uint8_t> bmp_bytes() const = 0;
+
+  // Notes on what a circuit diagram's strokes mean, for tests that check what
+  // the drawing connects; a canvas that only draws ignores them.
+  // The line just drawn is a lead of `terminal`, with its outer end at (x, y).
+  virtual void note_lead_end(int /*x*/, int /*y*/, std::string_view /*terminal*/) {}
+  // What is drawn from here to note_end() is not wiring: the symbol of the named
+  // component, or the mark of free sub-circuit `number` standing at (x, y).
+  virtual void note_symbol_begin(std::string_view /*name*/) {}
+  virtual void note_anchor_mark_begin(int /*number*/, int /*x*/, int /*y*/) {}
+  virtual void note_end() {}
 };
 
 }  // namespace brelvane::core

@@ -10,6 +10,9 @@
 namespace brelvane::core {
 class Canvas;
 }
+namespace brelvane::model {
+struct Experiment;
+}
 
 namespace brelvane::diagram {
 
@@ -34,9 +37,13 @@ using ThreeTerminalUseList = std::vector<ThreeTerminalUse>;
 // What the renderer reads while it draws one page.
 struct RenderContext {
   core::Canvas& canvas;
-  const NodeList& anchors;  // one base node text per numbered free sub-circuit
+  // One base node text per numbered free sub-circuit. Shared by every call for one
+  // page: an entry is emptied once its number is drawn, so each number appears once.
+  NodeList& anchors;
   const CompositeList& composites;
   const ThreeTerminalUseList& three_terminal_uses;
+  // Read for the symbols: switch positions, cell counts, the multimeter's range.
+  const model::Experiment& experiment;
 };
 
 }  // namespace brelvane::diagram

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a reduced circuit: the symbol of a real component, or a composite laid
 // out by its structure with its operands drawn recursively.
-#include <string>
+#include <string_view>
 
 #include "diagram/diagram_types.h"
 
@@ -9,9 +9,12 @@ namespace brelvane::diagram {
 
 // Draws the element whose entry terminal is `entry` inside the box with top-left
 // (x, y), width w and height h (pixels); its two leads run at mid-height to the
-// box's left and right edges. With no_anchor_marks 0 it marks, with the free
-// sub-circuits' numbers, each place where an anchor node holds a drawn terminal.
-void render_diagram_element(const RenderContext& context, std::string& entry, int x, int y, float w, float h,
-                            int no_anchor_marks, int slider_below, std::string& side_word);
+// box's left and right edges. Free sub-circuit numbers are drawn where a leaf's
+// terminal lies in an anchor node: anchor_mark_style 0 as grey flags on the
+// leads, 1 as black circles at the leads' ends. slider_below puts a rheostat's or
+// double-throw switch's middle lead below (1) or above (0); side_word ("左",
+// "右" or empty) says which end of a three-terminal element faces left.
+void render_diagram_element(const RenderContext& context, std::string_view entry, int x, int y, float w, float h,
+                            int anchor_mark_style, int slider_below, std::string_view side_word);
 
 }  // namespace brelvane::diagram

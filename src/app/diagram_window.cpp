@@ -1,0 +1,238 @@
+#include "app/diagram_window.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "app/file_writing.h"
+#include "platform/dialogs.h"
+
+namespace brelvane::app {
+
+namespace {
+
+constexpr int CANVAS_LEFT = 4;
+constexpr int CANVAS_TOP = 4;
+constexpr int BUTTON_WIDTH = 64;
+constexpr int BUTTON_HEIGHT = 27;
+
+constexpr char SAVE_TITLE[] = "保存电路图：";
+constexpr char SAVE_FILTER[] = "图片文件(*.BMP *.bmp);;支持的图象文件(JPG,BMP,GIF)(*.jpg *.bmp *.gif);;所有文件(*.*)";
+constexpr char SAVED_QUESTION[] = "成功保存电路图片，是否查看？";
+
+// The bytes of the picture file for a chosen name. The canvas as BMP for every
+// name; this is the one place where an encoder chosen by the name's extension
+// goes once the program has one.
+std::vector<std::uint8_t> picture_file_bytes(const core::Canvas& canvas, const std::string& path) {
+  (void)path;
+  return canvas.bmp_bytes();
+}
+
+}  // namespace
+
+DiagramWindowLayout diagram_window_layout(int w, int h, int c) {
+  DiagramWindowLayout layout;
+  layout.canvas_width = std::max(0, w - 15);
+  layout.canvas_height = std::max(0, h - 77 - c);
+  layout.buttons_top = h - 65 - c;
+  layout.refresh_left = w / 2 - 116;
+  layout.save_left = w / 2 - 32;
+  layout.exit_left = (w / 2 - 32) + 84;
+  return layout;
+}
+
+DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent), canvas_(432, 304) {
+  setObjectName(QStringLiteral("电路图画板"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(canvas_.width(), canvas_.height());
+}
+
+void DiagramCanvas::resize_canvas(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width != canvas_.width() || height != canvas_.height()) {
+    const QImage kept = canvas_.image().copy();
+    canvas_.resize(width, height);
+    if (!kept.isNull()) canvas_.picture(0, 0, platform::bitmap_from_image(kept));
+  }
+  resize(width, height);
+  update();
+}
+
+void DiagramCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawImage(0, 0, canvas_.image());
+}
+
+DiagramWindow::DiagramWindow(DiagramWindows& host, model::Experiment& experiment, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      host_(&host),
+      experiment_(experiment),
+      canvas_(new DiagramCanvas(this)),
+      refresh_(new QPushButton(QStringLiteral("刷 新"), this)),
+      save_(new QPushButton(QStringLiteral("保 存"), this)),
+      exit_(new QPushButton(QStringLiteral("退 出"), this)) {
+  setObjectName(QStringLiteral("DiagramWindow"));
+  setWindowTitle(QStringLiteral("电路图"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  refresh_->setObjectName(QStringLiteral("刷新按钮"));
+  save_->setObjectName(QStringLiteral("保存按钮"));
+  exit_->setObjectName(QStringLiteral("退出按钮"));
+  for (QPushButton* button : {refresh_, save_, exit_}) button->resize(BUTTON_WIDTH, BUTTON_HEIGHT);
+  canvas_->move(CANVAS_LEFT, CANVAS_TOP);
+  move(50, 50);
+  resize(DESIGNED_WIDTH, DESIGNED_HEIGHT);
+  relayout();
+  // A refused rebuild and the exit button destroy the window later, never
+  // under its own button's handler.
+  connect(refresh_, &QPushButton::clicked, this, [this] {
+    if (host_ != nullptr) host_->on_window_created_or_refreshed();
+  });
+  connect(save_, &QPushButton::clicked, this, [this] {
+    if (host_ != nullptr) host_->on_save_button();
+  });
+  connect(exit_, &QPushButton::clicked, this, [this] {
+    if (host_ != nullptr) host_->on_exit_button();
+  });
+}
+
+DiagramWindow::~DiagramWindow() {
+  if (host_ != nullptr) experiment_.diagram_window_open = false;
+}
+
+void DiagramWindow::relayout() {
+  const DiagramWindowLayout layout = diagram_window_layout(width(), height(), experiment_.chrome_height_correction);
+  canvas_->resize_canvas(layout.canvas_width, layout.canvas_height);
+  refresh_->move(layout.refresh_left, layout.buttons_top);
+  save_->move(layout.save_left, layout.buttons_top);
+  exit_->move(layout.exit_left, layout.buttons_top);
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void DiagramWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || host_ == nullptr) return;
+  const Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) {
+    was_minimized_ = true;
+  } else if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && was_minimized_) {
+    // Back to normal: the last diagram is put back on the canvas.
+    const std::vector<std::uint8_t>& bytes = host_->diagram_image();
+    QImage picture;
+    if (!bytes.empty() &&
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP")) {
+      canvas_->canvas().picture(0, 0, platform::bitmap_from_image(picture));
+      canvas_->update();
+    }
+    was_minimized_ = false;
+  }
+}
+
+DiagramWindows::DiagramWindows(model::Experiment& experiment, platform::Dialogs& dialogs,
+                               std::function<bool(const std::string&)> open_file, QWidget* owner)
+    : experiment_(experiment), dialogs_(dialogs), open_file_(std::move(open_file)), owner_(owner) {}
+
+DiagramWindows::~DiagramWindows() {
+  delete window_.data();
+  for (const QPointer<DiagramWindow>& window : closing_) delete window.data();
+}
+
+void DiagramWindows::open_window() {
+  if (window_) destroy_window();
+  window_ = new DiagramWindow(*this, experiment_, owner_);
+  on_window_created_or_refreshed();
+}
+
+void DiagramWindows::destroy_window() {
+  experiment_.diagram_window_open = false;
+  if (!window_) return;
+  DiagramWindow* window = window_.data();
+  window_ = nullptr;
+  window->detach();
+  window->hide();
+  // Later, since this may run under one of the window's own buttons.
+  window->deleteLater();
+  std::erase_if(closing_, [](const QPointer<DiagramWindow>& w) { return w.isNull(); });
+  closing_.emplace_back(window);
+}
+
+void DiagramWindows::on_draw_diagram_menu_selected() {
+  if (!experiment_.diagram_window_open) {
+    open_window();
+    return;
+  }
+  build_circuit_diagram();
+  if (window_) {
+    window_->raise();
+    window_->activateWindow();
+  }
+}
+
+void DiagramWindows::on_diagram_button() {
+  if (!experiment_.diagram_window_open) {
+    open_window();
+    return;
+  }
+  if (window_) {
+    if (window_->isMinimized()) window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+  }
+  build_circuit_diagram();
+}
+
+int DiagramWindows::build_circuit_diagram() {
+  const diagram::DiagramPage page = diagram::plan_circuit_diagram(experiment_);
+  if (page.result != 0) {
+    diagram_image_.clear();
+    if (window_) window_->hide();
+    dialogs_.message(page.refusal_message, page.refusal_title, platform::DialogIcon::Information);
+    destroy_window();
+    return 1;
+  }
+  if (!window_) window_ = new DiagramWindow(*this, experiment_, owner_);
+  DiagramWindow& window = *window_;
+  window.resize(page.width + 15, page.height + experiment_.chrome_height_correction + 77);
+  window.relayout();
+  // The page is drawn whole even where the screen would not let the window grow.
+  window.canvas()->resize_canvas(page.width, page.height);
+  diagram::draw_circuit_diagram(page, experiment_, window.canvas()->canvas());
+  window.canvas()->update();
+  diagram_image_ = window.canvas()->canvas().bmp_bytes();
+  window.show();
+  return 0;
+}
+
+void DiagramWindows::on_window_created_or_refreshed() {
+  experiment_.diagram_window_open = build_circuit_diagram() == 0;
+}
+
+void DiagramWindows::on_save_button() {
+  if (!window_) return;
+  platform::FileDialogRequest request;
+  request.title = SAVE_TITLE;
+  request.filter = SAVE_FILTER;
+  request.default_extension = "BMP";
+  const auto path = dialogs_.save_file(request);
+  if (!path || !window_) return;
+  if (!write_file_atomically(*path, picture_file_bytes(window_->canvas()->canvas(), *path))) {
+    dialogs_.message("无法保存电路图片“" + *path + "”，请检查文件名和文件夹是否可写。", "错误：",
+                     platform::DialogIcon::Critical);
+    return;
+  }
+  if (!dialogs_.question(SAVED_QUESTION, "信息：")) return;
+  if (!open_file_(*path))
+    dialogs_.message("无法打开“" + *path + "”：没有找到打开这种文件的程序。", "提示：", platform::DialogIcon::Warning);
+}
+
+void DiagramWindows::on_exit_button() { destroy_window(); }
+
+}  // namespace brelvane::app

@@ -1,0 +1,269 @@
+// The run flow and the page: refusals, layouts A and B, the free area, on
+// circuits built through the model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/circuit_builder.h"
+#include "diagram/circuit_diagram.h"
+#include "diagram/page_check.h"
+#include "support/random_circuits.h"
+
+namespace brelvane::diagram {
+namespace {
+
+using testing::add_part;
+using testing::add_source;
+using testing::add_wire;
+using Texts = std::vector<std::string>;
+
+using test::RecordingCanvas;
+using test::RecordedLine;
+
+bool has_wire(const test::Recording& r, int x1, int y1, int x2, int y2) {
+  for (const RecordedLine& l : r.lines)
+    if (l.role == test::Role::Wire && !l.is_lead() && l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2)
+      return true;
+  return false;
+}
+
+const test::RecordedText* find_text(const test::Recording& r, std::string_view text) {
+  for (const test::RecordedText& t : r.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+model::Experiment source_and_lamp() {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  add_wire(e, "电源1∧", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  return e;
+}
+
+TEST(DiagramPage, NoSourceIsRefusedWithTheFirstMessage) {
+  model::Experiment e;
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  const DiagramPage page = plan_circuit_diagram(e);
+  EXPECT_EQ(page.result, 1);
+  EXPECT_EQ(page.refusal_message, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+  EXPECT_EQ(page.refusal_title, "提示：");
+  RecordingCanvas canvas(10, 10);
+  draw_circuit_diagram(page, e, canvas);
+  EXPECT_TRUE(canvas.recording().log.empty());
+}
+
+TEST(DiagramPage, SourceAndLampGiveLayoutA) {
+  const model::Experiment e = source_and_lamp();
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::LoadAndSource);
+  EXPECT_EQ(page.width, 348);
+  EXPECT_EQ(page.height, 200);
+  EXPECT_EQ(page.load_terminal, "电灯1∧");
+  EXPECT_EQ(page.load_height, 48);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_EQ(r.log.front(), "clear");
+  EXPECT_TRUE(has_wire(r, 30, 54, 30, 122));
+  EXPECT_TRUE(has_wire(r, 318, 54, 318, 122));
+  // The load row at y 30 and the source row at y 98, both 48 high.
+  ASSERT_NE(r.lead("电灯1∧"), nullptr);
+  EXPECT_EQ(r.lead("电灯1∧")->outer_x, 30);
+  EXPECT_EQ(r.lead("电灯1∧")->outer_y, 54);
+  ASSERT_NE(r.lead("电源1∧"), nullptr);
+  EXPECT_EQ(r.lead("电源1∧")->outer_y, 122);
+  EXPECT_EQ(find_text(r, "相关编号游离电路："), nullptr);
+}
+
+TEST(DiagramPage, AnUnwiredSourceGivesLayoutBOpen) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::SourceAlone);
+  EXPECT_FALSE(page.source_shorted);
+  EXPECT_EQ(page.width, 348);
+  EXPECT_EQ(page.height, 200);
+  EXPECT_TRUE(page.remaining_nodes.empty());
+  EXPECT_TRUE(page.free_circuits.empty());
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  // The open source alone: its leads end in the page's open circles, no wire.
+  ASSERT_NE(canvas.recording().lead("电源1∧"), nullptr);
+  EXPECT_EQ(canvas.recording().lead("电源1∧")->outer_y, 54);
+}
+
+TEST(DiagramPage, ASwitchAcrossTheSourceGivesTheShortedRow) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "开关1", model::TYPE_SWITCH, 0.0, 1);
+  add_wire(e, "电源1∧", "开关1∧");
+  add_wire(e, "开关1∨", "电源1∨");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::SourceAlone);
+  EXPECT_TRUE(page.source_shorted);
+  EXPECT_EQ(page.composites[0].structure, "开关1∨*电源1∧*");
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_TRUE(has_wire(r, 30, 54, 30, 74));
+  EXPECT_TRUE(has_wire(r, 318, 54, 318, 74));
+  EXPECT_TRUE(has_wire(r, 30, 74, 318, 74));
+}
+
+TEST(DiagramPage, SwitchesNextToTheSourceJoinTheSourceRow) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "开关1", model::TYPE_SWITCH, 0.0, 0);  // open or closed alike
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  add_wire(e, "电源1∧", "开关1∧");
+  add_wire(e, "开关1∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::LoadAndSource);
+  EXPECT_EQ(page.composites[0].structure, "开关1∨*电源1∧*");
+  EXPECT_EQ(page.composites[0].layout_width, 2.0f);
+  EXPECT_EQ(page.load_terminal, "电灯1∧");
+  EXPECT_EQ(page.width, 348);
+}
+
+TEST(DiagramPage, SeriesAndParallelLoadsSizeThePage) {
+  // Two chains of six lamps in parallel: 6 units each, and the parallel group
+  // adds half a unit per branch.
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  for (int chain = 0; chain < 2; ++chain) {
+    std::string at = "电源1∧";
+    for (int i = 1; i <= 6; ++i) {
+      const std::string name = "电灯" + std::to_string(chain * 6 + i);
+      add_part(e, name, model::TYPE_LAMP, 10.0);
+      add_wire(e, at, name + "∧");
+      at = name + "∨";
+    }
+    add_wire(e, at, "电源1∨");
+  }
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::LoadAndSource);
+  EXPECT_EQ(page.width, 7 * 96 + 60);
+  EXPECT_EQ(page.height, (2 + 1) * 48 + 80);
+  EXPECT_EQ(page.load_height, 96);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  EXPECT_TRUE(has_wire(canvas.recording(), 30, 78, 30, 170));
+  EXPECT_TRUE(has_wire(canvas.recording(), page.width - 30, 78, page.width - 30, 170));
+}
+
+TEST(DiagramPage, AShortedElementBecomesANumberedFreeSubcircuit) {
+  model::Experiment e = source_and_lamp();
+  add_part(e, "电阻1", model::TYPE_RESISTOR, 5.0);
+  add_wire(e, "电阻1∧", "电灯1∧");
+  add_wire(e, "电阻1∨", "电灯1∧");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.layout, PageLayout::LoadAndSource);
+  ASSERT_EQ(page.free_circuits.size(), 1u);
+  EXPECT_EQ(page.free_circuits[0].name, "拟组件2∧");
+  EXPECT_EQ(page.free_circuits[0].layout_width, 1.25f);
+  EXPECT_EQ(page.free_circuits[0].layout_height, 1.125f);
+  EXPECT_EQ(page.composites[1].structure, "电阻1∧@");
+  EXPECT_EQ(page.width, 348);
+  EXPECT_EQ(page.height, 250);  // (1 + 1.125 + 1) × 48 + 20 + 80
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  // The heading above the free area at H + 115, the number and dot centred on
+  // the sub-circuit's row.
+  const test::Recording& r = canvas.recording();
+  const test::RecordedText* heading = find_text(r, "相关编号游离电路：");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x, 30);
+  EXPECT_EQ(heading->y, 138);
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "text 30 184 1"), r.log.end());
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 188 41 193"), r.log.end());
+}
+
+TEST(DiagramPage, ADanglingBundleIsOneFreeSubcircuit) {
+  model::Experiment e = source_and_lamp();
+  add_part(e, "电阻1", model::TYPE_RESISTOR, 5.0);
+  add_part(e, "电阻2", model::TYPE_RESISTOR, 5.0);
+  add_wire(e, "电阻1∧", "电灯1∧");
+  add_wire(e, "电阻2∨", "电灯1∧");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  ASSERT_EQ(page.free_circuits.size(), 1u);
+  EXPECT_EQ(page.composites[1].structure, "电阻1∧&电阻2∨&");
+  EXPECT_EQ(page.free_circuits[0].layout_width, 1.25f);
+  EXPECT_EQ(page.free_circuits[0].layout_height, 2.0f);
+  EXPECT_EQ(page.height, 292);  // (1 + 2 + 1) × 48 + 20 + 80
+}
+
+TEST(DiagramPage, FreeSubcircuitsAreNumberedLastFoundFirst) {
+  model::Experiment e = source_and_lamp();
+  add_part(e, "电阻1", model::TYPE_RESISTOR, 5.0);
+  add_part(e, "电阻2", model::TYPE_RESISTOR, 5.0);
+  add_wire(e, "电阻1∧", "电灯1∧");  // one hanging part on each side of the lamp
+  add_wire(e, "电阻2∧", "电灯1∨");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  ASSERT_EQ(page.free_circuits.size(), 2u);
+  EXPECT_EQ(page.free_circuits[0].name, "电阻2∧");
+  EXPECT_EQ(page.free_circuits[1].name, "电阻1∧");
+  EXPECT_EQ(page.height, 312);  // (1 + 2 + 1) × 48 + 40 + 80
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+  const test::Recording& r = canvas.recording();
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 185 41 190"), r.log.end());
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "ellipse 36 253 41 258"), r.log.end());
+}
+
+TEST(DiagramPage, ThreeOrMoreNodesLeftAreRefusedWithTheSecondMessage) {
+  const DiagramPage page = plan_circuit_diagram(testing::wheel_of_four());
+  EXPECT_EQ(page.result, 1);
+  EXPECT_EQ(page.refusal_message, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+  EXPECT_EQ(page.refusal_title, "提示");
+}
+
+TEST(DiagramPage, ARheostatUsedByItsTwoEndsIsAnOrdinaryLoad) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "变阻器1", model::TYPE_RHEOSTAT, 20.0, 50);
+  add_wire(e, "电源1∧", "变阻器1左∧");
+  add_wire(e, "变阻器1右∨", "电源1∨");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  EXPECT_EQ(page.load_terminal, "变阻器1∧");
+  ASSERT_EQ(page.three_terminal_uses.size(), 1u);
+  EXPECT_EQ(page.three_terminal_uses[0].mode, 4);
+  EXPECT_EQ(page.three_terminal_uses[0].flag_a, 1);
+}
+
+TEST(DiagramPage, LayoutAWhoseNodesDoNotHoldTwoIdsIsRefused) {
+  // Drawing nothing and reporting success would open the window on an empty page.
+  const NodeList left = analysis::parse_node_texts({"拟电源1∧|A∧|B∨|", "拟电源1∨|A∨|"});
+  CompositeList composites = {analysis::VirtualComponent{"拟电源1", "*电源1∧*", 0.0, 1.0f, 1.0f, "*"}};
+  const DiagramPage page = lay_out_diagram_page(left, left, composites, {}, {});
+  EXPECT_EQ(page.result, 1);
+  EXPECT_EQ(page.refusal_message, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+}
+
+TEST(DiagramPage, BareSourceTerminal) {
+  EXPECT_EQ(has_bare_source_terminal(analysis::parse_node_texts({"a|b|", "拟电源1∨|"})), 1);
+  EXPECT_EQ(has_bare_source_terminal(analysis::parse_node_texts({"拟电源1∧|"})), 1);
+  EXPECT_EQ(has_bare_source_terminal(analysis::parse_node_texts({"拟电源1∧|a|", "拟电源1∨|b|"})), 0);
+  EXPECT_EQ(has_bare_source_terminal({}), 0);
+}
+
+}  // namespace
+}  // namespace brelvane::diagram

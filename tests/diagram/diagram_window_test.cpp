@@ -1,0 +1,210 @@
+// DiagramWindow driven offscreen with real clicks: opening, the page size,
+// relayout, refresh, exit, save and the restore after minimising.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "analysis/circuit_builder.h"
+#include "app/diagram_window.h"
+#include "support/random_circuits.h"
+#include "support/scripted_dialogs.h"
+
+namespace brelvane::app {
+namespace {
+
+using brelvane::testing::add_part;
+using brelvane::testing::add_source;
+using brelvane::testing::add_wire;
+
+TEST(DiagramWindowLayout, ButtonsAndCanvasFollowTheWindow) {
+  const DiagramWindowLayout at_600 = diagram_window_layout(600, 500, 0);
+  EXPECT_EQ(at_600.canvas_width, 585);
+  EXPECT_EQ(at_600.canvas_height, 423);
+  EXPECT_EQ(at_600.buttons_top, 435);
+  EXPECT_EQ(at_600.refresh_left, 184);
+  EXPECT_EQ(at_600.save_left, 268);
+  EXPECT_EQ(at_600.exit_left, 352);
+  EXPECT_EQ(diagram_window_layout(600, 500, -34).canvas_height, 457);
+  // Smaller than its own chrome: the canvas shrinks to nothing, never below.
+  const DiagramWindowLayout tiny = diagram_window_layout(10, 50, 0);
+  EXPECT_EQ(tiny.canvas_width, 0);
+  EXPECT_EQ(tiny.canvas_height, 0);
+}
+
+class DiagramWindowTest : public ::testing::Test {
+ protected:
+  DiagramWindowTest() {
+    add_source(experiment, 6.0, 0.0);
+    add_part(experiment, "电灯1", model::TYPE_LAMP, 10.0);
+    add_wire(experiment, "电源1∧", "电灯1∧");
+    add_wire(experiment, "电灯1∨", "电源1∨");
+  }
+  void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  DiagramWindow& open() {
+    windows.on_draw_diagram_menu_selected();
+    EXPECT_NE(windows.window(), nullptr);
+    return *windows.window();
+  }
+
+  model::Experiment experiment;
+  brelvane::testing::ScriptedDialogs dialogs;
+  std::vector<std::string> opened;
+  bool open_result = true;
+  DiagramWindows windows{experiment, dialogs, [this](const std::string& path) {
+                           opened.push_back(path);
+                           return open_result;
+                         }};
+  QTemporaryDir folder;
+};
+
+TEST_F(DiagramWindowTest, OpensOnThePageItPlanned) {
+  experiment.chrome_height_correction = -34;
+  DiagramWindow& w = open();
+  EXPECT_TRUE(experiment.diagram_window_open);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("电路图"));
+  EXPECT_EQ(w.canvas()->objectName(), QStringLiteral("电路图画板"));
+  EXPECT_EQ(w.refresh_button()->objectName(), QStringLiteral("刷新按钮"));
+  EXPECT_EQ(w.refresh_button()->text(), QStringLiteral("刷 新"));
+  EXPECT_EQ(w.save_button()->objectName(), QStringLiteral("保存按钮"));
+  EXPECT_EQ(w.exit_button()->objectName(), QStringLiteral("退出按钮"));
+  EXPECT_EQ(w.width(), 348 + 15);
+  EXPECT_EQ(w.height(), 200 - 34 + 77);
+  EXPECT_EQ(w.canvas()->size(), QSize(348, 200));
+  EXPECT_EQ(w.canvas()->canvas().width(), 348);
+  EXPECT_EQ(w.canvas()->canvas().height(), 200);
+  // The return wires, drawn by the page itself.
+  EXPECT_EQ(w.canvas()->canvas().pixel(30, 100), core::BLACK);
+  EXPECT_EQ(w.canvas()->canvas().pixel(318, 100), core::BLACK);
+  ASSERT_GT(windows.diagram_image().size(), 54u);
+  EXPECT_EQ(windows.diagram_image()[0], 'B');
+  EXPECT_EQ(windows.diagram_image()[1], 'M');
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DiagramWindowTest, RelaysOutWhenResized) {
+  DiagramWindow& w = open();
+  w.resize(600, 500);
+  settle();
+  EXPECT_EQ(w.canvas()->size(), QSize(585, 423));
+  EXPECT_EQ(w.refresh_button()->pos(), QPoint(184, 435));
+  EXPECT_EQ(w.save_button()->pos(), QPoint(268, 435));
+  EXPECT_EQ(w.exit_button()->pos(), QPoint(352, 435));
+  // What was drawn stays on the larger canvas.
+  EXPECT_EQ(w.canvas()->canvas().pixel(30, 100), core::BLACK);
+}
+
+TEST_F(DiagramWindowTest, RefreshAfterTheSourceIsGoneClosesTheWindow) {
+  DiagramWindow& w = open();
+  experiment.source_emf = 0.0;
+  QTest::mouseClick(w.refresh_button(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+  EXPECT_TRUE(windows.diagram_image().empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "提示：");
+}
+
+TEST_F(DiagramWindowTest, RefreshRedrawsTheChangedCircuit) {
+  DiagramWindow& w = open();
+  add_part(experiment, "电灯2", model::TYPE_LAMP, 10.0);
+  experiment.wire_list.back().start_terminal = "电灯2∨";  // 电灯2∨–电源1∨
+  add_wire(experiment, "电灯1∨", "电灯2∧");
+  QTest::mouseClick(w.refresh_button(), Qt::LeftButton);
+  settle();
+  ASSERT_EQ(windows.window(), &w);
+  EXPECT_TRUE(experiment.diagram_window_open);
+  EXPECT_EQ(w.canvas()->canvas().width(), 348);
+}
+
+TEST_F(DiagramWindowTest, ExitAndSystemCloseClearTheFlag) {
+  QTest::mouseClick(open().exit_button(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+
+  open().close();
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+  // A new window opens again from the menu.
+  open();
+  EXPECT_TRUE(experiment.diagram_window_open);
+}
+
+TEST_F(DiagramWindowTest, ACircuitBeyondDrawingIsRefusedWithTheSecondMessage) {
+  experiment = brelvane::testing::wheel_of_four();
+  windows.on_diagram_button();
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+  EXPECT_EQ(dialogs.messages[0].title, "提示");
+}
+
+TEST_F(DiagramWindowTest, SavesTheCanvasAsBmpAndOffersToShowIt) {
+  DiagramWindow& w = open();
+  const std::string path = folder.filePath(QStringLiteral("电路.jpg")).toStdString();
+  dialogs.file_answers.push_back(path);
+  dialogs.question_answers.push_back(true);
+  QTest::mouseClick(w.save_button(), Qt::LeftButton);
+  ASSERT_EQ(dialogs.file_requests.size(), 1u);
+  EXPECT_EQ(dialogs.file_requests[0].title, "保存电路图：");
+  EXPECT_EQ(dialogs.file_requests[0].default_extension, "BMP");
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const std::vector<std::uint8_t> expected = w.canvas()->canvas().bmp_bytes();
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_NE(dialogs.questions[0].find("成功保存电路图片，是否查看？"), std::string::npos);
+  EXPECT_EQ(opened, std::vector<std::string>{path});
+}
+
+TEST_F(DiagramWindowTest, ASaveThatFailsNamesTheFileAndAsksNothing) {
+  DiagramWindow& w = open();
+  const std::string path = folder.filePath(QStringLiteral("no such folder/电路.bmp")).toStdString();
+  dialogs.file_answers.push_back(path);
+  QTest::mouseClick(w.save_button(), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.questions.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find(path), std::string::npos);
+  EXPECT_TRUE(opened.empty());
+
+  // Cancelled: nothing at all.
+  QTest::mouseClick(w.save_button(), Qt::LeftButton);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(DiagramWindowTest, RestoringAfterMinimisingPutsTheDiagramBack) {
+  DiagramWindow& w = open();
+  platform::ImageCanvas& canvas = w.canvas()->canvas();
+  canvas.fill_rect(0, 0, 347, 199, core::rgb(255, 0, 0));
+  w.setWindowState(Qt::WindowMinimized);
+  w.setWindowState(Qt::WindowMaximized);
+  EXPECT_EQ(canvas.pixel(30, 100), core::rgb(255, 0, 0));  // not on the way to maximised
+  w.setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(canvas.pixel(30, 100), core::BLACK);
+  EXPECT_EQ(canvas.pixel(100, 20), core::WHITE);
+}
+
+TEST_F(DiagramWindowTest, TheButtonRestoresAMinimisedWindowAndRebuilds) {
+  DiagramWindow& w = open();
+  w.showMinimized();
+  windows.on_diagram_button();
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_TRUE(experiment.diagram_window_open);
+  EXPECT_EQ(windows.window(), &w);
+}
+
+}  // namespace
+}  // namespace brelvane::app

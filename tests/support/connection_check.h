@@ -1,0 +1,87 @@
+#pragma once
+// Checks a recorded schematic by what it connects, knowing nothing of the rules
+// or letters that drew it.
+//
+// Pieces are the wire strokes and the component leads (a lead carries its
+// terminal id at its outer end; its inner end belongs to the symbol and is no
+// wire end). Collinear pieces that overlap or meet within the tolerance merge
+// into runs, and only a run's ends are ends. Two ends within the tolerance join;
+// an end within it of another run joins that run (a T); runs whose interiors
+// only cross join only where a junction dot lies within the tolerance of the
+// crossing. A free sub-circuit joins the wire that bears its number. The
+// tolerance is 3 pixels because every coordinate is truncated on its own and
+// nested composites add about a pixel a level.
+//
+// It fails when the drawn nets differ from the intended ones; on a run end that
+// touches nothing and is not a terminal point (a given point, a free
+// sub-circuit's entry, a terminal that the intended nets leave alone, or a
+// number mark); on a junction dot on no run; on symbol boxes that overlap or
+// leave the page; on wiring joined to no terminal; and on misused notes.
+//
+// A page: draw it on a RecordingCanvas of the page's size, then check it against
+// nets_from_wires(experiment.wire_list, drawn_terminals(recording)) with each
+// free sub-circuit given by its number and its entry (lead or point). An element
+// alone: name its entry, exit (and middle) points and write the nets its rows
+// describe in terms of those names.
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/node_texts.h"
+#include "model/records.h"
+#include "support/recording_canvas.h"
+
+namespace brelvane::test {
+
+inline constexpr int CONNECTION_TOLERANCE = 3;  // pixels
+
+using Net = std::set<std::string>;  // terminal ids and terminal point names
+using NetList = std::vector<Net>;
+
+// A named point where the drawing meets the outside, such as the entry and exit
+// of an element drawn alone.
+struct TerminalPoint {
+  std::string name;
+  int x = 0, y = 0;
+};
+
+// Free sub-circuit `number` drawn apart: entered by the lead of `terminal`, or,
+// when x is not negative, at the point (x, y) (the left end of its box at
+// mid-height, for one entered through a composite).
+struct FreeSubcircuitEntry {
+  int number = 0;
+  std::string terminal;
+  int x = -1, y = -1;
+};
+
+struct ConnectionExpectation {
+  NetList nets;  // the intended nets; every id in one net at most
+  std::vector<TerminalPoint> terminal_points;
+  std::vector<FreeSubcircuitEntry> free_subcircuits;
+};
+
+struct ConnectionResult {
+  std::vector<std::string> faults;  // one sentence each
+  NetList drawn_nets;               // sorted, as drawn
+  bool ok() const { return faults.empty(); }
+  std::string summary() const;  // faults and drawn nets, for a test's failure message
+};
+
+ConnectionResult check_connections(const Recording& recording, const ConnectionExpectation& expected);
+
+// The terminal ids of every lead drawn.
+std::set<std::string> drawn_terminals(const Recording& recording);
+
+// Intended nets of a page: the nodes (from the model's wires) with every id that
+// the drawing does not show dropped, empty nodes dropped, and each shown id that
+// no node holds as a net of its own. `to_drawn_id` turns a model id into the id
+// the diagram draws (identity when empty).
+NetList nets_from_nodes(const analysis::NodeList& nodes, const std::set<std::string>& shown,
+                        const std::function<std::string(std::string_view)>& to_drawn_id = {});
+// The same from the wires themselves.
+NetList nets_from_wires(const std::vector<model::WireRecord>& wires, const std::set<std::string>& shown,
+                        const std::function<std::string(std::string_view)>& to_drawn_id = {});
+
+}  // namespace brelvane::test
