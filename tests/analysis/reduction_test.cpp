@@ -402,6 +402,7 @@ struct RandomNetwork {
   std::mt19937& random;
   std::vector<Node> nodes;
   int parts = 0;
+  bool meters = false;  // every other part an ideal ammeter (the current meters' network)
 
   std::size_t node() {
     nodes.emplace_back();
@@ -412,7 +413,10 @@ struct RandomNetwork {
     nodes[u].push_back(name + (flip ? "∨" : "∧"));
     nodes[v].push_back(name + (flip ? "∧" : "∨"));
   }
-  std::string next_name(const std::string& prefix = "r") { return prefix + std::to_string(++parts); }
+  std::string next_name() {
+    ++parts;
+    return std::string(meters && parts % 2 ? "理想电流表" : "r").append(std::to_string(parts));
+  }
   // A ladder between u and v: series parts along the top, rungs to v.
   void ladder(std::size_t u, std::size_t v, int size) {
     std::size_t top = u;
@@ -498,9 +502,11 @@ TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
   int virtuals = 0, shorted = 0, open = 0;
   for (int round = 0; round < 400; ++round) {
     const bool large = round >= 392 && round % 4 != 3;  // six large rounds
-    const ReductionType type = round % 3 == 2 ? ReductionType::Ohmmeter : ReductionType::MainCircuit;
+    const ReductionType type = round % 7 == 6   ? ReductionType::CurrentMeters
+                               : round % 3 == 2 ? ReductionType::Ohmmeter
+                                                : ReductionType::MainCircuit;
     const std::string source = type == ReductionType::Ohmmeter ? "多用表1" : "电源1";
-    RandomNetwork net{random, {}, 0};
+    RandomNetwork net{random, {}, 0, type == ReductionType::CurrentMeters};
     const std::size_t p = net.node(), q = net.node();
     // Now and then the source shorted by a wire, or its other pole left open.
     net.part(source, p, round % 19 == 3 ? p : q);
@@ -533,7 +539,8 @@ TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
     const LoopOutcome fast = run_loop(nodes, type, parts, false, false, source + "∧", source + "∨");
     expect_same(fast, run_loop(nodes, type, parts, true, false, source + "∧", source + "∨"), true, what);
     // The pairwise search is slow on hundreds of parts: three large rounds only.
-    if (!large || round < 396)
+    // It knows no current meters' network.
+    if ((!large || round < 396) && type != ReductionType::CurrentMeters)
       expect_same(fast, run_loop(nodes, type, parts, true, true, source + "∧", source + "∨"), false, what + " literal");
     virtuals += static_cast<int>(fast.virtuals.size());
     shorted += fast.flags.shorted;
