@@ -144,6 +144,11 @@ class IndexedNetwork {
   int find_part(std::string_view part) const;
   int new_part(std::string name, bool recorded = true);
   double member_ohms(std::string_view part) const;
+  // member_ohms of a virtual component just recorded with this resistance.
+  double virtual_ohms(int part, double resistance) const {
+    if (computes_ && !components_->virtual_like_names()) return resistance;
+    return member_ohms(part_text_[static_cast<std::size_t>(part)]);
+  }
   double ohms(int id) const { return ohms_[static_cast<std::size_t>(id >> 1)]; }
   std::string id_text(int id) const {
     return part_text_[static_cast<std::size_t>(id >> 1)] + std::string(id & 1 ? MARK_NEGATIVE : MARK_POSITIVE);
@@ -491,7 +496,8 @@ int IndexedNetwork::reduce_series_chains() {
     for (std::size_t k = front.size(); k-- > 0;) add_member(front[k]);
     for (const int id : back) add_member(id);
     const int start = first, end = last ^ 1;
-    const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"));
+    const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"), false);
+    ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, sum);
     rename_id(start, 2 * part);
     if (end != start) rename_id(end, 2 * part + 1);
     result = 1;
@@ -552,7 +558,7 @@ int IndexedNetwork::reduce_parallel_groups() {
     // A group of shorts alone is a short.
     const double resistance = computes_ && sum > 0.0 ? 1.0 / sum : 0.0;
     add_virtual(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
-    ohms_[static_cast<std::size_t>(part)] = member_ohms(part_text_[static_cast<std::size_t>(part)]);
+    ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, resistance);
     result = 1;
   }
 }

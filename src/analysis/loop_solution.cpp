@@ -52,24 +52,31 @@ void for_each_item(std::string_view structure, char& op, F&& f) {
 
 namespace {
 
-// distribute_potentials, with the resistance of the named component when the
-// caller has just looked it up (a series member's).
+// A member's record (nullptr for a real part) and resistance, when the caller
+// has just looked them up (a series member's).
+struct KnownMember {
+  const VirtualComponent* record;
+  double resistance;
+};
+
+// distribute_potentials, with what the caller knows of the named component.
 void hand_down_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                           std::string_view name, double va, double vb, int circuit_id,
-                          std::vector<PartResult>& results, const double* known_resistance) {
-  const VirtualComponent* v = find_virtual_component(virtuals, name);
-  const double r = known_resistance ? *known_resistance
-                   : v             ? v->equivalent_resistance
-                                   : resistance_of_name(name, components, virtuals);
+                          std::vector<PartResult>& results, const KnownMember* known) {
+  const VirtualComponent* v = known ? known->record : find_virtual_component(virtuals, name);
+  const double r = known ? known->resistance
+                   : v   ? v->equivalent_resistance
+                         : resistance_of_name(name, components, virtuals);
   const double current = guarded_divide(va - vb, r);
   if (!v) {
     results.push_back({std::string(name), va, vb, current, circuit_id});
     return;
   }
   auto member = [](std::string_view item) { return part_view(item); };
-  auto positive = [](std::string_view item) { return mark_of(item) == model::MARK_POSITIVE; };
+  // Written by its "∧": the text ends in that character.
+  auto positive = [](std::string_view item) { return item.ends_with(model::MARK_POSITIVE); };
   // An item's member gets (near, far) when it is written by its "∧", else swapped.
-  auto hand_down = [&](std::string_view item, double near, double far, const double* known = nullptr) {
+  auto hand_down = [&](std::string_view item, double near, double far, const KnownMember* known = nullptr) {
     if (positive(item))
       hand_down_potentials(components, virtuals, member(item), near, far, circuit_id, results, known);
     else
@@ -84,8 +91,11 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
   } else if (v->structure.find('-') != std::string::npos) {
     double passed = 0.0;
     for_each_item(v->structure, op, [&](std::string_view item) {
-      const double rk = resistance_of_name(member(item), components, virtuals);
-      hand_down(item, va - current * passed, va - current * (passed + rk), &rk);
+      const std::string_view m = member(item);
+      const VirtualComponent* record = find_virtual_component(virtuals, m);
+      const KnownMember known{record, record ? record->equivalent_resistance : resistance_of_name(m, components, virtuals)};
+      const double rk = known.resistance;
+      hand_down(item, va - current * passed, va - current * (passed + rk), &known);
       passed += rk;
     });
   } else {

@@ -25,6 +25,8 @@ class ComponentIndex {
   static double part_resistance(const model::ComponentRecord& c, Part part);
   // The list position of the first component of a name; npos for none.
   std::size_t first_of(std::string_view name) const;
+  // Whether a component's name begins like a virtual component's.
+  bool virtual_like_names() const { return virtual_like_names_; }
 
  private:
 
