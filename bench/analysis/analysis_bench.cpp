@@ -1,11 +1,19 @@
-// Time of one analysis run on circuits of growing size, and of a slider drag.
+// Time of one analysis run on circuits of growing size, and of a slider drag;
+// beside them ngspice's operating point of the same ladders, where its shared
+// library is present, so that both are measured on one machine at one time.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/analyse.h"
 #include "model/component_types.h"
 #include "model/components.h"
+
+#ifdef BRELVANE_HAVE_NGSPICE
+#include <ngspice/sharedspice.h>
+#endif
 
 namespace {
 
@@ -53,6 +61,34 @@ model::Experiment ladder(int parts) {
   return e;
 }
 
+// A balanced series-parallel tree of `parts` resistors: halves alternately in
+// series and in parallel, level by level. Gives the tree's two end terminals.
+std::pair<std::string, std::string> tree(model::Experiment& e, int parts, int level, int& count) {
+  if (parts == 1) {
+    const std::string r = "电阻" + std::to_string(++count);
+    add(e, r, model::TYPE_RESISTOR, 10.0 + count % 90);
+    return {r + "∧", r + "∨"};
+  }
+  const auto first = tree(e, parts / 2, level + 1, count);
+  const auto second = tree(e, parts - parts / 2, level + 1, count);
+  if (level % 2 == 0) {
+    wire(e, first.second, second.first);
+    return {first.first, second.second};
+  }
+  wire(e, first.first, second.first);
+  wire(e, first.second, second.second);
+  return first;
+}
+
+model::Experiment series_parallel_tree(int parts) {
+  model::Experiment e = with_source();
+  int count = 0;
+  const auto [start, end] = tree(e, parts, 0, count);
+  wire(e, "电源1∧", start);
+  wire(e, end, "电源1∨");
+  return e;
+}
+
 // A bridge of five resistors whose arms are short ladders.
 model::Experiment bridge() {
   model::Experiment e = with_source();
@@ -77,16 +113,25 @@ model::Experiment bridge() {
   return e;
 }
 
-void BM_AnalyseLadder(benchmark::State& state) {
-  model::Experiment e = ladder(static_cast<int>(state.range(0)));
+void run_analysis(benchmark::State& state, model::Experiment e) {
   model::Services services;
   for (auto _ : state) {
     analysis::analyse_circuit(e, services);
     benchmark::DoNotOptimize(e.component_list.data());
   }
-  if (e.message_text != analysis::STATUS_SOLVED) state.SkipWithError("ladder not solved");
+  if (e.message_text != analysis::STATUS_SOLVED) state.SkipWithError("circuit not solved");
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AnalyseLadder)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalyseLadder(benchmark::State& state) { run_analysis(state, ladder(static_cast<int>(state.range(0)))); }
+BENCHMARK(BM_AnalyseLadder)
+    ->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AnalyseTree(benchmark::State& state) {
+  run_analysis(state, series_parallel_tree(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_AnalyseTree)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyseBridge(benchmark::State& state) {
   model::Experiment e = bridge();
@@ -108,5 +153,66 @@ void BM_SliderDrag(benchmark::State& state) {
   if (e.message_text != analysis::STATUS_SOLVED) state.SkipWithError("ladder not solved");
 }
 BENCHMARK(BM_SliderDrag)->Unit(benchmark::kMillisecond);
+
+#ifdef BRELVANE_HAVE_NGSPICE
+
+int quiet_text(char*, int, void*) { return 0; }
+int quiet_status(char*, int, void*) { return 0; }
+int quiet_exit(int, NG_BOOL, NG_BOOL, int, void*) { return 0; }
+
+// The same ladder as a netlist: the source with its internal resistance, the
+// rheostat's half in use, then the resistors (the idle half has no circuit).
+std::vector<std::string> spice_ladder(int parts) {
+  std::vector<std::string> lines = {"ladder", "v1 p 0 dc 6", "rint p n0 0.5", "rrh n0 t0 50"};
+  int top = 0;
+  auto node = [](int n) { return n == 0 ? std::string("t0") : std::string("t").append(std::to_string(n)); };
+  for (int i = 1; i < parts; ++i) {
+    std::string line = std::string("r").append(std::to_string(i)).append(" ").append(node(top)).append(" ");
+    line.append(i % 2 == 1 ? std::string("0") : node(i)).append(" ").append(std::to_string(10.0 + i));
+    lines.push_back(std::move(line));
+    if (i % 2 == 0) top = i;
+  }
+  // The closing wire ties the last series part's end to the return rail.
+  lines.push_back(std::string("vclose ").append(node(top)).append(" 0 dc 0"));
+  lines.push_back(".end");
+  return lines;
+}
+
+// ngspice's operating point of the loaded ladder, the circuit read in once.
+void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
+  static const bool ready = ngSpice_Init(quiet_text, quiet_status, quiet_exit, nullptr, nullptr, nullptr, nullptr) == 0;
+  if (!ready) {
+    state.SkipWithError("ngspice did not start");
+    return;
+  }
+  std::vector<std::string> lines = spice_ladder(static_cast<int>(state.range(0)));
+  std::vector<char*> circuit;
+  for (std::string& line : lines) circuit.push_back(line.data());
+  circuit.push_back(nullptr);
+  ngSpice_Command(const_cast<char*>("remcirc"));
+  ngSpice_Circ(circuit.data());
+  char op[] = "op";
+  char destroy[] = "destroy all";
+  for (auto _ : state) {
+    ngSpice_Command(op);
+    // Every run leaves a plot of results behind, and later runs slow down as
+    // they pile up: each run starts from none, the clearing left out of the time.
+    state.PauseTiming();
+    ngSpice_Command(destroy);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NgspiceOperatingPointLadder)
+    ->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)
+    ->Unit(benchmark::kMicrosecond);
+
+#else
+
+void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
+  state.SkipWithError("built without ngspice's shared library (libngspice0-dev): no comparison");
+}
+BENCHMARK(BM_NgspiceOperatingPointLadder)->Arg(200);
+
+#endif
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The full redraw of a busy experiment: 100 components of every kind with their
 // labels, 200 wires and the multimeter on a 1,280 x 800 canvas. It must stay
-// well under one 60 Hz frame (16.7 ms).
+// well under one 60 Hz frame (16.7 ms). Beside it, a rheostat's slider dragged
+// on a 200-part ladder, each pointer move analysing the circuit and redrawing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "analysis/analyse.h"
+#include "interaction/canvas_events.h"
 #include "model/component_types.h"
 #include "model/components.h"
 #include "platform/image_canvas.h"
@@ -108,6 +111,107 @@ void BM_MotorTick(benchmark::State& state) {
   for (auto _ : state) view::on_motor_timer_tick(e, layers, pictures);
 }
 BENCHMARK(BM_MotorTick)->Unit(benchmark::kMillisecond);
+
+// The slider drag: the pointer path of the canvas (move -> slider -> analysis),
+// and the analysis ending in the redraw of the three layers, as the window does.
+struct DragServices : model::Services {
+  model::Experiment* experiment = nullptr;
+  const view::Layers* layers = nullptr;
+  const view::PictureSet* pictures = nullptr;
+  void analyse_circuit() override { analysis::analyse_circuit(*experiment, *this); }
+  void redraw_experiment(int compose_texts) override {
+    view::redraw_experiment(*experiment, *this, *layers, *pictures, compose_texts);
+  }
+};
+
+struct NullUi : interaction::CanvasUi {
+  void set_canvas_pointer(interaction::Pointer) override {}
+  void set_colour_bar_pointer(interaction::Pointer) override {}
+  void check_only_button(std::string_view) override {}
+  bool is_button_checked(std::string_view) const override { return false; }
+  void set_wire_label_colour(std::uint32_t) override {}
+  void focus_component_canvas() override {}
+  std::string hint_text() const override { return {}; }
+  void set_pole_box_enabled(bool) override {}
+  void set_pole_box_text(const std::string&) override {}
+  void draw_new_component(const model::ComponentRecord&, const std::string&, int, int) override {}
+  void draw_meter_afresh(const model::ComponentRecord&) override {}
+  void draw_source_afresh(const model::ComponentRecord&, int, int) override {}
+  void draw_wire_segment(int, int, int, int, std::uint32_t, int) override {}
+};
+
+// The 200-part ladder of the analysis benchmark, laid out on the bench: the
+// source, a rheostat, then resistors in rows; every wire a straight run between
+// its two components.
+model::Experiment placed_ladder(int parts) {
+  model::Experiment e;
+  e.labels_shown = true;
+  auto place = [&](const std::string& name, std::string_view type, double ohms, int state) {
+    const int k = static_cast<int>(e.component_list.size());
+    model::ComponentRecord c = model::make_component(type, 20 + (k % 20) * 62, 20 + (k / 20) * 70);
+    c.name = name;
+    c.resistance = ohms;
+    c.state = state;
+    c.rated_voltage = 1e6;
+    e.component_list.push_back(c);
+  };
+  // A terminal's place: its component's, found by the id less its mark (and side).
+  auto position = [&](const std::string& id) {
+    std::string_view name(id);
+    name.remove_suffix(model::MARK_POSITIVE.size());
+    if (name.ends_with(model::SIDE_LEFT) || name.ends_with(model::SIDE_RIGHT)) name.remove_suffix(model::SIDE_LEFT.size());
+    for (const model::ComponentRecord& c : e.component_list)
+      if (c.name == name) return model::PointRecord{c.x + 20, c.y + 30};
+    return model::PointRecord{0, 0};
+  };
+  auto wire = [&](const std::string& a, const std::string& b) {
+    e.wire_list.push_back({a, b, {position(a), position(b)}, 0x0000FFu});
+  };
+  place("电源1", model::TYPE_SOURCE, 0.5, 0);
+  e.source_emf = 6;
+  e.source_internal_resistance = 0.5;
+  place("变阻器1", model::TYPE_RHEOSTAT, 100, 50);
+  wire("电源1∧", "变阻器1左∧");
+  std::string top = "变阻器1左∨";
+  for (int i = 1; i < parts; ++i) {
+    const std::string r = "电阻" + std::to_string(i);
+    place(r, model::TYPE_RESISTOR, 10.0 + i, 0);
+    wire(top, r + "∧");
+    if (i % 2 == 1)
+      wire(r + "∨", "电源1∨");
+    else
+      top = r + "∨";
+  }
+  wire(top, "电源1∨");
+  return e;
+}
+
+void BM_SliderDragLadder200(benchmark::State& state) {
+  platform::ImageCanvas wires(1280, 800), components(1280, 800), display(1280, 800);
+  const view::Layers layers{wires, components, display};
+  const view::PictureSet pictures = grey_pictures();
+  model::Experiment e = placed_ladder(200);
+  DragServices services;
+  services.experiment = &e;
+  services.layers = &layers;
+  services.pictures = &pictures;
+  NullUi ui;
+  interaction::PointerState pointer;
+  interaction::CanvasContext context{e, services, ui, pointer};
+  // The slider grabbed at its middle.
+  e.selected_component_index = 2;
+  pointer.left_button_down = true;
+  pointer.slider_drag_active = true;
+  pointer.slider_position_at_grab = 50;
+  pointer.drag_press_x = 600;
+  int move = 0;
+  for (auto _ : state) {
+    interaction::on_mouse_move(context, 600 + (move % 90) - 45, 100);
+    ++move;
+  }
+  if (e.message_text != analysis::STATUS_SOLVED) state.SkipWithError("ladder not solved");
+}
+BENCHMARK(BM_SliderDragLadder200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

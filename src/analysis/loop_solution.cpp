@@ -25,40 +25,89 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
   return s;
 }
 
-void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
-                           std::string_view name, double va, double vb, int circuit_id,
-                           std::vector<PartResult>& results) {
-  const VirtualComponent* v = find_virtual_component(virtuals, name);
-  const double r = v ? v->equivalent_resistance : resistance_of_name(name, components, virtuals);
+namespace {
+
+// Calls f with each piece of a structure text at its operator, as structure_items
+// gives them, without copying them (potentials are handed down through every
+// virtual component of a run).
+template <class F>
+void for_each_item(std::string_view structure, char& op, F&& f) {
+  op = 0;
+  for (const char c : {'|', '-', '#'})
+    if (structure.find(c) != std::string_view::npos) {
+      op = c;
+      break;
+    }
+  if (op == 0) return;
+  std::size_t start = 0;
+  while (start < structure.size()) {
+    std::size_t at = structure.find(op, start);
+    if (at == std::string_view::npos) at = structure.size();
+    f(structure.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A member's record (nullptr for a real part) and resistance, when the caller
+// has just looked them up (a series member's).
+struct KnownMember {
+  const VirtualComponent* record;
+  double resistance;
+};
+
+// distribute_potentials, with what the caller knows of the named component.
+void hand_down_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
+                          std::string_view name, double va, double vb, int circuit_id,
+                          std::vector<PartResult>& results, const KnownMember* known) {
+  const VirtualComponent* v = known ? known->record : find_virtual_component(virtuals, name);
+  const double r = known ? known->resistance
+                   : v   ? v->equivalent_resistance
+                         : resistance_of_name(name, components, virtuals);
   const double current = guarded_divide(va - vb, r);
   if (!v) {
     results.push_back({std::string(name), va, vb, current, circuit_id});
     return;
   }
-  char op = 0;
-  const std::vector<std::string> items = structure_items(v->structure, &op);
-  auto member = [](const std::string& item) { return part_name_of(item); };
-  auto positive = [](const std::string& item) { return mark_of(item) == model::MARK_POSITIVE; };
+  auto member = [](std::string_view item) { return part_view(item); };
+  // Written by its "∧": the text ends in that character.
+  auto positive = [](std::string_view item) { return item.ends_with(model::MARK_POSITIVE); };
   // An item's member gets (near, far) when it is written by its "∧", else swapped.
-  auto hand_down = [&](const std::string& item, double near, double far) {
+  auto hand_down = [&](std::string_view item, double near, double far, const KnownMember* known = nullptr) {
     if (positive(item))
-      distribute_potentials(components, virtuals, member(item), near, far, circuit_id, results);
+      hand_down_potentials(components, virtuals, member(item), near, far, circuit_id, results, known);
     else
-      distribute_potentials(components, virtuals, member(item), far, near, circuit_id, results);
+      hand_down_potentials(components, virtuals, member(item), far, near, circuit_id, results, known);
   };
 
-  if (op == '|') {
-    for (const std::string& item : items) hand_down(item, va, vb);
-  } else if (op == '-') {
+  // The record stays in place while its members are handed down (the list is not
+  // changed here), so its structure is read in place.
+  char op = 0;
+  if (v->structure.find('|') != std::string::npos) {
+    for_each_item(v->structure, op, [&](std::string_view item) { hand_down(item, va, vb); });
+  } else if (v->structure.find('-') != std::string::npos) {
     double passed = 0.0;
-    for (const std::string& item : items) {
-      const double rk = resistance_of_name(member(item), components, virtuals);
-      hand_down(item, va - current * passed, va - current * (passed + rk));
+    for_each_item(v->structure, op, [&](std::string_view item) {
+      const std::string_view m = member(item);
+      const VirtualComponent* record = find_virtual_component(virtuals, m);
+      const KnownMember known{record, record ? record->equivalent_resistance : resistance_of_name(m, components, virtuals)};
+      const double rk = known.resistance;
+      hand_down(item, va - current * passed, va - current * (passed + rk), &known);
       passed += rk;
-    }
-  } else if (op == '#' && items.size() == 5) {
+    });
+  } else {
+    std::string_view items[5];
+    std::size_t count = 0;
+    for_each_item(v->structure, op, [&](std::string_view item) {
+      if (count < 5) items[count] = item;
+      ++count;
+    });
+    if (op != '#' || count != 5) return;
     double rs[5];
-    for (int i = 0; i < 5; ++i) rs[i] = resistance_of_name(member(items[static_cast<std::size_t>(i)]), components, virtuals);
+    for (int i = 0; i < 5; ++i) rs[i] = resistance_of_name(member(items[i]), components, virtuals);
     BridgeVoltages u;
     solve_bridge_network(rs[0], rs[1], rs[2], rs[3], rs[4], va - vb, u);
     const double v_a = va - u.u1;
@@ -69,6 +118,14 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
     hand_down(items[3], va, v_b);
     hand_down(items[4], v_b, vb);
   }
+}
+
+}  // namespace
+
+void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
+                           std::string_view name, double va, double vb, int circuit_id,
+                           std::vector<PartResult>& results) {
+  hand_down_potentials(components, virtuals, name, va, vb, circuit_id, results, nullptr);
 }
 
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

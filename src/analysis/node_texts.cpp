@@ -1,7 +1,8 @@
 #include "analysis/node_texts.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 #include "core/text.h"
@@ -90,29 +91,104 @@ void merge_join_into_nodes(const std::string& a, const std::string& b, NodeList&
   }
 }
 
+namespace {
+
+// Node positions by id in an open-addressed table. A key is a view that must
+// outlive the table: into the wire list, or into a copy of the first ids.
+class IdNodes {
+ public:
+  explicit IdNodes(std::size_t expected) {
+    bits_ = 6;
+    while ((std::size_t{1} << bits_) < 2 * expected) ++bits_;
+    slots_.assign(std::size_t{1} << bits_, Slot{});
+  }
+  // The node of an id, or none.
+  std::size_t* find(std::string_view key) {
+    Slot& slot = slots_[probe(key)];
+    return slot.used ? &slot.node : nullptr;
+  }
+  // Adds an id that is not there yet.
+  void add(std::string_view key, std::size_t node) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    slots_[probe(key)] = Slot{key, node, true};
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    std::string_view key;
+    std::size_t node = 0;
+    bool used = false;
+  };
+  // The top bits of a product, into which every byte of the key is mixed.
+  std::size_t hash(std::string_view key) const {
+    std::uint64_t head = 0, tail = 0;
+    if (key.size() >= 8) {
+      std::memcpy(&head, key.data(), 8);
+      std::memcpy(&tail, key.data() + key.size() - 8, 8);
+    } else {
+      std::memcpy(&head, key.data(), key.size());
+    }
+    // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
+    // bytes do not cancel.
+    std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return static_cast<std::size_t>((h * 0x165667B19E3779F9ull) >> (64 - bits_));
+  }
+  std::size_t probe(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash(key) & mask;
+    while (slots_[at].used && slots_[at].key != key) at = (at + 1) & mask;
+    return at;
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    ++bits_;
+    slots_.assign(2 * old.size(), Slot{});
+    for (const Slot& slot : old)
+      if (slot.used) slots_[probe(slot.key)] = slot;
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  int bits_ = 6;
+};
+
+}  // namespace
+
 void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeList& nodes) {
   // While every id stands in one node at most (as the analysis builds its lists),
   // an index from id to node finds the nodes. Joined nodes are dropped at the end,
   // which leaves the same order as dropping them at once.
-  std::unordered_map<std::string, std::size_t> where;
-  where.reserve(2 * (nodes.size() + wires.size()));
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (const std::string& id : nodes[i])
-      if (!id.empty() && !where.emplace(id, i).second) {
-        for (const model::WireRecord& wire : wires)
-          merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
-        return;
+  std::vector<std::string> first_ids;  // stable keys for the ids already in nodes
+  for (const Node& node : nodes)
+    for (const std::string& id : node)
+      if (!id.empty()) first_ids.push_back(id);
+  IdNodes where(first_ids.size() + 2 * wires.size());
+  {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      for (const std::string& id : nodes[i]) {
+        if (id.empty()) continue;
+        const std::string& key = first_ids[k++];
+        if (where.find(key)) {
+          for (const model::WireRecord& wire : wires)
+            merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
+          return;
+        }
+        where.add(key, i);
       }
+  }
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
   std::vector<bool> dropped(nodes.size(), false);
   auto find = [&](const std::string& id) {
     if (id.empty()) return NONE;
-    const auto at = where.find(id);
-    return at == where.end() ? NONE : at->second;
+    const std::size_t* at = where.find(id);
+    return at ? *at : NONE;
   };
-  auto add_to = [&](std::size_t n, const std::string& id) {
+  // An id from a wire, new to the nodes.
+  auto add_new = [&](std::size_t n, const std::string& id) {
     nodes[n].push_back(id);
-    if (!id.empty()) where[id] = n;
+    if (!id.empty()) where.add(id, n);
   };
   for (const model::WireRecord& wire : wires) {
     const std::string& a = wire.start_terminal;
@@ -121,15 +197,19 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
     if (na == NONE && nb == NONE) {
       nodes.emplace_back();
       dropped.push_back(false);
-      add_to(nodes.size() - 1, a);
-      if (a != b) add_to(nodes.size() - 1, b);
+      add_new(nodes.size() - 1, a);
+      if (a != b) add_new(nodes.size() - 1, b);
     } else if (nb == NONE) {
-      add_to(na, b);
+      add_new(na, b);
     } else if (na == NONE) {
-      add_to(nb, a);
+      add_new(nb, a);
     } else if (na != nb) {
       const std::size_t low = std::min(na, nb), high = std::max(na, nb);
-      for (const std::string& id : nodes[high]) add_to(low, id);
+      Node& into = nodes[low];
+      for (std::string& id : nodes[high]) {
+        if (!id.empty()) *where.find(id) = low;
+        into.push_back(std::move(id));
+      }
       nodes[high].clear();
       dropped[high] = true;
     }

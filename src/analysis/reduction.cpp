@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "analysis/indexed_reduction.h"
 #include "core/text.h"
 #include "model/component_types.h"
 
@@ -14,11 +15,11 @@ namespace brelvane::analysis {
 
 namespace {
 
-using model::MARK_NEGATIVE;
-using model::MARK_POSITIVE;
-
 constexpr std::string_view DIAGRAM_SOURCE = "拟电源1";
-constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
+
+}  // namespace
+
+namespace detail {
 
 // The part name that the type never folds into a virtual component.
 std::string_view protected_name(ReductionType type) {
@@ -31,15 +32,29 @@ std::string_view protected_name(ReductionType type) {
   return {};
 }
 
-bool computes_resistance(ReductionType type) {
-  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
-}
-
 // Whether a part may become a member of a series chain or a dangling removal.
 bool part_eligible(std::string_view part, const ReductionContext& c) {
   if (c.type == ReductionType::CurrentMeters) return is_meter_path(part, c.current_range_flag);
   return part != protected_name(c.type);
 }
+
+bool computes_resistance(ReductionType type) {
+  return type == ReductionType::MainCircuit || type == ReductionType::Ohmmeter;
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::add_virtual;
+using detail::computes_resistance;
+using detail::part_eligible;
+using detail::protected_name;
+
+using model::MARK_NEGATIVE;
+using model::MARK_POSITIVE;
+
+constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
 
 // Whether an id may become a member of a parallel group.
 bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
@@ -79,8 +94,12 @@ std::uint64_t short_key_hash(std::string_view key) {
   } else {
     std::memcpy(&head, key.data(), key.size());
   }
-  // Multiplying moves every byte into the high bits, which the table uses.
-  return (head ^ ((tail << 32) | (tail >> 32)) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
+  // bytes do not cancel; the last multiplication moves every byte into the high
+  // bits, which the table uses.
+  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return h * 0x165667B19E3779F9ull;
 }
 
 // Ids with a mark grouped by part name in a small open-addressed table, so that
@@ -150,14 +169,23 @@ double structure_resistance(const std::string& structure, const ReductionContext
                                               structure);
 }
 
-// Appends a new virtual component and gives its name.
+}  // namespace
+
+namespace detail {
+
 std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,
                         std::string_view kind) {
+  const double resistance = structure_resistance(structure, c);
+  return add_virtual(c, std::move(structure), resistance, width, height, kind);
+}
+
+std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind) {
   int& counter = *c.virtual_component_counter;
   ++counter;
   VirtualComponent v;
   v.name = std::string(VIRTUAL_PREFIX) + std::to_string(counter);
-  v.equivalent_resistance = structure_resistance(structure, c);
+  v.equivalent_resistance = resistance;
   v.structure = std::move(structure);
   if (c.type == ReductionType::Diagram) {
     v.layout_width = width;
@@ -167,6 +195,10 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
   c.virtual_components->push_back(std::move(v));
   return c.virtual_components->back().name;
 }
+
+}  // namespace detail
+
+namespace {
 
 std::string plus(std::string_view a, std::string_view b) {
   std::string s(a);
@@ -604,6 +636,9 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
 
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative) {
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, context, positive, negative))
+    return *indexed;
+  // The same loop rule by rule, for what the indexes do not cover.
   LoopReduction result;
   while (true) {
     int changed = RULE_UNCHANGED;

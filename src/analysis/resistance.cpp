@@ -1,6 +1,8 @@
 #include "analysis/resistance.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/real.h"
@@ -33,22 +35,57 @@ double bridge_quotient(double num, double den) {
 
 }  // namespace
 
+namespace {
+
+std::size_t name_hash(std::string_view key, int bits) {
+  std::uint64_t head = 0, tail = 0;
+  if (key.size() >= 8) {
+    std::memcpy(&head, key.data(), 8);
+    std::memcpy(&tail, key.data() + key.size() - 8, 8);
+  } else {
+    std::memcpy(&head, key.data(), key.size());
+  }
+  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return static_cast<std::size_t>((h * 0x165667B19E3779F9ull) >> (64 - bits));
+}
+
+}  // namespace
+
 ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&components) {
-  first_.reserve(components.size());
-  for (std::size_t i = 0; i < components.size(); ++i) first_.emplace(components[i].name, i);
+  bits_ = 4;
+  while ((std::size_t{1} << bits_) < 2 * components.size()) ++bits_;
+  slots_.assign(std::size_t{1} << bits_, Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const std::string_view name = components[i].name;
+    std::size_t at = name_hash(name, bits_);
+    while (slots_[at].used && slots_[at].name != name) at = (at + 1) & mask;
+    if (!slots_[at].used) slots_[at] = Slot{name, i, true};  // the first of a name stays
+    if (name.starts_with(VIRTUAL_PREFIX)) virtual_like_names_ = true;
+  }
+}
+
+std::size_t ComponentIndex::first_of(std::string_view name) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = name_hash(name, bits_);; at = (at + 1) & mask) {
+    if (!slots_[at].used) return std::string_view::npos;
+    if (slots_[at].name == name) return slots_[at].index;
+  }
 }
 
 const model::ComponentRecord* ComponentIndex::find(std::string_view name, Part& part) const {
+  if (!virtual_like_names_ && name.starts_with(VIRTUAL_PREFIX)) return nullptr;
   std::size_t best = list_->size();
-  if (const auto whole = first_.find(name); whole != first_.end()) {
-    best = whole->second;
+  if (const std::size_t whole = first_of(name); whole != std::string_view::npos) {
+    best = whole;
     part = Part::Whole;
   }
   for (const auto& [side, which] : {std::pair{model::SIDE_LEFT, Part::Left}, std::pair{model::SIDE_RIGHT, Part::Right}}) {
     if (!name.ends_with(side)) continue;
-    const auto half = first_.find(name.substr(0, name.size() - side.size()));
-    if (half != first_.end() && half->second < best) {
-      best = half->second;
+    const std::size_t half = first_of(name.substr(0, name.size() - side.size()));
+    if (half != std::string_view::npos && half < best) {
+      best = half;
       part = which;
     }
   }

@@ -23,10 +23,26 @@ class ComponentIndex {
   const model::ComponentRecord* find(std::string_view name, Part& part) const;
   // The resistance of that part, by the slider for a half.
   static double part_resistance(const model::ComponentRecord& c, Part part);
+  // The list position of the first component of a name; npos for none.
+  std::size_t first_of(std::string_view name) const;
+  // Whether a component's name begins like a virtual component's.
+  bool virtual_like_names() const { return virtual_like_names_; }
 
  private:
+
   const ComponentList* list_;
-  std::unordered_map<std::string_view, std::size_t> first_;
+  // Open-addressed by name (views into the list): every analysis step looks
+  // names up here.
+  struct Slot {
+    std::string_view name;
+    std::size_t index = 0;
+    bool used = false;
+  };
+  std::vector<Slot> slots_;
+  int bits_ = 0;
+  // Whether a component's name begins like a virtual component's; virtual names
+  // are looked up here too, and mostly find nothing.
+  bool virtual_like_names_ = false;
 };
 
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a

@@ -1,7 +1,6 @@
 #include "analysis/results.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "core/real.h"
 #include "model/component_states.h"
@@ -45,20 +44,20 @@ void apply_results_to_parts(model::Experiment& experiment, const std::vector<Par
   // for every record (a large circuit has hundreds of both).
   std::vector<model::ComponentRecord>& components = experiment.component_list;
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-  std::unordered_map<std::string_view, std::size_t> first_of_name;
+  const ComponentIndex index(components);
   std::vector<std::size_t> next_of_name(components.size(), NONE);
-  first_of_name.reserve(components.size());
-  for (std::size_t i = components.size(); i-- > 0;) {
-    auto [at, added] = first_of_name.try_emplace(components[i].name, i);
-    if (!added) {
-      next_of_name[i] = at->second;
-      at->second = i;
+  {
+    std::vector<std::size_t> latest(components.size(), NONE);  // per first of a name
+    for (std::size_t i = components.size(); i-- > 0;) {
+      const std::size_t first = index.first_of(components[i].name);
+      next_of_name[i] = latest[first];
+      latest[first] = i;
     }
   }
   for (const PartResult& r : results) {
-    const auto found = first_of_name.find(r.name);
-    if (found == first_of_name.end()) continue;
-    for (std::size_t i = found->second; i != NONE; i = next_of_name[i]) {
+    const std::size_t first = index.first_of(r.name);
+    if (first == std::string_view::npos) continue;
+    for (std::size_t i = first; i != NONE; i = next_of_name[i]) {
       model::ComponentRecord& c = components[i];
       c.in_circuit = 1;
       show_result(experiment, c, r.potential_start, r.potential_end, r.current);

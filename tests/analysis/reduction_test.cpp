@@ -370,5 +370,186 @@ TEST(Reduction, IndexedParallelRuleAgreesWithThePairwiseOne) {
   EXPECT_GT(groups, 300);
 }
 
+// The reduction loop rule by rule, every rule over the whole list each time, as
+// first written; `literal` takes the pairwise parallel search.
+LoopReduction stepwise_loop(NodeList& nodes, const ReductionContext& c, const std::string& positive,
+                            const std::string& negative, bool literal) {
+  LoopReduction result;
+  while (true) {
+    int changed = 0;
+    if (remove_shorted_parts(nodes, c, changed) == 1) {
+      result.shorted = true;
+      return result;
+    }
+    if (reduce_series_chains(nodes, c)) changed = 1;
+    if (literal ? literal_parallel_groups(nodes, *c.virtual_components, *c.virtual_component_counter, c.type)
+                : reduce_parallel_groups(nodes, c))
+      changed = 1;
+    if (!changed && reduce_bridge_network(nodes, c)) changed = 1;
+    if (!changed) {
+      std::vector<FreeSubcircuit> discarded;
+      if (prune_dangling_parts(nodes, c, discarded)) changed = 1;
+    }
+    for (const Node& node : nodes)
+      if (node.size() == 1 && (node[0] == positive || node[0] == negative)) result.open = true;
+    if (result.open || !changed) return result;
+  }
+}
+
+// Random networks for the loop: parts between numbered nodes, then both the
+// nodes and the ids in each node shuffled.
+struct RandomNetwork {
+  std::mt19937& random;
+  std::vector<Node> nodes;
+  int parts = 0;
+  bool meters = false;  // every other part an ideal ammeter (the current meters' network)
+
+  std::size_t node() {
+    nodes.emplace_back();
+    return nodes.size() - 1;
+  }
+  void part(const std::string& name, std::size_t u, std::size_t v) {
+    const bool flip = random() % 2;
+    nodes[u].push_back(name + (flip ? "∨" : "∧"));
+    nodes[v].push_back(name + (flip ? "∧" : "∨"));
+  }
+  std::string next_name() {
+    ++parts;
+    return std::string(meters && parts % 2 ? "理想电流表" : "r").append(std::to_string(parts));
+  }
+  // A ladder between u and v: series parts along the top, rungs to v.
+  void ladder(std::size_t u, std::size_t v, int size) {
+    std::size_t top = u;
+    for (int k = 0; k < size; ++k) {
+      if (random() % 2) {
+        part(next_name(), top, v);
+      } else {
+        const std::size_t next = node();
+        part(next_name(), top, next);
+        top = next;
+      }
+    }
+    part(next_name(), top, v);
+  }
+  // Parts side by side between u and v, some of them short series chains.
+  void wide_group(std::size_t u, std::size_t v, int size) {
+    for (int k = 0; k < size; ++k) {
+      if (random() % 4) {
+        part(next_name(), u, v);
+      } else {
+        const std::size_t mid = node();
+        part(next_name(), u, mid);
+        part(next_name(), mid, v);
+      }
+    }
+  }
+  // A few parts anywhere: shorts, dangling ends, bridges and loops.
+  void scatter(int count) {
+    for (int k = 0; k < count; ++k) {
+      const auto u = random() % nodes.size();
+      const auto v = random() % 5 == 0 ? node() : random() % nodes.size();
+      part(next_name(), u, v);
+    }
+  }
+  NodeList shuffled() {
+    for (Node& n : nodes) std::shuffle(n.begin(), n.end(), random);
+    NodeList list(nodes.begin(), nodes.end());
+    std::shuffle(list.begin(), list.end(), random);
+    return list;
+  }
+};
+
+struct LoopOutcome {
+  LoopReduction flags;
+  Texts texts;
+  VirtualComponentList virtuals;
+  int counter = 0;
+};
+
+LoopOutcome run_loop(NodeList nodes, ReductionType type, const Reducer& parts, bool stepwise, bool literal,
+                     const std::string& positive, const std::string& negative) {
+  LoopOutcome out;
+  const ComponentIndex index(parts.components);
+  const ReductionContext c = make_reduction_context(type, false, &index, out.virtuals, out.counter);
+  out.flags = stepwise ? stepwise_loop(nodes, c, positive, negative, literal)
+                       : reduce_driven_circuit(nodes, c, positive, negative);
+  out.texts = node_texts(nodes);
+  return out;
+}
+
+void expect_same(const LoopOutcome& fast, const LoopOutcome& reference, bool resistances, const std::string& what) {
+  EXPECT_EQ(fast.flags.shorted, reference.flags.shorted) << what;
+  EXPECT_EQ(fast.flags.open, reference.flags.open) << what;
+  EXPECT_EQ(fast.texts, reference.texts) << what;
+  EXPECT_EQ(fast.counter, reference.counter) << what;
+  ASSERT_EQ(fast.virtuals.size(), reference.virtuals.size()) << what;
+  for (std::size_t k = 0; k < fast.virtuals.size(); ++k) {
+    EXPECT_EQ(fast.virtuals[k].name, reference.virtuals[k].name) << what;
+    EXPECT_EQ(fast.virtuals[k].structure, reference.virtuals[k].structure) << what;
+    EXPECT_EQ(fast.virtuals[k].kind, reference.virtuals[k].kind) << what;
+    if (resistances) {
+      EXPECT_EQ(fast.virtuals[k].equivalent_resistance, reference.virtuals[k].equivalent_resistance) << what;
+    }
+  }
+}
+
+// The loop through its indexes against the rules one by one: the same steps in
+// the same order, whatever the network (small random ones, where the pairwise
+// parallel search is the reference too, and a few ladders and wide parallel
+// groups of hundreds of parts).
+TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
+  std::mt19937 random(24);
+  int virtuals = 0, shorted = 0, open = 0;
+  for (int round = 0; round < 400; ++round) {
+    const bool large = round >= 392 && round % 4 != 3;  // six large rounds
+    const ReductionType type = round % 7 == 6   ? ReductionType::CurrentMeters
+                               : round % 3 == 2 ? ReductionType::Ohmmeter
+                                                : ReductionType::MainCircuit;
+    const std::string source = type == ReductionType::Ohmmeter ? "多用表1" : "电源1";
+    RandomNetwork net{random, {}, 0, type == ReductionType::CurrentMeters};
+    const std::size_t p = net.node(), q = net.node();
+    // Now and then the source shorted by a wire, or its other pole left open.
+    net.part(source, p, round % 19 == 3 ? p : q);
+    const std::size_t far = round % 10 == 4 ? net.node() : q;
+    // 100 to 400 parts in a large round; the ladder checked pairwise too, up to 150.
+    const int size = !large ? 1 + static_cast<int>(random() % 8)
+                            : 100 + static_cast<int>(random() % (round == 392 ? 51 : 301));
+    switch (round % 4) {
+      case 0: net.ladder(p, far, size); break;
+      case 1: net.wide_group(p, far, size); break;
+      case 2: {  // a ladder whose rungs are wide groups
+        const std::size_t mid = net.node();
+        net.ladder(p, mid, size / 2 + 1);
+        net.wide_group(mid, far, size / 2 + 1);
+        break;
+      }
+      default: net.scatter(3 + size); break;
+    }
+    if (!large) net.scatter(static_cast<int>(random() % 3));
+    // Now and then what the indexes leave to the rules: an empty item, an id
+    // without a mark. (An id twice can make the parallel rule find its group
+    // again and again, with the rules one by one as well; the analysis never
+    // builds one.)
+    if (round % 37 == 5) net.nodes[random() % net.nodes.size()].push_back("x");
+    if (round % 41 == 7) net.nodes[random() % net.nodes.size()].push_back("");
+    const NodeList nodes = net.shuffled();
+    Reducer parts(type, {});
+    for (int k = 1; k <= net.parts; ++k) parts.resistor("r" + std::to_string(k), k % 9 == 0 ? 0.0 : 1.0 + k % 7);
+    const std::string what = "round " + std::to_string(round);
+    const LoopOutcome fast = run_loop(nodes, type, parts, false, false, source + "∧", source + "∨");
+    expect_same(fast, run_loop(nodes, type, parts, true, false, source + "∧", source + "∨"), true, what);
+    // The pairwise search is slow on hundreds of parts: three large rounds only.
+    // It knows no current meters' network.
+    if ((!large || round < 396) && type != ReductionType::CurrentMeters)
+      expect_same(fast, run_loop(nodes, type, parts, true, true, source + "∧", source + "∨"), false, what + " literal");
+    virtuals += static_cast<int>(fast.virtuals.size());
+    shorted += fast.flags.shorted;
+    open += fast.flags.open;
+  }
+  EXPECT_GT(virtuals, 1000);
+  EXPECT_GT(shorted, 10);
+  EXPECT_GT(open, 30);
+}
+
 }  // namespace
 }  // namespace brelvane::analysis
