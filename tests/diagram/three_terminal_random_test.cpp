@@ -231,6 +231,16 @@ std::string wiring(const model::Experiment& e) {
   return out.str();
 }
 
+// What the reduction made: composites, and the free sub-circuits with their anchors.
+std::string reduction(const DiagramPage& page) {
+  std::ostringstream out;
+  for (const analysis::VirtualComponent& v : page.composites) out << "  " << v.name << " " << v.structure << " " << v.kind << "\n";
+  for (std::size_t i = 0; i < page.free_circuits.size(); ++i)
+    out << "  free " << i + 1 << " " << page.free_circuits[i].name << " at "
+        << (i < page.anchors.size() ? analysis::node_text(page.anchors[i]) : std::string("-")) << "\n";
+  return out.str();
+}
+
 // The letters of this family, in the renderer's order.
 const std::vector<std::string> LETTERS = {"┾",  "╆", "┿", "╁", "╉", "╀", "╂", "≡",
                                           "\\", "/", "∴", "∵", "$", "!", "^", "~"};
@@ -278,7 +288,8 @@ TEST(ThreeTerminalRandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
     ASSERT_EQ(page.result, 0) << "seed " << seed << " refused:\n" << wiring(experiment);
     test::RecordingCanvas canvas(page.width, page.height);
     const test::ConnectionResult result = check_three_terminal_page(experiment, page, canvas);
-    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "wires:\n" << wiring(experiment);
+    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "wires:\n" << wiring(experiment)
+                                << "reduced:\n" << reduction(page);
     if (result.ok()) count_letters(page, drawn);
   }
   std::ostringstream tally;
