@@ -1,6 +1,7 @@
 #pragma once
 // Number rules and small drawing steps that every composite's drawing shares.
 // Layout sizes are 32-bit reals; canvas coordinates truncate toward zero.
+#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,8 +21,13 @@ int truncate_px(double v);
 // The leaf's centre and its number marks: the integer part, or one more when the
 // fraction is within 1e-12 of the next integer.
 int floor_px(double v);
-// Rounds to a 32-bit real, as the layout sizes are held.
-inline float to_float32(double v) { return static_cast<float>(v); }
+// Rounds to a 32-bit real, as the layout sizes are held; beyond its range it
+// stays at the largest value.
+inline float to_float32(double v) {
+  if (v > static_cast<double>(FLT_MAX)) return FLT_MAX;
+  if (v < -static_cast<double>(FLT_MAX)) return -FLT_MAX;
+  return static_cast<float>(v);
+}
 
 // A fault of the structures that the reduction built (an empty structure, too few
 // operands, a record that is not there, a zero layout size, a letter that nothing

@@ -28,9 +28,13 @@ Size size_of(const CompositeCall& c, std::string_view terminal) {
 
 // Every operand that names a composite must name one that is there and has a
 // size; otherwise the structure is at fault and the composite is not drawn.
-bool operands_sound(const CompositeCall& c, const std::vector<std::string>& operands) {
+bool operands_sound(const CompositeCall& c, const std::vector<std::string>& operands, bool may_be_empty = false) {
   for (const std::string& op : operands) {
-    if (op.empty()) continue;
+    if (op.empty()) {
+      if (may_be_empty) continue;
+      structure_fault("an empty operand");
+      return false;
+    }
     const std::string name = analysis::part_name_of(op);
     if (!name.starts_with(analysis::VIRTUAL_PREFIX) && !name.starts_with(analysis::VIRTUAL_SOURCE_PREFIX)) continue;
     const Size s = size_of(c, op);
@@ -174,7 +178,7 @@ void draw_virtual_source(const CompositeCall& c) {
   const std::string& s = c.record.structure;
   const std::string left = s.substr(0, s.find('*'));
   const std::string right = s.substr(s.rfind('*') + 1);
-  if (!operands_sound(c, {left, right})) return;
+  if (!operands_sound(c, {left, right}, true)) return;
   if (left.empty() && right.empty()) {
     operand(c, SOURCE, c.x, c.y, c.w, c.h);
     return;
@@ -191,10 +195,6 @@ void draw_virtual_source(const CompositeCall& c) {
 }
 
 }  // namespace
-
-bool is_operator_letter(std::string_view letter) {
-  return letter == "-" || letter == "|" || letter == "#" || letter == "@" || letter == "&" || letter == "*";
-}
 
 void draw_operator_composite(const CompositeCall& c, std::string_view letter) {
   if (letter == "*") {

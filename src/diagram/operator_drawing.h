@@ -19,8 +19,6 @@ struct CompositeCall {
   int anchor_mark_style = 0;
 };
 
-// The letters drawn here, in the order the renderer tests them.
-bool is_operator_letter(std::string_view letter);
 // Draws the composite by the operator `letter`.
 void draw_operator_composite(const CompositeCall& call, std::string_view letter);
 

@@ -1,12 +1,12 @@
 #include "diagram/renderer.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
 #include "analysis/node_texts.h"
 #include "core/canvas.h"
 #include "diagram/component_symbols.h"
+#include "diagram/composite_letters.h"
 #include "diagram/composite_drawing.h"
 #include "diagram/drawing_support.h"
 #include "diagram/end_marks.h"
@@ -19,38 +19,6 @@ namespace {
 
 constexpr std::string_view MARK_POS = "∧";
 constexpr std::string_view MARK_NEG = "∨";
-
-// Every composite's letter, in the order they are looked for in a structure: the
-// first that occurs decides the drawing. Pattern set A, pattern set B, bridged
-// three-terminal elements and the three-terminal composite, pairs of
-// three-terminal elements, dangling pieces, and last the operators.
-constexpr std::array<std::string_view, 181> LETTERS = {
-    "α", "ε", "γ", "ζ", "β", "☆", "△", "◇", "★", "▲", "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽",
-    "θ", "μ", "ν", "σ", "ι", "ξ", "τ", "η", "λ", "ρ", "κ", "π", "ο", "υ",
-    "а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л", "м", "н", "о", "п", "р", "с", "т", "у", "ф",
-    "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я",
-    "ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ", "ㄊ", "ㄍ", "ㄐ", "ㄔ", "ㄗ", "ㄧ", "ㄛ", "ㄣ",
-    "ㄇ", "ㄋ", "ㄑ", "ㄕ", "ㄘ", "ㄨ", "ㄜ", "ㄠ", "ㄤ", "ㄈ", "ㄌ", "ㄏ", "ㄒ", "ㄖ", "ㄙ", "ㄩ", "ㄝ", "ㄡ", "ㄥ",
-    "φ", "ψ", "ω",
-    "└", "┌", "┕", "┍", "┖", "┎", "┗", "┏", "┘", "┐", "┙", "┑", "┛", "┓", "┤", "├", "┥", "┝", "┦", "┞", "┧", "┟",
-    "┨", "┠", "┩", "┡", "┪", "┢", "┫", "┣", "┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰", "┹", "┱", "┺", "┲",
-    "┻", "┳", "╄", "┼", "╅", "┽",
-    "┾", "╆", "┿", "╁", "╉", "╀", "╂", "〓",
-    "≡", "\\", "/", "∴", "∵",
-    "$", "!", "^", "~",
-    "-", "|", "#", "@", "&", "*",
-};
-// Where the letters drawn by the three-terminal family begin and end (┾ … ~).
-constexpr std::size_t THREE_TERMINAL_FIRST = 158;
-constexpr std::size_t OPERATORS_FIRST = 175;
-static_assert(LETTERS[THREE_TERMINAL_FIRST] == "┾" && LETTERS[OPERATORS_FIRST] == "-");
-
-// The index of the first letter that occurs in the structure; LETTERS.size() for none.
-std::size_t first_letter(std::string_view structure) {
-  for (std::size_t i = 0; i < LETTERS.size(); ++i)
-    if (text_holds(structure, LETTERS[i])) return i;
-  return LETTERS.size();
-}
 
 // Which terminal each of a leaf's leads ends in.
 struct LeadIds {
@@ -227,15 +195,15 @@ void render_diagram_element(const RenderContext& context, std::string_view entry
   const float ux = to_float32(static_cast<double>(w) / width_units);
   const float uy = to_float32(static_cast<double>(h) / height_units);
 
-  const std::size_t letter = first_letter(record->structure);
-  if (letter == LETTERS.size()) return;  // no letter: nothing to draw
-  if (letter >= OPERATORS_FIRST) {
-    draw_operator_composite({context, *record, mark, x, y, w, h, ux, uy, anchor_mark_style}, LETTERS[letter]);
+  const std::string_view letter = composite_letter(record->structure);
+  if (letter.empty()) return;  // no letter: nothing to draw
+  if (letter_family(letter) == LetterFamily::Operator) {
+    draw_operator_composite({context, *record, mark, x, y, w, h, ux, uy, anchor_mark_style}, letter);
     return;
   }
   std::string entry_text(entry), side_text(side_word);
   const ElementBox box{x, y, w, h, anchor_mark_style, slider_below};
-  const bool drawn = letter >= THREE_TERMINAL_FIRST
+  const bool drawn = letter_family(letter) == LetterFamily::ThreeTerminal
                          ? draw_three_terminal_composite(context, *record, entry_text, box, side_text)
                          : draw_pattern_composite(context, *record, entry_text, box, side_text);
   if (!drawn) structure_fault("a composite letter that has no drawing yet");

@@ -172,26 +172,32 @@ TEST(ConnectionCheck, ATerminalAloneInItsNetMayEndInTheAir) {
 }
 
 TEST(ConnectionCheck, AFreeSubcircuitJoinsTheWireBearingItsNumber) {
+  const auto draw = [](RecordingCanvas& c, int mark_y) {
+    part(c, "A", 20, 40);
+    c.note_anchor_mark_begin(1, 60, mark_y);  // a circle at the end of A's right lead
+    c.ellipse(58, mark_y - 2, 63, mark_y + 3);
+    c.text(58, mark_y - 14, "1");
+    c.note_end();
+    part(c, "F", 40, 120);  // free sub-circuit 1, entered at F∧ (40, 120); its far end is free
+  };
+  const NetList nets{{"A∧"}, {"A∨", "F∧"}, {"F∨"}};
   RecordingCanvas c(300, 200);
-  part(c, "A", 20, 40);
-  c.note_anchor_mark_begin(1, 60, 40);  // a circle at the end of A's right lead
-  c.ellipse(58, 38, 63, 43);
-  c.text(58, 26, "1");
-  c.note_end();
-  part(c, "F", 40, 120);  // free sub-circuit 1, entered at F∧; its far end is free
-  const ConnectionExpectation expected{{{"A∧"}, {"A∨", "F∧"}, {"F∨"}}, {}, {{1, "F∧"}}};
-  const ConnectionResult r = check_connections(c.recording(), expected);
-  EXPECT_TRUE(r.ok()) << r.summary();
+  draw(c, 40);
+  for (const FreeSubcircuitEntry& entry : {FreeSubcircuitEntry{1, "F∧"}, FreeSubcircuitEntry{1, {}, 40, 120}}) {
+    const ConnectionResult r = check_connections(c.recording(), {nets, {}, {entry}});
+    EXPECT_TRUE(r.ok()) << r.summary();
+  }
 
-  // A number that stands on no wire, and a sub-circuit whose number is missing.
+  // A number that stands on no wire, and sub-circuits whose number is missing
+  // or that are not drawn where they are said to be.
   RecordingCanvas lost(300, 200);
-  part(lost, "A", 20, 40);
-  lost.note_anchor_mark_begin(1, 55, 70);
-  lost.note_end();
-  part(lost, "F", 40, 120);
-  const ConnectionResult r2 = check_connections(lost.recording(), {expected.nets, {}, {{1, "F∧"}, {2, "F∨"}}});
-  EXPECT_TRUE(has_fault(r2, "number 1 at (55, 70) stands on no wire")) << r2.summary();
+  draw(lost, 70);
+  const ConnectionResult r2 = check_connections(
+      lost.recording(), {nets, {}, {{1, "F∧"}, {2, "F∨"}, {3, "G∧"}, {4, {}, 150, 150}}});
+  EXPECT_TRUE(has_fault(r2, "number 1 at (60, 70) stands on no wire")) << r2.summary();
   EXPECT_TRUE(has_fault(r2, "free sub-circuit 2: its number is drawn nowhere")) << r2.summary();
+  EXPECT_TRUE(has_fault(r2, "free sub-circuit 3: no lead of G∧")) << r2.summary();
+  EXPECT_TRUE(has_fault(r2, "free sub-circuit 4: nothing drawn at its entry (150, 150)")) << r2.summary();
 }
 
 TEST(ConnectionCheck, MisusedNotesFail) {

@@ -95,7 +95,14 @@ struct Run {
   std::vector<std::size_t> pieces;
 };
 
-std::string point_text(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string point_text(Point p) {
+  std::string s(1, '(');
+  s += std::to_string(p.x);
+  s += ", ";
+  s += std::to_string(p.y);
+  s += ')';
+  return s;
+}
 
 std::string net_text(const Net& net) {
   std::string s = "{";
@@ -159,7 +166,10 @@ std::string ConnectionResult::summary() const {
   std::string s;
   for (const std::string& f : faults) s += f + "\n";
   s += "drawn nets:";
-  for (const Net& n : drawn_nets) s += " " + net_text(n);
+  for (const Net& n : drawn_nets) {
+    s += ' ';
+    s += net_text(n);
+  }
   return s;
 }
 
@@ -262,20 +272,29 @@ ConnectionResult check_connections(const Recording& recording, const ConnectionE
   // Free sub-circuits join the wire that bears their number.
   std::set<std::string> entry_terminals;
   for (const FreeSubcircuitEntry& f : expected.free_subcircuits) {
-    entry_terminals.insert(f.terminal);
-    std::optional<std::size_t> entry_run;
-    for (std::size_t pi = 0; pi < pieces.size(); ++pi)
-      if (pieces[pi].line->lead_terminal == f.terminal) entry_run = run_of[pi];
-    if (!entry_run) {
-      result.faults.push_back("free sub-circuit " + std::to_string(f.number) + ": no lead of " + f.terminal);
-      continue;
+    const std::string which = "free sub-circuit " + std::to_string(f.number);
+    std::vector<std::size_t> entry_runs;
+    if (f.x >= 0) {
+      const Point p{f.x, f.y};
+      for (std::size_t r = 0; r < runs.size(); ++r)
+        if (near_run(p, r)) entry_runs.push_back(r);
+      for (End& e : ends)
+        if (near_points(e.at, p)) e.touched = true;
+      if (entry_runs.empty()) result.faults.push_back(which + ": nothing drawn at its entry " + point_text(p));
+    } else {
+      entry_terminals.insert(f.terminal);
+      for (std::size_t pi = 0; pi < pieces.size(); ++pi)
+        if (pieces[pi].line->lead_terminal == f.terminal) entry_runs.push_back(run_of[pi]);
+      if (entry_runs.empty()) result.faults.push_back(which + ": no lead of " + f.terminal);
     }
+    if (entry_runs.empty()) continue;
     const auto marks = runs_of_mark.find(f.number);
     if (marks == runs_of_mark.end()) {
-      result.faults.push_back("free sub-circuit " + std::to_string(f.number) + ": its number is drawn nowhere");
+      result.faults.push_back(which + ": its number is drawn nowhere");
       continue;
     }
-    for (std::size_t r : marks->second) nets.join(*entry_run, r);
+    for (std::size_t r : entry_runs)
+      for (std::size_t m : marks->second) nets.join(r, m);
   }
 
   // Terminals that the intended nets leave alone may end in the air.

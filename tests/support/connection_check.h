@@ -17,6 +17,12 @@
 // sub-circuit's entry, a terminal that the intended nets leave alone, or a
 // number mark); on a junction dot on no run; on symbol boxes that overlap or
 // leave the page; on wiring joined to no terminal; and on misused notes.
+//
+// A page: draw it on a RecordingCanvas of the page's size, then check it against
+// nets_from_wires(experiment.wire_list, drawn_terminals(recording)) with each
+// free sub-circuit given by its number and its entry (lead or point). An element
+// alone: name its entry, exit (and middle) points and write the nets its rows
+// describe in terms of those names.
 #include <functional>
 #include <set>
 #include <string>
@@ -41,10 +47,13 @@ struct TerminalPoint {
   int x = 0, y = 0;
 };
 
-// Free sub-circuit `number` drawn apart, entered at its lead `terminal`.
+// Free sub-circuit `number` drawn apart: entered by the lead of `terminal`, or,
+// when x is not negative, at the point (x, y) (the left end of its box at
+// mid-height, for one entered through a composite).
 struct FreeSubcircuitEntry {
   int number = 0;
   std::string terminal;
+  int x = -1, y = -1;
 };
 
 struct ConnectionExpectation {
