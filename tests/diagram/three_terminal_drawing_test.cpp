@@ -102,6 +102,32 @@ TEST(BridgedDrawing, WorkedFirstMiddleBridgeAndItsMiddleLead) {
   EXPECT_TRUE(holds_segment(below, {150, 145, 150, 132}));
 }
 
+TEST(BridgedDrawing, EveryOrientationDrawsEveryStep) {
+  const CompositeList composites = records_up_to(1);
+  const struct {
+    const char* structure;
+    float w, h;
+  } letters[] = {{"变阻器1○┿电阻2∧", 1.5f, 2.0f},
+                 {"变阻器1○┾电阻2∧", 2.5f, 2.375f},
+                 {"变阻器1○╆电阻2∧", 2.5f, 2.375f},
+                 {"变阻器1○╀电阻2∧╀电阻3∧", 3.5f, 2.375f},
+                 {"变阻器1○╁电阻2∧╁电阻3∧", 2.5f, 3.375f},
+                 {"变阻器1○╉电阻2∧╉电阻3∧", 2.5f, 3.375f},
+                 {"变阻器1○╂电阻2∧╂电阻3∧╂电阻4∧", 3.5f, 3.375f}};
+  for (const auto& l : letters) {
+    SCOPED_TRACE(l.structure);
+    const analysis::VirtualComponent record{"拟组件2", l.structure, 0.0, l.w, l.h, "左"};
+    const ElementBox top{30, 30, l.w * 96, l.h * 48, 0, 0}, bottom{30, 30, l.w * 96, l.h * 48, 0, 1};
+    const Drawn reference = plan_of(record, "拟组件2○", top, "左", composites);
+    for (const auto& [box, side] : {std::pair{top, "右"}, std::pair{bottom, "左"}, std::pair{bottom, "右"}}) {
+      const Drawn d = plan_of(record, "拟组件2○", box, side, composites);
+      EXPECT_EQ(d.segments.size(), reference.segments.size());
+      EXPECT_EQ(d.dots.size(), reference.dots.size());
+      EXPECT_EQ(d.operands.size(), reference.operands.size());
+    }
+  }
+}
+
 TEST(GroupDrawing, SideWordsAndDots) {
   const CompositeList composites = records_up_to(1);
   const analysis::VirtualComponent pair{"拟组件2", "变阻器1○≡变阻器2●", 0.0, 2.5f, 2.25f, "≡"};
