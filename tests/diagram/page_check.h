@@ -13,13 +13,18 @@ namespace brelvane::testing {
 // The id a model terminal has on the page: the two slider-bar terminals are one.
 inline std::string diagram_id(std::string_view id) { return core::replace_all(id, "右∧", "左∨"); }
 
-// The free sub-circuits: number i + 1 is entered at the real terminal its
-// name resolves to.
+// The free sub-circuits: number i + 1 is entered at the left end of its row,
+// at mid-height, where the real terminal its name resolves to is drawn.
 inline std::vector<test::FreeSubcircuitEntry> free_entries(const diagram::DiagramPage& page) {
   std::vector<test::FreeSubcircuitEntry> entries;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i)
-    entries.push_back(
-        {static_cast<int>(i + 1), diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites)});
+  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
+  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
+    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
+    entries.push_back({static_cast<int>(i + 1),
+                       diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites), 40,
+                       static_cast<int>(top + hp / 2)});
+    top = static_cast<int>(top + hp + 20);
+  }
   return entries;
 }
 
@@ -30,19 +35,6 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   test::ConnectionExpectation expected;
   expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording), diagram_id);
   expected.free_subcircuits = free_entries(page);
-  // Each free sub-circuit is entered at the left of its row, a point of the
-  // net it hangs on.
-  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
-    const std::string name = "游离" + std::to_string(i + 1);
-    expected.terminal_points.push_back({name, 40, static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-    bool placed = false;
-    for (test::Net& net : expected.nets)
-      if (net.count(expected.free_subcircuits[i].terminal)) placed = net.insert(name).second;
-    if (!placed) expected.nets.push_back({name});
-  }
   return test::check_connections(recording, expected);
 }
 
