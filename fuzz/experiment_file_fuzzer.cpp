@@ -2,7 +2,8 @@
 // GBK conversion and parsing. The first byte picks the door: 0 the file bytes
 // as read from disk, 1 a deciphered GBK text, anything else a UTF-8 text (which
 // reaches the parser even when it is not valid UTF-8).
-// Besides crashes it checks that what was read saves and reads back the same.
+// Besides crashes it checks that what was read saves and reads back the same,
+// and that reading back what the program saved finds no damage.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -18,12 +19,12 @@ namespace {
 
 // `from_file`: the text came out of GBK, as a real file's text does, so it can be saved.
 void check_stable(std::string_view text, bool from_file) {
-  model::Services services;
   model::Experiment first;
-  model::parse_experiment_text(first, services, text);
+  model::parse_experiment_text(first, text);
   const std::string saved = model::serialize_experiment(first);
   model::Experiment second;
-  model::parse_experiment_text(second, services, saved);
+  const model::TextReading reading = model::parse_experiment_text(second, saved);
+  if (reading.damaged() || reading.old_format) std::abort();
   if (model::serialize_experiment(second) != saved || second.type_counters != first.type_counters ||
       second.multimeter_index != first.multimeter_index || second.motor_list != first.motor_list)
     std::abort();

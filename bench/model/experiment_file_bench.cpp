@@ -45,10 +45,9 @@ BENCHMARK(BM_SerializeAndEncipher)->Unit(benchmark::kMillisecond);
 void BM_DecipherAndParse(benchmark::State& state) {
   const std::string bytes = *encode_experiment_file(serialize_experiment(large_experiment()));
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
-  Services services;
   for (auto _ : state) {
     Experiment e;
-    parse_experiment_text(e, services, *decode_experiment_file(bytes));
+    parse_experiment_text(e, *decode_experiment_file(bytes));
     benchmark::DoNotOptimize(e.component_list.data());
   }
 }

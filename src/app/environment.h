@@ -24,7 +24,8 @@ struct Environment {
   std::function<bool(const std::string&)> open_file;
   // Ends the program once the main window has closed; nullptr: quits Qt's event loop.
   std::function<void()> end_program;
-  // The save command of the exit prompt; nullptr: model::save_experiment_file.
+  // The window's save command: 保存 and the window's own save prompts (exit,
+  // close, 开始); nullptr: model::save_experiment_file.
   std::function<int(model::Experiment&, model::Services&)> save_experiment;
 };
 

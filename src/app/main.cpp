@@ -2,9 +2,11 @@
 
 #include "app/environment.h"
 #include "app/main_window.h"
+#include "platform/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  brelvane::platform::load_qt_translations(application);
   brelvane::app::MainWindow window(brelvane::app::program_environment());
   window.show();
   return application.exec();

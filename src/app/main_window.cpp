@@ -39,8 +39,6 @@ namespace brelvane::app {
 
 namespace {
 
-constexpr char SAVE_PROMPT[] = "当前实验已经被修改，请问是否保存？";
-constexpr char SAVE_PROMPT_TITLE[] = "询问：";
 // The client height of the designed window; other windows correct their
 // designed heights by the difference to ours.
 constexpr int DESIGNED_CLIENT_HEIGHT = 573;
@@ -264,7 +262,10 @@ void MainWindow::on_command_button(int index) {
     case 3: environment_.save_experiment(experiment_, *services_); break;
     case 5: on_save_picture_menu(); break;
     case 6: diagram_windows_->on_diagram_button(); break;
-    case 8: model::reset_experiment(experiment_, *services_); break;
+    case 8:
+      // 开始 starts afresh at once, but asks before a pupil's unsaved work goes.
+      if (may_discard_experiment()) model::reset_experiment(experiment_, *services_);
+      break;
     case 9: on_help_menu(); break;
     case EXIT_BUTTON_INDEX: on_exit_menu(); break;
     default: break;  // separators
@@ -299,21 +300,19 @@ void MainWindow::on_lamp_mode_menu(int mode) {
   services_->analyse_circuit();
 }
 
-bool MainWindow::may_close() {
-  if (!experiment_.experiment_modified) return true;
-  if (!dialogs_->question(SAVE_PROMPT, SAVE_PROMPT_TITLE)) return true;
-  return environment_.save_experiment(experiment_, *services_) == 1;
+bool MainWindow::may_discard_experiment() {
+  return model::offer_to_save(experiment_, *services_, environment_.save_experiment);
 }
 
 void MainWindow::on_exit_menu() {
-  if (!may_close()) return;
+  if (!may_discard_experiment()) return;
   exit_confirmed_ = true;
   close();
   exit_confirmed_ = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!exit_confirmed_ && !may_close()) {
+  if (!exit_confirmed_ && !may_discard_experiment()) {
     event->ignore();
     return;
   }

@@ -96,9 +96,9 @@ class MainWindow final : public QMainWindow {
   void lay_out();
   void update_option_checks();
   void apply_box_colours();
-  // Asks the save prompt when the experiment is modified; true when the window
-  // may close.
-  bool may_close();
+  // The save prompt, with the environment's save command; true when the
+  // experiment may be discarded (the window closed, the bench started afresh).
+  bool may_discard_experiment();
   std::string program_folder() const;
   // Opens the file with the desktop's default program; a failure is reported.
   void open_with_default_program(const std::string& path);

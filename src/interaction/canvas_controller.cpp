@@ -18,6 +18,7 @@
 #include "platform/image_canvas.h"
 #include "view/component_drawing.h"
 #include "view/display_canvas.h"
+#include "view/meter_readings.h"
 #include "view/picture_set.h"
 
 namespace brelvane::interaction {
@@ -246,7 +247,7 @@ void CanvasController::draw_new_component(const model::ComponentRecord& c, const
     view::draw_rheostat(layer, pictures_, c.x, c.y, c.state);
   else if (c.type_key == model::TYPE_DUAL_AMMETER || c.type_key == model::TYPE_DUAL_VOLTMETER ||
            c.type_key == model::TYPE_GALVANOMETER)
-    view::draw_panel_meter(layer, pictures_, c.type_key, 0, c.x, c.y);
+    view::draw_panel_meter(layer, pictures_, c.type_key, 0, c.x, c.y, view::meter_range(c));
   else if (c.type_key == model::TYPE_LAMP)
     view::draw_component_picture(layer, pictures_, 5, c.x, c.y);  // dark until analysed
   else if (c.type_key == model::TYPE_MOTOR)
@@ -259,7 +260,7 @@ void CanvasController::draw_new_component(const model::ComponentRecord& c, const
 }
 
 void CanvasController::draw_meter_afresh(const model::ComponentRecord& c) {
-  view::draw_panel_meter(layers_.components, pictures_, c.type_key, 0, c.x, c.y);
+  view::draw_panel_meter(layers_.components, pictures_, c.type_key, 0, c.x, c.y, view::meter_range(c));
   compose_layers();
 }
 

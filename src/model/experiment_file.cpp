@@ -63,6 +63,32 @@ void append_component(std::string& out, const ComponentRecord& c) {
 
 std::int32_t read_int(std::string_view field) { return core::truncate_to_int(core::read_number(field)); }
 
+// Whether a whole field is a number as the writer writes it: "%d" for integers
+// (within 32 bits), "%.13g" of a finite value for reals. The reader takes the
+// leading number of any text, so anything else was changed after saving.
+bool is_number_text(std::string_view s, bool integer) {
+  std::size_t p = 0;
+  auto digits = [&] {
+    const std::size_t from = p;
+    while (p < s.size() && s[p] >= '0' && s[p] <= '9') ++p;
+    return p > from;
+  };
+  if (p < s.size() && s[p] == '-') ++p;
+  if (!digits()) return false;
+  if (!integer && p < s.size() && s[p] == '.' && (++p, !digits())) return false;
+  if (!integer && p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    ++p;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    if (!digits()) return false;
+  }
+  if (p != s.size()) return false;
+  const double value = core::read_number(s);
+  return integer ? value == read_int(s) : std::isfinite(value);
+}
+
+// How one record was read.
+enum class RecordRead { Sound, Changed, LeftOut, OldFormat };
+
 std::int32_t clamp_coordinate(std::int32_t v) { return std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT); }
 
 // The number in the name after `marker`'s first occurrence. Only a double-throw
@@ -118,7 +144,9 @@ bool is_voltmeter(std::string_view type_key) { return type_key == TYPE_VOLTMETER
 
 // Brings the values of a component read from a file into the ranges the rest of
 // the program relies on; a value it cannot use becomes the type's default.
-void check_component(ComponentRecord& c) {
+// True when it changed anything.
+bool check_component(ComponentRecord& c) {
+  const ComponentRecord before = c;
   const ComponentRecord d = make_component(c.type_key, 0, 0);
   const std::string_view type = c.type_key;
 
@@ -172,6 +200,7 @@ void check_component(ComponentRecord& c) {
     if (c.aux_state < 1 || c.aux_state > 10) c.aux_state = d.aux_state;
     positive(&ComponentRecord::resistance);
   }
+  return !(c == before);
 }
 
 // Whether a component of this name and type may join the list: names are unique,
@@ -185,11 +214,21 @@ bool fits_the_model(std::string_view name, std::string_view type_key, const std:
   return !names.contains(std::string(name));
 }
 
-// Reads one component record; false when it is of an older version.
-bool read_component(Experiment& e, std::string_view record, std::unordered_set<std::string>& names) {
+// Whether the fields of a component record are written as the writer writes
+// them: fields 3 to 6 and 13 to 16 integers, 7 to 11 reals, 12 "真" or "假".
+bool component_fields_sound(const std::vector<std::string>& f) {
+  for (std::size_t i = 2; i < OLD_FORMAT_FIELD_MINIMUM; ++i) {
+    const bool sound = i == 11 ? f[i] == TEXT_TRUE || f[i] == TEXT_FALSE : is_number_text(f[i], i < 6 || i > 11);
+    if (!sound) return false;
+  }
+  return true;
+}
+
+// Reads one component record.
+RecordRead read_component(Experiment& e, std::string_view record, std::unordered_set<std::string>& names) {
   const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
-  if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return false;
-  if (!fits_the_model(f[0], f[1], names)) return true;
+  if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return RecordRead::OldFormat;
+  if (!fits_the_model(f[0], f[1], names)) return RecordRead::LeftOut;
   names.insert(f[0]);
   count_name(e, f[0]);
 
@@ -210,7 +249,7 @@ bool read_component(Experiment& e, std::string_view record, std::unordered_set<s
   c.probe1_y = read_int(f[13]);
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
-  check_component(c);
+  const bool changed = check_component(c) || !component_fields_sound(f);
   e.component_list.push_back(c);
 
   if (c.type_key == TYPE_SOURCE) {
@@ -225,28 +264,52 @@ bool read_component(Experiment& e, std::string_view record, std::unordered_set<s
     motor.y = c.y;
     e.motor_list.push_back(motor);
   }
-  return true;
+  return changed ? RecordRead::Changed : RecordRead::Sound;
 }
 
 bool is_lead(std::string_view terminal) { return terminal == RED_LEAD || terminal == BLACK_LEAD; }
 
-// Reads one wire record; a record that could not be drawn or followed is skipped.
-void read_wire(Experiment& e, std::string_view record, bool free_wire) {
+// Reads one wire record; a record that could not be drawn or followed is left
+// out, malformed points are dropped and values out of range clamped.
+RecordRead read_wire(Experiment& e, std::string_view record, bool free_wire) {
   const std::vector<std::string> f =
       core::split_pieces(record, free_wire ? FREE_WIRE_FIELD_SEPARATOR : WIRE_FIELD_SEPARATOR);
-  if (f.size() < 4) return;
+  if (f.size() < 4) return RecordRead::LeftOut;
   WireRecord w;
   w.start_terminal = f[0];
   w.end_terminal = f[1];
+  bool changed = false;
   for (const std::string& piece : core::split_pieces(f[2], POINT_TERMINATOR)) {
     const std::vector<std::string> xy = core::split_pieces(piece, COORDINATE_SEPARATOR);
+    changed = changed || xy.size() != 2 || !is_number_text(xy[0], true) || !is_number_text(xy[1], true);
     if (xy.size() < 2) continue;
-    w.points.push_back({clamp_coordinate(read_int(xy[0])), clamp_coordinate(read_int(xy[1]))});
+    const PointRecord read = {read_int(xy[0]), read_int(xy[1])};
+    w.points.push_back({clamp_coordinate(read.x), clamp_coordinate(read.y)});
+    changed = changed || !(w.points.back() == read);
   }
-  w.colour = static_cast<std::uint32_t>(std::clamp(read_int(f[3]), 0, 0xFFFFFF));
+  const std::int32_t colour = read_int(f[3]);
+  w.colour = static_cast<std::uint32_t>(std::clamp(colour, 0, 0xFFFFFF));
+  changed = changed || !is_number_text(f[3], true) || w.colour != static_cast<std::uint32_t>(colour);
   // Only a test lead on a terminal or on the other lead has no path.
-  if (w.points.empty() && (free_wire || !(is_lead(w.start_terminal) || is_lead(w.end_terminal)))) return;
+  if (w.points.empty() && (free_wire || !(is_lead(w.start_terminal) || is_lead(w.end_terminal))))
+    return RecordRead::LeftOut;
   (free_wire ? e.free_wire_list : e.wire_list).push_back(std::move(w));
+  return changed ? RecordRead::Changed : RecordRead::Sound;
+}
+
+// The records of GBK text that follows a zero byte: the rest of the record the
+// zero byte is in, then each further one. The text may be any bytes, so it is
+// walked a character at a time, a byte from 0x81 up leading a two-byte one.
+std::int32_t records_in_gbk(std::string_view gbk) {
+  const std::optional<std::string> end = core::utf8_to_gbk(EXPERIMENT_RECORD_END);
+  std::int32_t records = 1;
+  for (std::size_t i = 0; i < gbk.size();) {
+    const std::size_t length = static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
+    // A record end starts another record unless the text ends with it.
+    if (end && gbk.substr(i, length) == *end && i + length < gbk.size()) ++records;
+    i += length;
+  }
+  return records;
 }
 
 }  // namespace
@@ -259,7 +322,7 @@ std::string serialize_experiment(const Experiment& e) {
   return out;
 }
 
-void parse_experiment_text(Experiment& e, Services& services, std::string_view text) {
+TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   e.component_list.clear();
   e.wire_list.clear();
   e.free_wire_list.clear();
@@ -269,19 +332,25 @@ void parse_experiment_text(Experiment& e, Services& services, std::string_view t
   e.source_internal_resistance = 0.0;
   e.multimeter_index = 0;
 
+  TextReading reading;
   std::unordered_set<std::string> names;
   for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
+    RecordRead read = RecordRead::LeftOut;  // a piece of no kind is no record the writer wrote
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
-      if (!read_component(e, record, names)) {
-        services.show_message(std::string(OLD_FORMAT_MESSAGE), std::string(OLD_FORMAT_TITLE));
-        return;
-      }
+      read = read_component(e, record, names);
     } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos) {
-      read_wire(e, record, false);
+      read = read_wire(e, record, false);
     } else if (record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
-      read_wire(e, record, true);
+      read = read_wire(e, record, true);
     }
+    if (read == RecordRead::OldFormat) {
+      reading.old_format = true;
+      break;
+    }
+    if (read == RecordRead::LeftOut) ++reading.records_left_out;
+    if (read == RecordRead::Changed) ++reading.records_changed;
   }
+  return reading;
 }
 
 std::optional<std::string> encode_experiment_file(std::string_view text) {
@@ -294,15 +363,22 @@ std::optional<std::string> encode_experiment_file(std::string_view text) {
   return bytes;
 }
 
-std::optional<std::string> decode_experiment_file(std::string_view bytes) {
+std::optional<std::string> decode_experiment_file(std::string_view bytes, std::int32_t* records_cut) {
+  if (records_cut != nullptr) *records_cut = 0;
   if (bytes.empty()) return std::string();
   const std::optional<std::string> password = core::utf8_to_gbk(EXPERIMENT_FILE_PASSWORD);
   if (!password) return std::nullopt;
   std::string gbk = core::decipher_file_data(bytes, *password);
   if (gbk.empty()) return std::nullopt;
-  // The text ends at its first zero byte, if any.
-  gbk.resize(std::min(gbk.size(), gbk.find('\0')));
-  return core::gbk_to_utf8(gbk);
+  const std::size_t zero = gbk.find('\0');
+  std::optional<std::string> text = core::gbk_to_utf8(std::string_view(gbk).substr(0, zero));
+  if (text && zero != std::string::npos) {
+    // The record that the zero byte cut short would read as another one.
+    const std::size_t last_end = text->rfind(EXPERIMENT_RECORD_END);
+    text->resize(last_end == std::string::npos ? 0 : last_end + EXPERIMENT_RECORD_END.size());
+    if (records_cut != nullptr) *records_cut = records_in_gbk(std::string_view(gbk).substr(zero + 1));
+  }
+  return text;
 }
 
 }  // namespace brelvane::model

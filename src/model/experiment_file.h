@@ -1,12 +1,12 @@
 #pragma once
 // The experiment text: the components, the connected wires (test-lead contacts
 // included) and the free wires as one text of records, and its file bytes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/experiment.h"
-#include "model/services.h"
 
 namespace brelvane::model {
 
@@ -37,17 +37,29 @@ inline constexpr std::int32_t COUNTER_LIMIT = 1000000000;
 // The experiment text of the model: components, then wire_list, then free_wire_list.
 std::string serialize_experiment(const Experiment& experiment);
 
+// What reading an experiment text met besides sound records. A text the program
+// wrote itself reads with none of it.
+struct TextReading {
+  bool old_format = false;            // stopped at a component record of an older version
+  std::int32_t records_left_out = 0;  // records skipped: unusable, or no record at all
+  std::int32_t records_changed = 0;   // records kept with values or points repaired
+  bool damaged() const { return records_left_out > 0 || records_changed > 0; }
+};
+
 // Replaces the lists of the model by what the text holds and rebuilds motor_list,
 // the name counters, the source's values and multimeter_index. Values are checked
-// as they enter. A component record of an older version shows a message through
-// the services and ends the reading; what was read before it stays.
-void parse_experiment_text(Experiment& experiment, Services& services, std::string_view text);
+// as they enter. A component record of an older version ends the reading; what
+// was read before it stays. The caller tells the user what the result says.
+TextReading parse_experiment_text(Experiment& experiment, std::string_view text);
 
 // The file bytes of an experiment text: GBK, framed and enciphered. An empty text
 // gives no bytes; nullopt when the text has no GBK form or is too long to frame.
 std::optional<std::string> encode_experiment_file(std::string_view text);
 // The experiment text held by file bytes: empty for an empty file, nullopt when
-// the bytes do not decipher or do not hold GBK text.
-std::optional<std::string> decode_experiment_file(std::string_view bytes);
+// the bytes do not decipher or do not hold GBK text. A zero byte, which the
+// writer never writes, ends the text after the last whole record before it;
+// `records_cut`, when given, gets the number of records it cost, the one cut
+// short included (0 without a zero byte).
+std::optional<std::string> decode_experiment_file(std::string_view bytes, std::int32_t* records_cut = nullptr);
 
 }  // namespace brelvane::model

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/file_writing.h"
+#include "core/numbers.h"
 #include "model/experiment_file.h"
 #include "model/reset.h"
 
@@ -28,33 +30,6 @@ std::filesystem::path to_path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// Writes the bytes beside the target first and renames them over it, so that a
-// failed write never leaves a half-written experiment in place of the old one.
-bool write_file_replacing(const std::string& target_utf8, const std::string& bytes) {
-  const std::filesystem::path target = to_path(target_utf8);
-  std::filesystem::path temporary = target;
-  temporary += ".saving";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  return true;
-}
-
 std::optional<std::string> read_whole_file(const std::string& path_utf8) {
   const std::filesystem::path path = to_path(path_utf8);
   std::error_code error;
@@ -66,16 +41,19 @@ std::optional<std::string> read_whole_file(const std::string& path_utf8) {
   return bytes;
 }
 
-void notice(Services& services, const std::string& text) {
-  services.show_message(text, std::string(NOTICE_TITLE), MessageIcon::Information);
+void notice(Services& services, const std::string& text, MessageIcon icon = MessageIcon::Information) {
+  services.show_message(text, std::string(NOTICE_TITLE), icon);
 }
 
-// Offers to save a modified experiment before it is replaced; false when the
-// user chose to save and the save did not happen, so the command stops.
-bool offer_to_save(Experiment& e, Services& services) {
-  if (!e.experiment_modified) return true;
-  if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
-  return save_experiment_file(e, services) == 1;
+// What the user is told about a file that opened with damage.
+std::string damage_message(const std::string& path, const TextReading& reading) {
+  std::string text = "实验文件“" + path + "”已损坏：";
+  if (reading.records_left_out > 0)
+    text += "有" + core::format_int(reading.records_left_out) + "条记录无法读出，已略去";
+  if (reading.records_left_out > 0 && reading.records_changed > 0) text += "；";
+  if (reading.records_changed > 0)
+    text += "有" + core::format_int(reading.records_changed) + "条记录的数值有误，已改为可用的值";
+  return text + "。已打开能读出的内容，请检查电路。";
 }
 
 }  // namespace
@@ -84,7 +62,7 @@ int save_experiment_file(Experiment& e, Services& services) {
   const std::optional<std::string> path = services.choose_file_to_save(file_request(SAVE_TITLE));
   if (!path) return 0;
   const std::optional<std::string> bytes = encode_experiment_file(serialize_experiment(e));
-  if (!bytes || !write_file_replacing(*path, *bytes)) {
+  if (!bytes || !core::write_file_atomically(*path, *bytes)) {
     notice(services, "实验文件“" + *path + "”无法保存。");
     return 0;
   }
@@ -97,11 +75,13 @@ void open_experiment_file(Experiment& e, Services& services) {
   if (!path) return;
   // Everything that can fail happens before the current experiment is touched.
   const std::optional<std::string> bytes = read_whole_file(*path);
-  if (!bytes) {
+  // An empty file holds no experiment, even though an empty one saves as one.
+  if (!bytes || bytes->empty()) {
     notice(services, "实验文件“" + *path + "”无法打开。");
     return;
   }
-  const std::optional<std::string> text = decode_experiment_file(*bytes);
+  std::int32_t records_cut = 0;
+  const std::optional<std::string> text = decode_experiment_file(*bytes, &records_cut);
   if (!text) {
     notice(services, "“" + *path + "”不是本程序的实验文件。");
     return;
@@ -109,9 +89,18 @@ void open_experiment_file(Experiment& e, Services& services) {
   reset_experiment(e, services);
   e.current_tool = std::string(TOOL_SELECT);
   services.select_selection_tool();
-  parse_experiment_text(e, services, *text);
+  TextReading reading = parse_experiment_text(e, *text);
+  reading.records_left_out += records_cut;
+  if (reading.old_format) services.show_message(std::string(OLD_FORMAT_MESSAGE), std::string(OLD_FORMAT_TITLE));
+  if (reading.damaged()) notice(services, damage_message(*path, reading), MessageIcon::Warning);
   e.experiment_modified = false;
   services.analyse_circuit();
+}
+
+bool offer_to_save(Experiment& e, Services& services, const SaveCommand& save) {
+  if (!e.experiment_modified) return true;
+  if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
+  return (save ? save(e, services) : save_experiment_file(e, services)) == 1;
 }
 
 void on_new_experiment_menu(Experiment& e, Services& services) {

@@ -66,19 +66,20 @@ void draw_plain_scale(core::Canvas& canvas, std::string_view type_key) {
   for (int mark = 0; mark <= 30; ++mark) {
     const double angle = FACE_ZERO_ANGLE + mark * FACE_FULL_SCALE_SWEEP / 30.0;
     const bool longer = mark % long_every == 0;
-    const PixelPoint outer = on_radial(angle, 200), inner = on_radial(angle, longer ? 184 : 192);
+    // The marks hang inward from the scale's line, so the needle's tip lies on them.
+    const PixelPoint outer = on_radial(angle, 223), inner = on_radial(angle, longer ? 203 : 212);
     canvas.line(inner.x, inner.y, outer.x, outer.y);
     if (!longer || galvanometer) continue;
     const auto i = static_cast<std::size_t>(mark / 10);
     const bool amps = type_key == model::TYPE_DUAL_AMMETER;
-    centred_text(canvas, on_radial(angle, 212), amps ? AMPS_OUTER[i] : VOLTS_OUTER[i]);
-    centred_text(canvas, on_radial(angle, 172), amps ? AMPS_INNER[i] : VOLTS_INNER[i]);
+    centred_text(canvas, on_radial(angle, 236), amps ? AMPS_OUTER[i] : VOLTS_OUTER[i]);
+    centred_text(canvas, on_radial(angle, 190), amps ? AMPS_INNER[i] : VOLTS_INNER[i]);
   }
   canvas.set_font({"", 20, true});
   if (galvanometer) {
-    centred_text(canvas, on_radial(270.1, 216), "0", 16, 30);
-    centred_text(canvas, on_radial(FACE_BELOW_RANGE_ANGLE, 200), "−", 16, 30);
-    centred_text(canvas, on_radial(FACE_OVER_RANGE_ANGLE, 200), "+", 16, 30);
+    centred_text(canvas, on_radial(270.1, 240), "0", 16, 30);
+    centred_text(canvas, on_radial(FACE_BELOW_RANGE_ANGLE, 226), "−", 16, 30);
+    centred_text(canvas, on_radial(FACE_OVER_RANGE_ANGLE, 226), "+", 16, 30);
     centred_text(canvas, {227, 150}, "G", 16, 30);
   } else {
     centred_text(canvas, {227, 150}, type_key == model::TYPE_DUAL_AMMETER ? "A" : "V", 16, 30);

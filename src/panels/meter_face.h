@@ -16,14 +16,15 @@ struct PixelPoint {
 
 // Angles are in degrees on the screen, from the positive x axis toward the
 // positive y axis (downward): 270 points straight up from the pivot.
-inline constexpr PixelPoint FACE_NEEDLE_PIVOT{227, 273};  // below the visible face
+inline constexpr PixelPoint FACE_NEEDLE_PIVOT{227, 273};  // the hub, low in the face
 inline constexpr int FACE_NEEDLE_LENGTH = 220;
 inline constexpr double FACE_ZERO_ANGLE = 220.6;
 inline constexpr double FACE_FULL_SCALE_SWEEP = 99.0;
 inline constexpr double FACE_BELOW_RANGE_ANGLE = FACE_ZERO_ANGLE - 5.0;
 inline constexpr double FACE_OVER_RANGE_ANGLE = FACE_ZERO_ANGLE + 104.0;
 inline constexpr int FACE_WIDTH = 451;
-inline constexpr int FACE_HEIGHT = 232;
+// The whole face, the needle's hub included.
+inline constexpr int FACE_HEIGHT = 300;
 // The degree-to-radian factor uses this value of pi, so that the needle's pixels
 // are the same everywhere.
 inline constexpr double NEEDLE_PI = 3.1415926535;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 #include "model/component_types.h"
 #include "panels/meter_face.h"
@@ -18,11 +17,13 @@ MeterFaceWindow::MeterFaceWindow(model::Experiment& experiment, PictureLoader pi
       back_(FACE_WIDTH, FACE_WIDTH) {
   setObjectName(QStringLiteral("MeterFaceWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  front_->move(4, 4);
-  resize(DESIGNED_WIDTH, std::max(DESIGNED_HEIGHT + experiment_.chrome_height_correction, FACE_HEIGHT + 8));
+  // The client area is the face itself, whatever the window's frame; the frame
+  // is the window system's, so no height correction for it applies.
+  front_->move(0, 0);
+  setFixedSize(FACE_WIDTH, FACE_HEIGHT);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screen_width = screen ? screen->geometry().width() : 0;
-  move(screen_width / 2 - DESIGNED_WIDTH / 2, 0);
+  move(screen_width / 2 - FACE_WIDTH / 2, 0);
   experiment_.face_window_open = true;
   show_caption();
 }

@@ -15,11 +15,9 @@ class MeterFaceWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int DESIGNED_WIDTH = 466;
-  static constexpr int DESIGNED_HEIGHT = 269;
-
-  // Places itself at the top of the screen, centred, marks the window open and
-  // takes its caption from face_window_meter.
+  // Exactly the face: no margin round it. Places itself at the top of the
+  // screen, centred, marks the window open and takes its caption from
+  // face_window_meter.
   MeterFaceWindow(model::Experiment& experiment, PictureLoader pictures, QWidget* parent = nullptr);
   // Marks the window closed and forgets the meter, however it goes.
   ~MeterFaceWindow() override;

@@ -142,6 +142,11 @@ void ImageCanvas::set_font(const core::Font& font) {
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
   QPainter& p = painter();
   p.setPen(pen_);
+  // A segment of no length is a dot of the pen's width (the diagram's junctions).
+  if (x1 == x2 && y1 == y2) {
+    p.drawPoint(x1, y1);
+    return;
+  }
   p.drawLine(x1, y1, x2, y2);
 }
 

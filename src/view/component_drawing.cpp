@@ -2,6 +2,7 @@
 
 #include "model/component_types.h"
 #include "view/meter_readings.h"
+#include "view/meter_scale.h"
 
 namespace brelvane::view {
 
@@ -26,8 +27,10 @@ void draw_rheostat(core::Canvas& canvas, const PictureSet& pictures, int x, int 
 }
 
 void draw_panel_meter(core::Canvas& canvas, const PictureSet& pictures, std::string_view type_key,
-                      int deflection, int x, int y) {
+                      int deflection, int x, int y, double range) {
   draw_component_picture(canvas, pictures, panel_meter_picture(type_key), x, y);
+  if (type_key == model::TYPE_AMMETER || type_key == model::TYPE_VOLTMETER)
+    draw_scale_numbers(canvas, pictures.scale_glyphs, x, y, single_range_numbers(range));
   if (type_key == model::TYPE_GALVANOMETER) deflection += 30;
   canvas.set_pen(NEEDLE_RED, 2);
   if (const auto row = needle_for_deflection(deflection)) canvas.line(x + row->x1, y + row->y1, x + row->x2, y + row->y2);

@@ -17,9 +17,10 @@ void draw_rheostat(core::Canvas& canvas, const PictureSet& pictures, int x, int 
 
 // A panel meter's picture at (x, y) and its red needle at the deflection (-1..61;
 // the galvanometer -31..31 about its centre zero). A deflection without a needle
-// row draws no needle.
+// row draws no needle. A single-range meter prints the numbers of its `range`
+// (the meter_range of its record) on the scale; the others' are in the picture.
 void draw_panel_meter(core::Canvas& canvas, const PictureSet& pictures, std::string_view type_key,
-                      int deflection, int x, int y);
+                      int deflection, int x, int y, double range);
 
 // The picture index that a lamp shows, writing the state of a lamp that took no
 // part in the analysis back: dark, or burnt out while lamps burn out

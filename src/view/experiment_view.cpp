@@ -25,7 +25,7 @@ void draw_meter_with_reading(model::Experiment& experiment, model::Services& ser
     reading = 0.0;
     result.message = idle_meter_message(model::component_has_wire(experiment, meter.name));
   }
-  draw_panel_meter(canvas, pictures, meter.type_key, result.deflection, meter.x, meter.y);
+  draw_panel_meter(canvas, pictures, meter.type_key, result.deflection, meter.x, meter.y, range);
   if (compose_texts != 1) return;
   if (!result.message.empty()) add_reading_item(texts, meter.type_key, reading_item(meter.name, result.message));
   if (experiment.face_window_open && experiment.face_window_meter == meter.name && has_meter_face(meter.type_key))

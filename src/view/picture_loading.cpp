@@ -25,6 +25,7 @@ PictureSet load_pictures() {
     set.switch_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_switch", i);
   for (int i = 1; i <= 10; ++i)
     set.zero_knob_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_zero", i);
+  set.scale_glyphs = platform::load_resource_picture(":/pictures/meter_scale_glyphs.png").value_or(core::Bitmap{});
   return set;
 }
 

@@ -12,6 +12,7 @@ struct PictureSet {
   std::array<core::Bitmap, 36> picture_list;       // component pictures, one-based through picture()
   std::array<core::Bitmap, 20> switch_pictures;    // the multimeter's range switch, positions 1..20
   std::array<core::Bitmap, 10> zero_knob_pictures; // the multimeter's zero screw, steps 1..10
+  core::Bitmap scale_glyphs;                       // the characters of meter_scale.h's SCALE_GLYPHS
 
   // One-based; an empty bitmap for an index out of range.
   const core::Bitmap& picture(int index) const;

@@ -51,6 +51,17 @@ TEST_F(HelpFileTest, DifferentFileIsOverwritten) {
   EXPECT_EQ(std::distance(fs::directory_iterator(help.parent_path()), fs::directory_iterator()), 1);
 }
 
+// A help file that no one may write is left as it is, and its mode too.
+TEST_F(HelpFileTest, ReadOnlyDifferentFileFailsAndStaysAsItWas) {
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  std::ofstream(help, std::ios::binary) << "an older help";
+  fs::permissions(help, read_only);
+  EXPECT_EQ(ensure_help_file(help.string(), builtin, digest), HelpFileResult::Failed);
+  EXPECT_EQ(fs::status(help).permissions(), read_only);
+  EXPECT_EQ(read_file(help), bytes_of("an older help"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(help.parent_path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(HelpFileTest, UnwritableFolderFailsAndLeavesNoFile) {
   const fs::path not_a_folder = fs::path(root.path().toStdString()) / "file";
   std::ofstream(not_a_folder) << "x";

@@ -1,1 +1,9 @@
-# (no tests yet)
+# The pattern engine: its tables, the matcher and the drawer.
+brelvane_test(diagram_pattern_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_tables_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_cases_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_pages_test.cpp
+  LIBS brelvane_diagram diagram_test_support)

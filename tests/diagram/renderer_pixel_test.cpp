@@ -44,10 +44,8 @@ TEST(RendererPixels, ParallelPairOnAnImage) {
   EXPECT_TRUE(anchors[0].empty());
 }
 
-// A junction dot is a segment from a point to itself with a five-pixel pen; the
-// image canvas draws nothing for a segment of no length yet, so the dots do not
-// show. Enable once it draws such a segment as a round dot.
-TEST(RendererPixels, DISABLED_JunctionDotsShowOnAnImage) {
+// A junction dot is a segment from a point to itself with a five-pixel pen.
+TEST(RendererPixels, JunctionDotsShowOnAnImage) {
   platform::ImageCanvas canvas(100, 100);
   canvas.clear();
   canvas.set_pen(core::BLACK, 5);

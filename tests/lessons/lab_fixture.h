@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "core/numbers.h"
 #include "model/component_types.h"
+#include "model/experiment_file.h"
 #include "panels/instrument_windows.h"
 #include "panels/parameter_dialog.h"
 #include "ui/window_fixture.h"
@@ -48,6 +49,23 @@ class Lab : public WindowFixture {
     window->resize(1280, 960);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return *window;
+  }
+
+  // Whatever a lesson built, saved with 保存 and opened with 打开, comes back as
+  // it was and without a word about the file: what the program writes itself
+  // never reads as damaged.
+  void TearDown() override {
+    if (!window || HasFailure() || lab().component_list.empty()) return;
+    const std::string before = model::serialize_experiment(lab());
+    const std::size_t messages = dialogs.messages.size();
+    const std::string file = path("reopened.aie");
+    dialogs.file_answers.push_back(file);
+    command(3);
+    dialogs.file_answers.push_back(file);
+    command(2);
+    for (std::size_t i = messages; i < dialogs.messages.size(); ++i)
+      EXPECT_EQ(dialogs.messages[i].text.find("实验文件"), std::string::npos) << dialogs.messages[i].text;
+    EXPECT_EQ(model::serialize_experiment(lab()), before);
   }
 
   app::MainWindow& w() { return *window; }

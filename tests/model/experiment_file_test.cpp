@@ -5,7 +5,6 @@
 
 #include "core/real.h"
 #include "model/experiment_file.h"
-#include "support/recording_services.h"
 
 namespace brelvane::model {
 
@@ -38,10 +37,10 @@ Experiment worked_example() {
   return e;
 }
 
-Experiment parsed(std::string_view text, testing::RecordingServices* services = nullptr) {
+Experiment parsed(std::string_view text, TextReading* reading = nullptr) {
   Experiment e;
-  testing::RecordingServices local;
-  parse_experiment_text(e, services ? *services : local, text);
+  const TextReading read = parse_experiment_text(e, text);
+  if (reading != nullptr) *reading = read;
   return e;
 }
 
@@ -62,8 +61,26 @@ TEST(ExperimentText, WorkedExampleInBothDirections) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size() % 8, 0u);
   EXPECT_EQ(decode_experiment_file(*bytes), WORKED_EXAMPLE);
-  // A deciphered text ends at its first zero byte.
-  EXPECT_EQ(decode_experiment_file(*encode_experiment_file(std::string("电灯1\0■", 11))), "电灯1");
+  std::int32_t cut = -1;
+  EXPECT_EQ(decode_experiment_file(*bytes, &cut), WORKED_EXAMPLE);
+  EXPECT_EQ(cut, 0);
+}
+
+// The writer never writes a zero byte: one ends the text after the last whole
+// record before it, and the records from the one it cuts short on are counted.
+TEST(ExperimentText, ZeroByteEndsTheTextAtTheLastWholeRecord) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::int32_t> cases[] = {
+      {"电灯1\0■"s, 1},
+      {"a‖b\0c‖d‖e‖"s, 3},
+      {"a‖b\0"s, 1},
+      {"a‖\0‖d"s, 2},
+  };
+  for (const auto& [text, records] : cases) {
+    std::int32_t cut = -1;
+    EXPECT_EQ(decode_experiment_file(*encode_experiment_file(text), &cut), text.find("a‖") == 0 ? "a‖" : "") << text;
+    EXPECT_EQ(cut, records) << text;
+  }
 }
 
 // Every type, every kind of wire record and values at the edges of "%.13g".
@@ -122,11 +139,14 @@ TEST(ExperimentText, RoundTripOfEveryKind) {
   EXPECT_NE(text.find("‖◎电动机1∧◎100|100┇-3|0┇◎65280‖"), std::string::npos);
   EXPECT_NE(text.find("‖多用表1∨⊙多用表1∧⊙⊙0‖"), std::string::npos);
 
-  const Experiment back = parsed(text);
+  TextReading reading;
+  const Experiment back = parsed(text, &reading);
   EXPECT_EQ(back.component_list, e.component_list);
   EXPECT_EQ(back.wire_list, e.wire_list);
   EXPECT_EQ(back.free_wire_list, e.free_wire_list);
   EXPECT_EQ(serialize_experiment(back), text);
+  EXPECT_FALSE(reading.damaged());
+  EXPECT_FALSE(reading.old_format);
 
   // The derived state is rebuilt from the components.
   ASSERT_EQ(back.motor_list.size(), 2u);
@@ -161,12 +181,13 @@ TEST(ExperimentText, OldFormatRecordStopsReadingOnce) {
   const std::string good = "电灯1■电灯■0■0■1■1■0■10■0■6■0■假■0■0■0■0‖电灯2■电灯■0■0■2■2■0■10■0■6■0■假■0■0■0■0‖";
   const std::string old = "电灯3■电灯■0■0■3■3■0■10■0■6■0■假■0■0■0‖";
   const std::string after = "电灯4■电灯■0■0■4■4■0■10■0■6■0■假■0■0■0■0‖电灯1∧⊙电灯2∧⊙1|1┇⊙0‖";
-  testing::RecordingServices services;
-  const Experiment e = parsed(good + old + after + old, &services);
+  TextReading reading;
+  const Experiment e = parsed(good + old + after + old, &reading);
   ASSERT_EQ(e.component_list.size(), 2u);
   EXPECT_EQ(e.component_list[1].name, "电灯2");
   EXPECT_TRUE(e.wire_list.empty());
-  EXPECT_EQ(services.calls, std::vector<std::string>{"message 提示 这是以前版本的实验文件，3.7版后不再兼容。"});
+  EXPECT_TRUE(reading.old_format);
+  EXPECT_FALSE(reading.damaged());
 }
 
 TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
@@ -203,26 +224,33 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
     expected.name = expected.type_key == TYPE_SOURCE       ? SOURCE_NAME
                     : expected.type_key == TYPE_MULTIMETER ? MULTIMETER_NAME
                                                            : "甲1";
-    const Experiment e = parsed(expected.name + "■" + c.fields + "‖");
+    TextReading reading;
+    const Experiment e = parsed(expected.name + "■" + c.fields + "‖", &reading);
     ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
     EXPECT_EQ(e.component_list[0], expected) << c.fields;
+    EXPECT_EQ(reading.records_changed, 1) << c.fields;
+    EXPECT_EQ(reading.records_left_out, 0) << c.fields;
   }
 }
 
 TEST(ExperimentText, ComponentsThatBreakTheModelAreLeftOut) {
   const std::string rest = "■0■0■0■0■0■0■0■0■0■假■0■0■0■0‖";
+  TextReading reading;
   const Experiment e = parsed("电灯1■电灯" + rest +
                               "电灯1■电阻" + rest +     // a name taken already
                               "灯泡1■灯泡" + rest +     // a type this program does not know
                               "电源2■电源" + rest +     // the source and the multimeter go by fixed names
-                              "多用表2■多用表" + rest + "电源1■电源" + rest + "电源1■电源" + rest);
+                              "多用表2■多用表" + rest + "电源1■电源" + rest + "电源1■电源" + rest,
+                              &reading);
   ASSERT_EQ(e.component_list.size(), 2u);
+  EXPECT_EQ(reading.records_left_out, 5);
   EXPECT_EQ(e.component_list[0].type_key, "电灯");
   EXPECT_EQ(e.component_list[1].name, "电源1");
   EXPECT_EQ(e.multimeter_index, 0);
 }
 
 TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
+  TextReading reading;
   const Experiment e = parsed(
       "a∧⊙b∧⊙1|1┇‖"                  // three fields
       "◎b∨◎◎0‖"                      // a free wire without points
@@ -230,11 +258,62 @@ TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
       "多用表1∧⊙b∨⊙⊙0‖"              // a lead on a terminal: kept
       "a∨⊙b∨⊙5┇7|8┇9|┇99999999|-4┇⊙-5‖"  // malformed points are dropped
       "a∨◎◎3|4┇◎99999999‖"
-      "text without a separator‖‖");
+      "text without a separator‖‖",
+      &reading);
   const std::vector<WireRecord> wires = {{"多用表1∧", "b∨", {}, 0},
                                          {"a∨", "b∨", {{7, 8}, {COORDINATE_LIMIT, -4}}, 0}};
   EXPECT_EQ(e.wire_list, wires);
   EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"a∨", "", {{3, 4}}, 0xFFFFFF}}));
+  // Three wires and two pieces of no kind left out; the points and the colour changed.
+  EXPECT_EQ(reading.records_left_out, 5);
+  EXPECT_EQ(reading.records_changed, 2);
+}
+
+// A record whose fields are not as the writer writes them still reads as far as
+// it can, and counts as changed: a changed byte must not pass unnoticed.
+TEST(ExperimentText, RecordsNotAsWrittenCountAsChanged) {
+  const std::string lamp = "电灯1■电灯■0■0■300■60■0■10■0■6■0■假■0■0■0■0‖";
+  auto with_field = [&](std::size_t index, std::string_view value) {
+    std::vector<std::string> f = core::split_pieces(lamp.substr(0, lamp.size() - std::string("‖").size()), "■");
+    f[index] = value;
+    std::string record;
+    for (const std::string& field : f) record += (record.empty() ? "" : "■") + field;
+    return record + "‖";
+  };
+  struct Case {
+    std::string text;
+    std::int32_t left_out, changed;
+  };
+  const Case cases[] = {
+      // As the writer writes them: "%d", "%.13g", 真 or 假.
+      {with_field(4, "-16383") + with_field(6, "1e-07").replace(0, 7, "电灯2") +
+           with_field(7, "1.234567890123e+20").replace(0, 7, "电灯3") + with_field(11, "真").replace(0, 7, "电灯4"),
+       0, 0},
+      {with_field(4, "3?0"), 0, 1},
+      {with_field(4, "300 "), 0, 1},
+      {with_field(2, "1.5"), 0, 1},
+      {with_field(3, "99999999999"), 0, 1},
+      {with_field(6, "inf"), 0, 1},
+      {with_field(7, "1e999"), 0, 1},
+      {with_field(7, "1.5e"), 0, 1},
+      {with_field(7, ""), 0, 1},
+      {with_field(11, "X"), 0, 1},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2┇3|4┇⊙255‖", 0, 0},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2|3┇⊙255‖", 0, 1},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2┇|4┇⊙255‖", 0, 1},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2┇┇⊙255‖", 0, 1},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2┇⊙25x‖", 0, 1},
+      {lamp + "电灯1∧⊙电灯1∨⊙1|2┇⊙-1‖", 0, 1},
+      {lamp + "‖" + with_field(1, "电丁").replace(0, 7, "电灯2"), 2, 0},  // an empty piece, an unknown type
+  };
+  for (const Case& c : cases) {
+    TextReading reading;
+    const Experiment e = parsed(c.text, &reading);
+    EXPECT_EQ(reading.records_left_out, c.left_out) << c.text;
+    EXPECT_EQ(reading.records_changed, c.changed) << c.text;
+    EXPECT_FALSE(reading.old_format) << c.text;
+    EXPECT_FALSE(e.component_list.empty()) << c.text;
+  }
 }
 
 TEST(FileCipher, ProgramPasswordIsSevenDoubleByteSymbolsAndNotWeak) {

@@ -55,10 +55,15 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, SaveThenOpenGivesTheSameExperiment) {
   Experiment e = two_lamps();
   e.component_list[0].values_hidden = true;
+  // The file saved over keeps its mode.
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  write(path("lab.aie"), "old contents");
+  fs::permissions(path("lab.aie"), mode);
   services.file_answers = {path("lab.aie"), path("lab.aie")};
   EXPECT_EQ(save_experiment_file(e, services), 1);
   EXPECT_FALSE(e.experiment_modified);
   EXPECT_FALSE(fs::exists(path("lab.aie.saving")));
+  EXPECT_EQ(fs::status(path("lab.aie")).permissions(), mode);
 
   Experiment opened;
   opened.current_tool = "导线";
@@ -88,27 +93,28 @@ TEST_F(FileCommands, SaveThenOpenGivesTheSameExperiment) {
   EXPECT_EQ(calls.back(), "analyse");
 }
 
-TEST_F(FileCommands, EmptyExperimentSavesAsAnEmptyFileAndOpensEmpty) {
+// The empty text enciphers to no bytes at all. Such a file holds no experiment
+// to open: it is refused like any unreadable file (see below).
+TEST_F(FileCommands, EmptyExperimentSavesAsAnEmptyFile) {
   Experiment e;
   e.experiment_modified = true;
   write(path("empty.aie"), "old contents");
-  services.file_answers = {path("empty.aie"), path("empty.aie")};
+  services.file_answers = {path("empty.aie")};
   EXPECT_EQ(save_experiment_file(e, services), 1);
   EXPECT_EQ(fs::file_size(path("empty.aie")), 0u);
-
-  Experiment opened = two_lamps();
-  open_experiment_file(opened, services);
-  EXPECT_TRUE(opened.component_list.empty());
-  EXPECT_TRUE(opened.wire_list.empty());
-  EXPECT_EQ(services.calls.back(), "analyse");
   for (const std::string& call : services.calls) EXPECT_FALSE(call.starts_with("message")) << call;
 }
 
 TEST_F(FileCommands, FailedSaveKeepsTheFlagAndSaysSo) {
   Experiment e = two_lamps();
-  // A folder in the way of the file, and a folder that does not exist.
+  // A folder in the way of the file, a folder that does not exist, and a file
+  // that no one may write in a folder that anyone may.
   fs::create_directories(path("taken.aie"));
-  const std::string targets[] = {path("taken.aie"), path("missing/lab.aie")};
+  fs::permissions(folder, fs::perms::all);
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  write(path("locked.aie"), "a teacher's experiment");
+  fs::permissions(path("locked.aie"), read_only);
+  const std::string targets[] = {path("taken.aie"), path("missing/lab.aie"), path("locked.aie")};
   for (const std::string& target : targets) {
     services.calls.clear();
     services.file_answers = {target};
@@ -118,6 +124,8 @@ TEST_F(FileCommands, FailedSaveKeepsTheFlagAndSaysSo) {
     EXPECT_FALSE(fs::exists(target + ".saving"));
   }
   EXPECT_TRUE(fs::is_directory(path("taken.aie")));
+  EXPECT_EQ(read(path("locked.aie")), "a teacher's experiment");
+  EXPECT_EQ(fs::status(path("locked.aie")).permissions(), read_only);
 
   // Cancelling the dialog writes nothing and keeps the flag too.
   services.calls.clear();
@@ -131,6 +139,7 @@ TEST_F(FileCommands, FilesThatDoNotOpenKeepTheCurrentExperiment) {
   write(path("garbage.aie"), std::string("\x13\x57\x9b\xdf\x24\x68\xac\xe0\x11\x22\x33\x44\x55\x66\x77\x88", 16));
   write(path("short.aie"), good.substr(0, good.size() - 8));
   write(path("ragged.aie"), good + "x");
+  write(path("empty.aie"), "");
   struct Case {
     std::string file;
     std::string message;
@@ -138,6 +147,7 @@ TEST_F(FileCommands, FilesThatDoNotOpenKeepTheCurrentExperiment) {
   const Case cases[] = {
       {path("nowhere.aie"), "实验文件“" + path("nowhere.aie") + "”无法打开。"},
       {folder.string(), "实验文件“" + folder.string() + "”无法打开。"},
+      {path("empty.aie"), "实验文件“" + path("empty.aie") + "”无法打开。"},
       {path("garbage.aie"), "“" + path("garbage.aie") + "”不是本程序的实验文件。"},
       {path("short.aie"), "“" + path("short.aie") + "”不是本程序的实验文件。"},
       {path("ragged.aie"), "“" + path("ragged.aie") + "”不是本程序的实验文件。"},
@@ -154,6 +164,46 @@ TEST_F(FileCommands, FilesThatDoNotOpenKeepTheCurrentExperiment) {
     EXPECT_EQ(e.current_tool, "导线");
     EXPECT_TRUE(e.experiment_modified);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"open dialog 打开实验文件：", "message 提示： " + c.message}));
+  }
+}
+
+// A damaged file opens with what could be read, and the user is told how much
+// was left out or changed; the message comes before the analysis redraws it.
+TEST_F(FileCommands, DamagedFileOpensWithWhatCouldBeReadAndSaysSo) {
+  const std::string lamp = "电灯1■电灯■0■0■1■1■0■10■0■6■0■假■0■0■0■0‖";
+  const std::string wire = "电灯1∧⊙电灯1∨⊙5|5┇9|9┇⊙0‖";
+  struct Case {
+    std::string text;
+    std::size_t components, wires;
+    std::string message;  // after the file's name
+  };
+  const Case cases[] = {
+      {lamp + "电灯1∧⊙电灯1∨⊙5|5┇9|9┇‖" + wire, 1, 1, "有1条记录无法读出，已略去"},
+      {lamp + "电灯1∧⊙电灯1∨⊙5|5┇9|9┇⊙0x‖" + "电灯2■电灯■0■0■1■1■0■-10■0■6■0■假■0■0■0■0‖", 2, 1,
+       "有2条记录的数值有误，已改为可用的值"},
+      {lamp + "电灯2■电灯■0■0■1■1■0■10■0■6■0■?■0■0■0■0‖灯泡1■灯泡■0■0■1■1■0■10■0■6■0■假■0■0■0■0‖" + wire +
+           "电灯1∧⊙电灯1∨⊙⊙0‖电灯1∧◎◎⊙0‖",
+       2, 1, "有3条记录无法读出，已略去；有1条记录的数值有误，已改为可用的值"},
+      // A zero byte cuts the text: the record it is in and those after it are lost.
+      {lamp + "电灯2■电灯■0" + std::string(1, '\0') + "■0■1■1■0■10■0■6■0■假■0■0■0■0‖" + wire, 1, 0,
+       "有2条记录无法读出，已略去"},
+  };
+  for (const Case& c : cases) {
+    write(path("damaged.aie"), *encode_experiment_file(c.text));
+    Experiment e = two_lamps();
+    services = {};
+    services.file_answers = {path("damaged.aie")};
+    open_experiment_file(e, services);
+    EXPECT_EQ(e.component_list.size(), c.components) << c.text;
+    EXPECT_EQ(e.wire_list.size(), c.wires) << c.text;
+    EXPECT_FALSE(e.experiment_modified);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls.end()[-2], "message 提示： 实验文件“" + path("damaged.aie") + "”已损坏：" + c.message +
+                                            "。已打开能读出的内容，请检查电路。");
+    EXPECT_EQ(services.calls.back(), "analyse");
+    EXPECT_EQ(std::count_if(services.calls.begin(), services.calls.end(),
+                            [](const std::string& call) { return call.starts_with("message"); }),
+              1);
   }
 }
 

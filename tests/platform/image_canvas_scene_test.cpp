@@ -49,7 +49,13 @@ class PlainCanvas final : public core::Canvas {
     font_.setPointSize(font.point_size);
     font_.setBold(font.bold);
   }
-  void line(int x1, int y1, int x2, int y2) override { pen_painter().drawLine(x1, y1, x2, y2); }
+  void line(int x1, int y1, int x2, int y2) override {
+    if (x1 == x2 && y1 == y2) {
+      pen_painter().drawPoint(x1, y1);
+    } else {
+      pen_painter().drawLine(x1, y1, x2, y2);
+    }
+  }
   void polyline(std::span<const CanvasPoint> points) override {
     if (points.size() < 2) return;
     QPolygon polygon;

@@ -13,6 +13,7 @@
 
 #include "core/canvas.h"
 #include "platform/pictures.h"
+#include "view/meter_scale.h"
 
 using brelvane::core::Bitmap;
 using brelvane::platform::load_resource_picture;
@@ -129,8 +130,9 @@ TEST(Pictures, EveryOtherPictureHasItsSize) {
   };
   for (const Single& s : {Single{"cursor_brush.png", 32, 32}, Single{"cursor_eraser.png", 32, 32},
                           Single{"colour_bar.png", 130, 24}, Single{"mark_tick.png", 12, 12},
-                          Single{"mark_question.png", 12, 12}, Single{"face_galvanometer.png", 451, 232},
-                          Single{"face_dual_ammeter.png", 451, 232}, Single{"face_dual_voltmeter.png", 451, 232},
+                          Single{"mark_question.png", 12, 12}, Single{"face_galvanometer.png", 451, 300},
+                          Single{"face_dual_ammeter.png", 451, 300}, Single{"face_dual_voltmeter.png", 451, 300},
+                          Single{"meter_scale_glyphs.png", 14 * 8, 9},
                           Single{"resistance_box_panel.png", 500, 330}, Single{"multimeter_face.jpg", 420, 612}}) {
     SCOPED_TRACE(s.file);
     const std::optional<Bitmap> picture = load_resource_picture(std::string(":/pictures/") + s.file);
@@ -253,6 +255,34 @@ TEST(Pictures, PointersAreTransparentWithTheirHotSpotsOnTheTool) {
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) near_hot_spot = std::max(near_hot_spot, qAlpha(image.pixel(p.hot_x + dx, p.hot_y + dy)));
     EXPECT_GT(near_hot_spot, 200);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The single-range meters are one picture for every range: the numbers of the
+// range are the program's, so the picture has none where they go. The dual-range
+// meters print theirs in the same row.
+TEST(Pictures, SingleRangeMetersPrintNoFixedNumbers) {
+  const struct {
+    const char* file;
+    bool numbered;
+  } meters[] = {{"component_19.png", false}, {"component_20.png", false}, {"component_21.png", true},
+                {"component_22.png", true}};
+  for (const auto& m : meters) {
+    SCOPED_TRACE(m.file);
+    const std::optional<Bitmap> meter = load_resource_picture(std::string(":/pictures/") + m.file);
+    ASSERT_TRUE(meter.has_value());
+    for (const int d : {0, 60}) {
+      const brelvane::view::ScalePoint centre = brelvane::view::scale_point(d, brelvane::view::FIRST_NUMBER_ROW);
+      int inked = 0;
+      for (int y = static_cast<int>(centre.y) - 2; y <= static_cast<int>(centre.y) + 2; ++y)
+        for (int x = static_cast<int>(centre.x) - 2; x <= static_cast<int>(centre.x) + 2; ++x)
+          if (channel(pixel_at(*meter, x, y), 8) < 120) ++inked;
+      EXPECT_EQ(inked > 0, m.numbered) << "number place of step " << d;
+    }
   }
 }
 

@@ -193,8 +193,12 @@ class Soak : public Lab {
     command(3);
     if (!std::filesystem::exists(file)) return;
     const model::Experiment saved = lab();
+    const std::size_t messages = dialogs.messages.size();
     dialogs.file_answers.push_back(file);
     command(2);
+    // What the program wrote itself never reads as damaged.
+    for (std::size_t i = messages; i < dialogs.messages.size(); ++i)
+      EXPECT_EQ(dialogs.messages[i].text.find("已损坏"), std::string::npos) << dialogs.messages[i].text;
     EXPECT_EQ(lab().component_list.size(), saved.component_list.size());
     EXPECT_EQ(lab().wire_list, saved.wire_list);
     EXPECT_EQ(lab().free_wire_list, saved.free_wire_list);

@@ -319,21 +319,49 @@ TEST_F(MainWindowTest, CommandBarHasItsButtonsWithTheExitButtonLast) {
   EXPECT_EQ(w.form().command_bar->actions().back(), commands.back());
 }
 
-TEST_F(MainWindowTest, StartButtonResetsAModifiedExperimentWithoutAsking) {
+// 开始 starts afresh at once, but asks first, as 新建 does, before a modified
+// experiment goes; the save cancelled or failed keeps it.
+TEST_F(MainWindowTest, StartButtonAsksBeforeDiscardingAModifiedExperiment) {
+  struct Case {
+    bool modified, answer_yes;
+    int save_result;
+    bool asked;
+    int saves;
+    bool reset;
+  };
+  const Case cases[] = {
+      {false, false, 1, false, 0, true},  // unmodified: at once
+      {true, false, 1, true, 0, true},    // No
+      {true, true, 1, true, 1, true},     // Yes and saved
+      {true, true, 0, true, 1, false},    // Yes and the save cancelled or failed
+  };
   MainWindow& w = open_window();
-  model::ComponentRecord lamp = model::make_component(model::TYPE_LAMP, 100, 100);
-  lamp.name = "电灯1";
-  w.experiment().component_list.push_back(lamp);
-  w.experiment().experiment_modified = true;
-  w.services().select_selection_tool();
   auto* start = w.form().command_bar->widgetForAction(w.form().commands[8]);
   ASSERT_NE(start, nullptr);
-  QTest::mouseClick(start, Qt::LeftButton);
-  EXPECT_TRUE(dialogs.questions.empty());
-  EXPECT_TRUE(w.experiment().component_list.empty());
-  EXPECT_FALSE(w.experiment().experiment_modified);
-  EXPECT_EQ(checked_tools(w.form()), std::vector<QString>{QStringLiteral("单选框_电源")});
-  EXPECT_TRUE(w.form().hint_box->toPlainText().startsWith(QStringLiteral(" 放置元件：")));
+  for (const Case& c : cases) {
+    model::ComponentRecord lamp = model::make_component(model::TYPE_LAMP, 100, 100);
+    lamp.name = "电灯1";
+    w.experiment().component_list = {lamp};
+    w.experiment().experiment_modified = c.modified;
+    w.services().select_selection_tool();
+    dialogs.questions.clear();
+    dialogs.question_answers = {c.answer_yes};
+    saves = 0;
+    save_result = c.save_result;
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions,
+              c.asked ? std::vector<std::string>{"询问： 当前实验已经被修改，请问是否保存？"} : std::vector<std::string>{});
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(w.experiment().component_list.empty(), c.reset);
+    if (!c.reset) {
+      EXPECT_TRUE(w.experiment().experiment_modified);
+      EXPECT_EQ(checked_tools(w.form()), std::vector<QString>{QStringLiteral("单选框_选择")});
+      continue;
+    }
+    EXPECT_FALSE(w.experiment().experiment_modified);
+    EXPECT_EQ(checked_tools(w.form()), std::vector<QString>{QStringLiteral("单选框_电源")});
+    EXPECT_TRUE(w.form().hint_box->toPlainText().startsWith(QStringLiteral(" 放置元件：")));
+  }
 }
 
 TEST_F(MainWindowTest, DiagramButtonWithoutASourceIsRefused) {

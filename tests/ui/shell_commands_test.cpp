@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -145,24 +146,40 @@ TEST_F(ShellCommandsTest, HelpWithoutAProgramToShowItIsReported) {
   EXPECT_NE(dialogs.messages[0].text.find("没有找到打开这种文件的程序"), std::string::npos);
 }
 
-TEST_F(ShellCommandsTest, SimulationPictureIsWrittenAsBmpWhateverTheExtension) {
+TEST_F(ShellCommandsTest, SimulationPictureIsWrittenInTheFormatOfItsName) {
   MainWindow& w = open_window();
   w.component_layer().fill_rect(10, 10, 20, 20, 0x0000FF);
-  const std::string picture = path("picture.jpg");
-  dialogs.file_answers.push_back(picture);
-  dialogs.question_answers.push_back(true);
-  QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[5]), Qt::LeftButton);
-
-  ASSERT_EQ(dialogs.file_requests.size(), 1u);
+  const QImage layer = w.component_layer().image();
+  const struct {
+    const char* name;
+    const char* magic;
+    int tolerance;  // per channel, for JPEG's loss
+  } cases[] = {
+      {"picture.bmp", "BM", 0}, {"picture.jpg", "\xFF\xD8\xFF", 48}, {"picture.GIF", "GIF8", 0},
+      {"picture.png", "BM", 0},  // a name of another kind gets BMP
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string picture = path(c.name);
+    dialogs.file_answers.push_back(picture);
+    dialogs.question_answers.push_back(true);
+    QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[5]), Qt::LeftButton);
+    const std::vector<std::uint8_t> bytes = read_file(picture);
+    const std::string magic = c.magic;
+    ASSERT_GE(bytes.size(), magic.size());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(magic.size())), magic);
+    const QImage saved = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(saved.size(), layer.size());
+    for (const QPoint p : {QPoint(15, 15), QPoint(5, 5), QPoint(30, 30)})
+      for (const int shift : {0, 8, 16})
+        EXPECT_NEAR((saved.pixel(p) >> shift) & 0xFF, (layer.pixel(p) >> shift) & 0xFF, c.tolerance);
+    EXPECT_EQ(opened.back(), picture);
+  }
+  ASSERT_EQ(dialogs.file_requests.size(), 4u);
   EXPECT_EQ(dialogs.file_requests[0].title, "保存模拟图片：");
   EXPECT_EQ(dialogs.file_requests[0].default_extension, "BMP");
-  const std::vector<std::uint8_t> bytes = read_file(picture);
-  EXPECT_EQ(bytes, w.component_layer().bmp_bytes());
-  ASSERT_GE(bytes.size(), 2u);
-  EXPECT_EQ(bytes[0], 'B');
-  EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(dialogs.questions, std::vector<std::string>{"信息： 成功保存模拟图片，是否查看？"});
-  EXPECT_EQ(opened, std::vector<std::string>{picture});
+  EXPECT_EQ(dialogs.questions.front(), "信息： 成功保存模拟图片，是否查看？");
+  EXPECT_EQ(opened.size(), 4u);
 }
 
 TEST_F(ShellCommandsTest, SimulationPictureCancelledOrUnwritable) {

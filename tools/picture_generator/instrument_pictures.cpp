@@ -1,6 +1,6 @@
 // Pictures of the instrument windows: the enlarged faces of the galvanometer and
-// the dual-range meters (451 x 232, black on white, scale about a pivot below the
-// picture), and the resistance box's panel (500 x 330) with its ten digit rings.
+// the dual-range meters (451 x 300, black on white, the whole face down to the
+// needle's hub), and the resistance box's panel (500 x 330) with its ten digit rings.
 #include <QPainterPath>
 #include <cmath>
 
@@ -14,10 +14,13 @@ namespace {
 
 namespace pal = palette;
 
-// The face window's needle: pivot, length and the angles of its 31 marks.
-const QPointF FACE_PIVOT(227, 273);
+// The face window's needle: pivot and the angles of its 31 marks. Its tip, 220
+// pixels out, lies on every mark: the marks hang inward from the scale's line.
+// The program's needle runs through pixel centres, half a pixel on in the plane.
+const QPointF FACE_PIVOT(227.5, 273.5);
 constexpr double FIRST_MARK = 220.6, MARK_STEP = 3.3;
-constexpr double ARC = 196, SHORT_MARK = 206, LONG_MARK = 216, OUTER_LABELS = 230, INNER_LABELS = 181;
+constexpr double ARC = 223, SHORT_MARK = 212, LONG_MARK = 203, MIRROR = 196, OUTER_LABELS = 238,
+                 INNER_LABELS = 182, HUB = 15;
 
 double mark_degrees(int mark) { return FIRST_MARK + MARK_STEP * mark; }
 
@@ -29,12 +32,12 @@ struct FaceLabels {
 };
 
 QImage meter_face(const FaceLabels& labels) {
-  QImage image = blank_picture(451, 232);
+  QImage image = blank_picture(451, 300);
   QPainter p(&image);
   prepare(p);
   const QRectF box(FACE_PIVOT.x() - ARC, FACE_PIVOT.y() - ARC, 2 * ARC, 2 * ARC);
-  // Mirror strip just inside the arc, a thin grey band.
-  const double mirror = ARC - 9;
+  // Mirror strip inside the marks, a thin grey band.
+  const double mirror = MIRROR;
   QPainterPath strip;
   strip.arcMoveTo(QRectF(FACE_PIVOT.x() - mirror, FACE_PIVOT.y() - mirror, 2 * mirror, 2 * mirror), -FIRST_MARK);
   strip.arcTo(QRectF(FACE_PIVOT.x() - mirror, FACE_PIVOT.y() - mirror, 2 * mirror, 2 * mirror), -FIRST_MARK,
@@ -68,7 +71,11 @@ QImage meter_face(const FaceLabels& labels) {
   }
   QFont letter = label_font(46, true);
   letter.setUnderline(labels.underlined);
-  text_centred(p, QPointF(FACE_PIVOT.x(), 176), labels.letter, letter, Qt::black);
+  text_centred(p, QPointF(FACE_PIVOT.x(), 166), labels.letter, letter, Qt::black);
+  // The hub that the needle turns on.
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(sphere_light(FACE_PIVOT, HUB, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK));
+  p.drawEllipse(FACE_PIVOT, HUB, HUB);
   return image;
 }
 

@@ -1,5 +1,6 @@
 // The five panel meters, 177 x 165: a dark case, a white dial whose printed scale
-// lies under the needle that the program draws, and the binding posts in a row.
+// lies under the needle that the program draws, and the binding posts in a row;
+// and the glyphs of the numbers that the program prints on a single-range scale.
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -10,75 +11,67 @@
 #include "paint_kit.h"
 #include "palette.h"
 #include "pictures.h"
+#include "view/meter_scale.h"
 
 namespace picture_generator {
 
 namespace {
 
 namespace pal = palette;
+namespace view = brelvane::view;
 
-// The program's needle for each deflection d of -1 to 61: from (x1, 54) to
-// (x2, y2), in picture pixels. The scale is printed where these lines run, so
-// the needle points at the printed value.
-struct NeedleRow {
-  int x1, x2, y2;
-};
-constexpr int NEEDLE_Y1 = 54;
-constexpr NeedleRow NEEDLE_ROWS[63] = {
-    {68, 57, 30}, {71, 62, 27}, {72, 64, 27}, {73, 66, 27}, {74, 67, 26}, {74, 68, 26}, {75, 70, 26},
-    {76, 71, 25}, {77, 72, 24}, {77, 74, 24}, {78, 75, 23}, {79, 76, 21}, {79, 78, 21}, {80, 79, 22},
-    {81, 80, 21}, {82, 82, 21}, {83, 83, 20}, {84, 85, 20}, {85, 86, 19}, {85, 87, 19}, {86, 89, 19},
-    {86, 90, 17}, {87, 92, 17}, {88, 93, 18}, {88, 94, 18}, {89, 96, 18}, {90, 97, 18}, {90, 98, 18},
-    {91, 99, 18}, {92, 101, 17}, {92, 102, 17}, {93, 103, 18}, {93, 105, 18}, {94, 106, 18}, {94, 107, 18},
-    {95, 108, 18}, {96, 110, 18}, {96, 111, 18}, {97, 112, 19}, {98, 113, 18}, {98, 115, 18}, {99, 117, 17},
-    {100, 117, 19}, {100, 118, 20}, {101, 119, 20}, {102, 121, 19}, {103, 121, 21}, {103, 123, 21}, {104, 124, 21},
-    {104, 125, 21}, {104, 126, 22}, {105, 127, 22}, {106, 128, 23}, {106, 128, 24}, {107, 129, 25}, {108, 130, 25},
-    {109, 131, 26}, {109, 132, 26}, {111, 133, 27}, {111, 134, 28}, {112, 135, 28}, {112, 138, 27}, {118, 143, 30},
-};
-const NeedleRow& needle_row(int deflection) { return NEEDLE_ROWS[deflection + 1]; }
-
-// The needles meet, nearly, at this point below the dial.
-const QPointF PIVOT(82.35, 87.96);
-
-// The point of the needle for `deflection` that lies `radius` from the pivot.
-QPointF on_needle(int deflection, double radius) {
-  const NeedleRow& row = needle_row(deflection);
-  const QPointF a(row.x1, NEEDLE_Y1);
-  QPointF u(row.x2 - row.x1, row.y2 - NEEDLE_Y1);
-  u /= std::hypot(u.x(), u.y());
-  const QPointF w = a - PIVOT;
-  const double wu = w.x() * u.x() + w.y() * u.y();
-  const double t = -wu + std::sqrt(wu * wu - (w.x() * w.x() + w.y() * w.y()) + radius * radius);
-  return a + u * t;
+// The scale is laid out on the program's needle table (view/meter_scale.h): each
+// tick runs along its needle line across the circle of the needle tips, so the
+// needle's tip lies on the tick of its value.
+// The program's pixel (x, y) covers the square from (x, y) to (x + 1, y + 1), so
+// its lines run through pixel centres: half a pixel on in the painter's plane.
+QPointF at(int deflection, double offset) {
+  const view::ScalePoint p = view::scale_point(deflection, offset);
+  return {p.x + 0.5, p.y + 0.5};
 }
 
-// Screen angle of the needle for `deflection`, seen from the pivot.
-double needle_degrees(int deflection) {
-  const QPointF q = on_needle(deflection, 60) - PIVOT;
-  return std::atan2(q.y(), q.x()) * 180.0 / std::numbers::pi;
+const QPointF SCALE_CENTRE(view::SCALE_CENTRE_X + 0.5, view::SCALE_CENTRE_Y + 0.5);
+
+// Screen angle of a point seen from the scale's centre.
+double degrees_from_centre(QPointF p) {
+  return std::atan2(p.y() - SCALE_CENTRE.y(), p.x() - SCALE_CENTRE.x()) * 180.0 / std::numbers::pi;
+}
+
+QRectF scale_box(double offset) {
+  const double r = view::SCALE_RADIUS + offset;
+  return QRectF(SCALE_CENTRE.x() - r, SCALE_CENTRE.y() - r, 2 * r, 2 * r);
+}
+
+// Screen angles, seen from the scale's centre, of the needles at 0 and at 60.
+double start_degrees(double offset) { return degrees_from_centre(at(0, offset)); }
+double end_degrees(double offset) { return degrees_from_centre(at(60, offset)); }
+
+// An arc about the scale's centre, `offset` outside the tips' circle, from the
+// needle at deflection 0 to that at 60.
+QPainterPath scale_arc(double offset) {
+  QPainterPath path;
+  path.arcMoveTo(scale_box(offset), -start_degrees(offset));
+  path.arcTo(scale_box(offset), -start_degrees(offset), start_degrees(offset) - end_degrees(offset));
+  return path;
 }
 
 struct MeterFace {
-  int minor_step, medium_step, major_step;          // tick spacing in deflection steps
-  std::vector<std::pair<int, QString>> outer_labels;  // above the scale
-  std::vector<std::pair<int, QString>> inner_labels;  // under the scale (small range)
+  int minor_step, medium_step, major_step;            // tick spacing in deflection steps
+  std::vector<std::pair<int, QString>> first_row;     // numbers inside the scale
+  std::vector<std::pair<int, QString>> second_row;    // numbers of the small range, further in
   QString unit;
-  QString caption;                                  // printed on the case
+  QString caption;                                    // printed on the case
   std::vector<std::pair<double, QString>> posts;      // x of each post and its mark
+  bool signs = false;                                 // "−" and "+" beyond the ends (centre zero)
 };
 
-constexpr double TICK_BASE = 57, MIRROR_INNER = 52, MIRROR_OUTER = 55.5, OUTER_LABEL = 71,
-                 INNER_LABEL = 46;
-
 void draw_scale(QPainter& p, const MeterFace& face) {
-  // Mirror strip along the scale, which keeps readings free of parallax.
-  const double a0 = needle_degrees(0), a1 = needle_degrees(60);
-  QPainterPath strip;
-  strip.arcMoveTo(QRectF(PIVOT.x() - MIRROR_OUTER, PIVOT.y() - MIRROR_OUTER, 2 * MIRROR_OUTER, 2 * MIRROR_OUTER), -a0);
-  strip.arcTo(QRectF(PIVOT.x() - MIRROR_OUTER, PIVOT.y() - MIRROR_OUTER, 2 * MIRROR_OUTER, 2 * MIRROR_OUTER), -a0, -(a1 - a0));
-  strip.arcTo(QRectF(PIVOT.x() - MIRROR_INNER, PIVOT.y() - MIRROR_INNER, 2 * MIRROR_INNER, 2 * MIRROR_INNER), -a1, a1 - a0);
+  // Mirror strip under the scale, which keeps readings free of parallax.
+  const double outer = view::SCALE_LINE - 1.5, inner = view::SCALE_LINE - 4.5;
+  QPainterPath strip = scale_arc(outer);
+  strip.arcTo(scale_box(inner), -end_degrees(inner), end_degrees(inner) - start_degrees(inner));
   strip.closeSubpath();
-  QLinearGradient mirror(on_needle(0, 60), on_needle(60, 60));
+  QLinearGradient mirror(at(0, -4), at(60, -4));
   mirror.setColorAt(0, pal::MIRROR_DARK);
   mirror.setColorAt(0.35, pal::MIRROR_LIGHT);
   mirror.setColorAt(0.7, pal::MIRROR_DARK);
@@ -86,28 +79,26 @@ void draw_scale(QPainter& p, const MeterFace& face) {
   p.setPen(QPen(pal::MIRROR_DARK.darker(130), 0.5));
   p.setBrush(mirror);
   p.drawPath(strip);
-  // The scale's arc and its ticks, each along its needle line.
-  QPainterPath arc;
-  arc.arcMoveTo(QRectF(PIVOT.x() - TICK_BASE, PIVOT.y() - TICK_BASE, 2 * TICK_BASE, 2 * TICK_BASE), -a0);
-  arc.arcTo(QRectF(PIVOT.x() - TICK_BASE, PIVOT.y() - TICK_BASE, 2 * TICK_BASE, 2 * TICK_BASE), -a0, -(a1 - a0));
+  // The scale's line and its ticks, each along its needle line.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(pal::INK, 0.8));
-  p.drawPath(arc);
+  p.drawPath(scale_arc(view::SCALE_LINE));
   for (int d = 0; d <= 60; d += face.minor_step) {
-    double length = 3, width = 0.6;
-    if (d % face.major_step == 0) length = 7.5, width = 1.1;
-    else if (d % face.medium_step == 0) length = 5, width = 0.8;
+    double end = view::MINOR_TICK_END, width = 0.8;
+    if (d % face.major_step == 0) end = view::MAJOR_TICK_END, width = 1.4;
+    else if (d % face.medium_step == 0) end = view::MEDIUM_TICK_END, width = 1.0;
     p.setPen(QPen(pal::INK, width, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(on_needle(d, TICK_BASE), on_needle(d, TICK_BASE + length));
+    p.drawLine(at(d, view::SCALE_LINE), at(d, end));
   }
-  for (const auto& [d, text] : face.outer_labels) {
-    text_centred(p, on_needle(d, OUTER_LABEL), text, label_font(8), pal::INK);
-  }
-  for (const auto& [d, text] : face.inner_labels) {
-    // Kept clear of the cover plate at the foot of the dial.
-    const double sine = -std::sin(needle_degrees(d) * std::numbers::pi / 180.0);
-    const double radius = std::min(INNER_LABEL, (PIVOT.y() - 51) / sine);
-    text_centred(p, on_needle(d, radius), text, label_font(6.5), pal::SCALE_BLUE);
+  for (const auto& [d, text] : face.first_row)
+    text_centred(p, at(d, view::FIRST_NUMBER_ROW), text, label_font(7), pal::INK);
+  for (const auto& [d, text] : face.second_row)
+    text_centred(p, at(d, view::SECOND_NUMBER_ROW), text, label_font(7), pal::SCALE_BLUE);
+  if (face.signs) {
+    // Under the ends of the scale, towards the needle's stops.
+    const double r = view::SCALE_RADIUS - 9;
+    text_centred(p, polar(SCALE_CENTRE, r, start_degrees(0) - 4), "−", label_font(10, true), pal::INK);
+    text_centred(p, polar(SCALE_CENTRE, r, end_degrees(0) + 4), "+", label_font(10, true), pal::INK);
   }
 }
 
@@ -131,18 +122,18 @@ QImage panel_meter(const MeterFace& face) {
   p.setClipRect(window);
   draw_scale(p, face);
   // The plate over the needle's pivot: the needle rises from under its top edge.
-  const QRectF plate(window.left(), NEEDLE_Y1 + 2.5, window.width(), window.bottom() - NEEDLE_Y1 - 2.5);
+  const QRectF plate(window.left(), 56.5, window.width(), window.bottom() - 56.5);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 40));
   p.drawRect(plate.translated(0, -1.5));
   p.setBrush(cylinder_across(plate.top(), plate.bottom(), pal::PANEL_BLACK_LIGHT, pal::PANEL_BLACK, pal::PANEL_BLACK_DARK));
   p.drawRect(plate);
   p.restore();
-  screw_head(p, QPointF(PIVOT.x(), 66), 4, 20, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK);
+  screw_head(p, QPointF(82, 66), 4, 20, pal::STEEL_LIGHT, pal::STEEL, pal::STEEL_DARK);
   // Unit letter, large, in the dial's free corner.
   QFont unit = label_font(16, true);
-  unit.setUnderline(face.inner_labels.size() > 0);
-  text_centred(p, QPointF(147, 45), face.unit, unit, pal::INK);
+  unit.setUnderline(!face.second_row.empty());
+  text_centred(p, QPointF(150, 43), face.unit, unit, pal::INK);
   // Caption on the case.
   text_centred(p, QPointF(97, 92), face.caption, cjk_font(11, true), pal::DIAL_SHADE);
   // Posts with their marks.
@@ -152,6 +143,19 @@ QImage panel_meter(const MeterFace& face) {
                  negative ? pal::DIAL_SHADE : QColor(255, 120, 110));
     binding_post(p, QPointF(x, 131), 9, negative ? Polarity::Negative : Polarity::Positive);
   }
+  return image;
+}
+
+// The characters that the program prints on a single-range meter's scale for
+// its range, each centred in its cell, in the ink and size of the printed numbers.
+QImage scale_glyphs() {
+  const int cells = static_cast<int>(sizeof view::SCALE_GLYPHS) - 1;
+  QImage image = blank_picture(cells * view::SCALE_GLYPH_WIDTH, 9);
+  QPainter p(&image);
+  prepare(p);
+  for (int i = 0; i < cells; ++i)
+    text_centred(p, QPointF((i + 0.5) * view::SCALE_GLYPH_WIDTH, 4.5), QString(QChar(view::SCALE_GLYPHS[i])),
+                 label_font(7), pal::INK);
   return image;
 }
 
@@ -169,11 +173,13 @@ std::vector<std::pair<int, QString>> labels(std::initializer_list<const char*> t
 
 std::vector<NamedPicture> meter_pictures() {
   const std::vector<std::pair<double, QString>> two_posts = {{38, "−"}, {97, "+"}};
-  MeterFace galvanometer{2, 10, 10, labels({"3", "2", "1", "0", "1", "2", "3"}, 10), {}, "G", "灵敏电流计", two_posts};
-  galvanometer.outer_labels.emplace_back(-4, "−");
-  galvanometer.outer_labels.emplace_back(63, "+");
-  const MeterFace ammeter{3, 6, 12, labels({"0", "0.2", "0.4", "0.6", "0.8", "1"}, 12), {}, "A", "电流表", two_posts};
-  const MeterFace voltmeter{3, 6, 12, labels({"0", "2", "4", "6", "8", "10"}, 12), {}, "V", "电压表", two_posts};
+  const MeterFace galvanometer{2, 10, 10, labels({"3", "2", "1", "0", "1", "2", "3"}, 10), {}, "G", "灵敏电流计",
+                               two_posts, true};
+  // The single-range meters' numbers depend on the range: the program prints them.
+  const MeterFace ammeter{view::SINGLE_RANGE_MINOR_STEP, view::SINGLE_RANGE_MEDIUM_STEP, view::SINGLE_RANGE_MAJOR_STEP,
+                          {}, {}, "A", "电流表", two_posts};
+  const MeterFace voltmeter{view::SINGLE_RANGE_MINOR_STEP, view::SINGLE_RANGE_MEDIUM_STEP,
+                            view::SINGLE_RANGE_MAJOR_STEP, {}, {}, "V", "电压表", two_posts};
   const MeterFace dual_ammeter{2, 10, 20, labels({"0", "1", "2", "3"}, 20), labels({"0", "0.2", "0.4", "0.6"}, 20),
                                "A", "电流表", {{38, "−"}, {67, "0.6"}, {97, "3"}}};
   const MeterFace dual_voltmeter{2, 10, 20, labels({"0", "5", "10", "15"}, 20), labels({"0", "1", "2", "3"}, 20),
@@ -184,6 +190,7 @@ std::vector<NamedPicture> meter_pictures() {
       {"component_20.png", panel_meter(voltmeter)},
       {"component_21.png", panel_meter(dual_ammeter)},
       {"component_22.png", panel_meter(dual_voltmeter)},
+      {"meter_scale_glyphs.png", scale_glyphs()},
   };
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// The tables the program carries, parsed once on first use, and the checks that
+// every row must pass (run by the load test).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/patterns/pattern_tables.h"
+
+namespace brelvane::diagram::patterns {
+
+// A table file compiled into the program: "<name>_cases" holds reduction
+// cases, "<name>_letters" drawings.
+struct TableText {
+  std::string_view name;
+  std::string_view text;
+};
+const std::vector<TableText>& embedded_tables();
+
+struct PatternTables {
+  std::vector<std::pair<std::string, CaseTable>> case_tables;  // by file name
+  LetterTable letters;              // the letters of every letter file, in file order
+  std::vector<std::string> errors;  // parse errors; empty for the tables we ship
+
+  // The case table of that file name; an empty one when there is none.
+  const CaseTable& cases(std::string_view name) const;
+};
+
+const PatternTables& pattern_tables();
+
+// Problems of rows that parse but cannot run: unknown names, operand indexes
+// beyond the letter's count, incomplete renames, structures that the letter
+// cannot split, variants that draw different operands.
+std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTable& letters);
+std::vector<std::string> check_letter_table(const LetterTable& letters);
+
+// The letter of a pattern code (the code less its end mark).
+std::string_view code_letter(std::string_view code);
+
+}  // namespace brelvane::diagram::patterns

@@ -1,0 +1,19 @@
+#pragma once
+// The matcher of the case tables, with the numbers of the cases it applied
+// reported to the caller (the diagram's reduction loop does not ask for them).
+#include <vector>
+
+#include "diagram/diagram_types.h"
+
+namespace brelvane::diagram::patterns {
+
+// reduce_one_three_terminal_patterns, appending to `fired` (when given) the
+// number of each case it applies, in order.
+int reduce_one_element_patterns(NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired);
+
+struct CaseTable;
+// The same over any table of that shape.
+int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
+                          std::vector<int>* fired);
+
+}  // namespace brelvane::diagram::patterns

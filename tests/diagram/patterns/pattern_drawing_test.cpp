@@ -1,0 +1,235 @@
+// The drawer over the letter tables: the worked drawings, the entry-end rule,
+// and every letter's operand boxes for random operand sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/canvas.h"
+#include "diagram/patterns/pattern_data.h"
+#include "diagram/patterns/pattern_drawing.h"
+
+namespace brelvane::diagram::patterns {
+namespace {
+
+// Records pen widths and lines as text; a zero-length line with the dot pen is
+// a dot. Segments are written with their end points in order, as the
+// direction of a wire means nothing.
+class LineRecorder : public core::Canvas {
+ public:
+  std::vector<std::string> events;
+
+  int width() const override { return 2000; }
+  int height() const override { return 2000; }
+  void clear() override {}
+  void clear_rect(int, int, int, int) override {}
+  void set_pen(core::Colour, int w, core::PenStyle) override {
+    pen = w;
+    events.push_back("pen " + std::to_string(w));
+  }
+  void set_text_colour(core::Colour) override {}
+  void set_font(const core::Font&) override {}
+  void line(int x1, int y1, int x2, int y2) override {
+    if (pen == 5 && x1 == x2 && y1 == y2) {
+      events.push_back("dot " + std::to_string(x1) + " " + std::to_string(y1));
+      return;
+    }
+    if (std::pair(x2, y2) < std::pair(x1, y1)) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    events.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                     std::to_string(y2));
+  }
+  void rectangle(int, int, int, int) override {}
+  void ellipse(int, int, int, int) override {}
+  void arc(int, int, int, int, int, int, int, int) override {}
+  void fill_rect(int, int, int, int, core::Colour) override {}
+  void text(int, int, std::string_view) override {}
+  void picture(int, int, const core::Bitmap&, int, int, std::optional<core::Colour>, core::RasterOp) override {}
+  void copy_from(const core::Canvas&, int, int, int, int, int, int, core::RasterOp) override {}
+  core::Colour pixel(int, int) const override { return core::WHITE; }
+  std::vector<std::uint8_t> bmp_bytes() const override { return {}; }
+
+  int pen = -1;
+};
+
+std::string fmt(float v) {
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+struct Drawn {
+  std::vector<std::string> events;  // canvas events and operand calls, in order
+  std::vector<OperandCall> calls;
+};
+
+Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& record, std::string_view entry,
+           ElementBox box) {
+  LineRecorder canvas;
+  Drawn drawn;
+  const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, "", [&](const OperandCall& c) {
+    canvas.events.push_back("draw " + c.id + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + fmt(c.w) +
+                            " " + fmt(c.h) + " " + std::to_string(c.slider_below) + " " + c.side_word);
+    drawn.calls.push_back(c);
+  });
+  EXPECT_TRUE(mine);
+  drawn.events = canvas.events;
+  return drawn;
+}
+
+analysis::VirtualComponent record_of(std::string structure, float w, float h, std::string kind) {
+  analysis::VirtualComponent v;
+  v.name = "拟组件9";
+  v.structure = std::move(structure);
+  v.layout_width = w;
+  v.layout_height = h;
+  v.kind = std::move(kind);
+  return v;
+}
+
+CompositeList composites_with(float w2, float h2) {
+  CompositeList list(2);
+  list[0].name = "拟电源1";
+  list[1].name = "拟组件2";
+  list[1].layout_width = w2;
+  list[1].layout_height = h2;
+  return list;
+}
+
+bool has(const Drawn& d, const std::string& event) {
+  return std::find(d.events.begin(), d.events.end(), event) != d.events.end();
+}
+
+TEST(PatternDrawing, AlphaInBothVariants) {
+  const CompositeList composites = composites_with(1, 1);
+  const auto record = record_of("变阻器1◎α电阻1∧", 2.75f, 1.25f, "右");
+  const ElementBox box{30, 30, 264.0f, 60.0f, 0, 0};
+  EXPECT_EQ(draw(composites, record, "拟组件9∧", box).events,
+            (std::vector<std::string>{"pen 0", "line 30 60 54 60", "line 54 33 54 60", "draw 变阻器1◎ 78 36 96 48 0 右",
+                                      "line 54 33 126 33", "line 126 33 126 36", "draw 电阻1∧ 174 36 96 48 0 ",
+                                      "line 270 60 294 60", "line 78 60 78 87", "line 270 60 270 87",
+                                      "line 78 87 270 87", "pen 5", "dot 270 60", "pen 0"}));
+  EXPECT_EQ(draw(composites, record, "拟组件9∨", box).events,
+            (std::vector<std::string>{"pen 5", "dot 54 60", "pen 0", "line 30 60 54 60", "draw 电阻1∨ 54 36 96 48 0 ",
+                                      "draw 变阻器1◎ 150 36 96 48 0 左", "line 198 33 198 36", "line 198 33 270 33",
+                                      "line 270 33 270 60", "line 270 60 294 60", "line 54 60 54 87",
+                                      "line 246 60 246 87", "line 54 87 246 87"}));
+}
+
+// Worked places of the other letters: operand boxes, wires and dots that a
+// drawing must (or must not) make. 拟组件2 is an operand of the given size.
+struct Example {
+  const char* what;
+  std::string structure;
+  float units_w, units_h;  // the composite's layout size
+  float part_w, part_h;    // 拟组件2's
+  ElementBox box;
+  const char* entry;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+const Example EXAMPLES[] = {
+    {"△ with a wide operand", "变阻器1○△拟组件2∨△电阻1∨△电灯1∧", 4.5f, 2.0f, 2, 1, {30, 30, 432.0f, 96.0f, 0, 0}, "拟组件9∧",
+     {"draw 电阻1∨ 54 30 192 48 0 ", "draw 拟组件2∨ 54 78 192 48 0 ", "draw 变阻器1○ 246 78 96 48 0 左",
+      "draw 电灯1∧ 342 30 96 48 0 ", "line 246 54 342 54", "dot 294 54"},
+     {}},
+    {"∝, entry line on N's centre line", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 3.0f, 1, 1, {30, 30, 240.0f, 144.0f, 0, 0},
+     "拟组件9∧", {"line 54 102 54 150", "dot 54 102"}, {}},
+    {"∝, N's centre line below the entry", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 4.0f, 1, 2,
+     {30, 30, 240.0f, 192.0f, 0, 0}, "拟组件9∧", {"line 54 126 54 198", "dot 54 150"}, {"dot 54 126"}},
+    {"∝ mirrored keeps the choice", "变阻器1●∝拟组件2∨∝电阻1∨∝电灯1∧", 2.5f, 4.0f, 1, 2, {30, 30, 240.0f, 192.0f, 0, 0},
+     "拟组件9∨", {"line 246 126 246 198", "dot 246 150"}, {"dot 246 126"}},
+    {"∪", "变阻器1●∪电阻3∨∪电阻1∨∪电灯1∧", 3.5f, 2.125f, 1, 1, {30, 30, 336.0f, 102.0f, 0, 0}, "拟组件9∧",
+     {"line 150 108 246 108", "dot 246 108"}, {}},
+    {"∪ mirrored", "变阻器1●∪电阻3∨∪电阻1∨∪电灯1∧", 3.5f, 2.125f, 1, 1, {30, 30, 336.0f, 102.0f, 0, 0}, "拟组件9∨",
+     {"line 150 108 246 108", "dot 150 108"}, {}},
+    {"★ mirrored draws op2 itself", "变阻器1○★电阻2∨★电阻3∨★电灯1∧", 4.5f, 3.0f, 1, 1, {0, 0, 432.0f, 144.0f, 0, 0},
+     "拟组件9∨", {"draw 电阻2∨ 120 48 96 48 0 ", "draw 电灯1∨ 24 0 96 48 0 ", "draw 电阻3∧ 312 0 96 48 0 "}, {}},
+};
+
+TEST(PatternDrawing, WorkedPlacesOfTheLetters) {
+  for (const Example& e : EXAMPLES) {
+    SCOPED_TRACE(e.what);
+    const Drawn d = draw(composites_with(e.part_w, e.part_h),
+                         record_of(e.structure, e.units_w, e.units_h, e.structure.find("●") != std::string::npos ? "右" : "左"),
+                         e.entry, e.box);
+    for (const std::string& event : e.present) EXPECT_TRUE(has(d, event)) << event;
+    for (const std::string& event : e.absent) EXPECT_FALSE(has(d, event)) << event;
+  }
+}
+
+TEST(PatternDrawing, OtherEntryEndsDrawOnlyTheStepsBeforeTheTest) {
+  const auto record = record_of("变阻器1○ε电阻1∧", 2.5f, 2.0f, "左");
+  const Drawn d = draw(composites_with(1, 1), record, "拟组件9○", ElementBox{0, 0, 240.0f, 96.0f, 0, 0});
+  EXPECT_EQ(d.events, (std::vector<std::string>{"pen 0", "line 0 48 24 48", "line 216 48 240 48"}));
+  const auto alpha = record_of("变阻器1◎α电阻1∧", 2.75f, 1.25f, "右");
+  EXPECT_TRUE(draw(composites_with(1, 1), alpha, "拟组件9●", ElementBox{0, 0, 264.0f, 60.0f, 0, 0}).events.empty());
+
+  LineRecorder canvas;
+  EXPECT_FALSE(draw_pattern_letter(canvas, {}, record_of("电阻1∧-电阻2∧", 2, 1, "-"), "拟组件9∧",
+                                   ElementBox{0, 0, 10, 10, 0, 0}, "", [](const OperandCall&) {}));
+}
+
+// Each letter, both variants, random operand sizes: every operand box lies in
+// the composite's box, no two overlap, and every wire stays inside the box.
+TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
+  std::mt19937 random(20);
+  std::uniform_int_distribution<int> quarters(2, 12);
+  for (const Letter& letter : pattern_tables().letters.letters) {
+    for (int round = 0; round < 20; ++round) {
+      CompositeList composites(1);
+      composites[0].name = "拟电源1";
+      std::string structure = "拟组件2○";
+      BoundScope sizes;
+      for (int i = 1; i <= letter.operands; ++i) {
+        analysis::VirtualComponent part;
+        part.name = "拟组件" + std::to_string(i + 1);
+        part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
+        part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
+        sizes.set("W" + std::to_string(i), part.layout_width);
+        sizes.set("H" + std::to_string(i), part.layout_height);
+        composites.push_back(part);
+        if (i > 1) structure += letter.letter + part.name + "∧";
+      }
+      std::string error;
+      const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
+      const float h_units = static_cast<float>(evaluate_number(letter.height, sizes, error));
+      ASSERT_EQ(error, "");
+      const auto record = record_of(structure, w_units, h_units, "左");
+      const ElementBox box{40, 40, w_units * 96.0f, h_units * 48.0f, 0, 0};
+      for (std::string_view entry : {"拟组件9∧", "拟组件9∨"}) {
+        SCOPED_TRACE(letter.letter + std::string(entry) + " round " + std::to_string(round));
+        const Drawn d = draw(composites, record, entry, box);
+        ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter.operands));
+        const double right = box.x + box.w + 1;
+        const double bottom = box.y + box.h + 1;
+        for (std::size_t i = 0; i < d.calls.size(); ++i) {
+          const OperandCall& a = d.calls[i];
+          EXPECT_GE(a.x, box.x - 1);
+          EXPECT_GE(a.y, box.y - 1);
+          EXPECT_LE(a.x + a.w, right);
+          EXPECT_LE(a.y + a.h, bottom);
+          for (std::size_t j = i + 1; j < d.calls.size(); ++j) {
+            const OperandCall& b = d.calls[j];
+            const bool apart = a.x + a.w <= b.x + 1 || b.x + b.w <= a.x + 1 || a.y + a.h <= b.y + 1 ||
+                               b.y + b.h <= a.y + 1;
+            EXPECT_TRUE(apart) << a.id << " overlaps " << b.id;
+          }
+        }
+        for (const std::string& e : d.events) {
+          int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+          if (std::sscanf(e.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
+            EXPECT_TRUE(x1 >= box.x && x2 <= right && y1 >= box.y && y2 <= bottom) << e;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brelvane::diagram::patterns

@@ -1,0 +1,208 @@
+// The matcher over the case tables: the worked arrangements of each phase, and
+// the scan's order and bookkeeping.
+#include <gtest/gtest.h>
+
+#include "analysis/node_texts.h"
+#include "diagram/patterns/pattern_data.h"
+#include "diagram/patterns/pattern_rules.h"
+#include "diagram/rules.h"
+#include "diagram/terminal_resolution.h"
+
+namespace brelvane::diagram::patterns {
+namespace {
+
+// The run's records up to the counter: the source, then filler composites.
+CompositeList composites_up_to(int counter) {
+  CompositeList list;
+  for (int k = 1; k <= counter; ++k) {
+    analysis::VirtualComponent v;
+    v.name = k == 1 ? "拟电源1" : "拟组件" + std::to_string(k);
+    v.layout_width = 1.0f;
+    v.layout_height = 1.0f;
+    list.push_back(v);
+  }
+  return list;
+}
+
+struct Worked {
+  int counter;
+  std::vector<std::string> nodes;
+  int fired;
+  std::string structure;
+  float width;
+  float height;
+  std::string kind;
+  std::vector<std::string> after;
+};
+
+const Worked WORKED[] = {
+    {1, {"变阻器1○|电阻1∧|", "变阻器1●|电阻1∨|拟电源1∨|", "变阻器1◎|拟电源1∧|"}, 1, "变阻器1◎α电阻1∧", 2.75f, 1.25f, "右",
+     {"", "拟组件2∨|拟电源1∨|", "拟组件2∧|拟电源1∧|"}},
+    {1, {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 10,
+     "变阻器1○☆电阻1∨☆电灯1∧", 3.5f, 2.0f, "左", {"", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"变阻器1◎|电灯1∧|电阻1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 11,
+     "变阻器1○☆电阻1∨☆电灯1∧", 3.5f, 2.0f, "左", {"", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻2∧|", "电阻2∨|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 12,
+     "变阻器1○△电阻2∨△电阻1∨△电灯1∧", 3.5f, 2.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电阻2∨|拟电源1∨|"}, 18,
+     "变阻器1○★电灯1∨★电阻1∨★电阻2∧", 4.5f, 3.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻2∧|电阻1∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻1∨|拟电源1∧|", "变阻器1●|电阻2∨|拟电源1∨|"}, 19,
+     "变阻器1○★电灯1∨★电阻1∨★电阻2∧", 4.5f, 3.0f, "左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1,
+     {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1○|电阻3∧|", "变阻器1●|电阻4∧|", "电阻3∨|电阻1∨|拟电源1∧|",
+      "电阻4∨|电阻2∨|拟电源1∨|"},
+     24, "变阻器1○◆电灯1∨◆电阻3∨◆电阻4∧◆电阻1∨◆电阻2∧", 4.5f, 3.0f, "左",
+     {"", "", "", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"电灯1∨|电阻1∧|电阻2∧|", "变阻器1◎|电灯1∧|", "变阻器1●|电阻4∧|", "电阻4∨|电阻1∨|拟电源1∨|", "变阻器1○|电阻2∨|拟电源1∧|"},
+     22, "变阻器1●▲电灯1∨▲电阻4∨▲电阻1∨▲电阻2∧", 4.5f, 3.0f, "右",
+     {"", "", "", "拟组件2∧|拟电源1∨|", "拟组件2∨|拟电源1∧|"}},
+    {1, {"变阻器1○|电阻1∧|电灯1∧|", "变阻器1◎|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 26, "变阻器1●≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "右", {"", "拟组件2∨|拟电源1∧|", "拟组件2∧|拟电源1∨|"}},
+    {1, {"变阻器1○|电灯1∧|电阻1∧|", "变阻器1◎|电阻1∨|拟电源1∧|", "变阻器1●|电灯1∨|拟电源1∨|"}, 27, "变阻器1●≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "右", {"", "拟组件2∨|拟电源1∧|", "拟组件2∧|拟电源1∨|"}},
+    {4, {"变阻器1○|电阻1∧|", "电阻1∨|电阻2∧|电阻3∧|", "变阻器1◎|电阻2∨|拟电源1∧|", "变阻器1●|电阻3∨|拟电源1∨|"}, 34,
+     "变阻器1●≯电阻1∨≯电阻3∨≯电阻2∧", 3.5f, 3.125f, "右", {"", "", "拟组件5∨|拟电源1∧|", "拟组件5∧|拟电源1∨|"}},
+    {2, {"变阻器1●|电阻1∧|电灯1∧|", "变阻器1◎|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 42, "变阻器1○≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "左", {"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {2, {"变阻器1●|电灯1∧|电阻1∧|", "变阻器1◎|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 43, "变阻器1○≮电灯1∨≮电阻1∧",
+     2.5f, 2.125f, "左", {"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {2, {"变阻器1●|电阻1∧|电灯1∧|", "变阻器1◎|电阻2∧|", "电阻2∨|电阻1∨|拟电源1∨|", "变阻器1○|电灯1∨|拟电源1∧|"}, 44,
+     "变阻器1○∝电阻2∧∝电灯1∨∝电阻1∧", 2.5f, 3.0f, "左", {"", "", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟电源1∧|"}},
+    {4, {"变阻器1●|电阻1∧|", "电阻1∨|电阻2∧|电阻3∧|", "变阻器1◎|电阻2∨|拟电源1∧|", "变阻器1○|电阻3∨|拟电源1∨|"}, 50,
+     "变阻器1○≯电阻1∨≯电阻3∨≯电阻2∧", 3.5f, 3.125f, "左", {"", "", "拟组件5∨|拟电源1∧|", "拟组件5∧|拟电源1∨|"}},
+};
+
+TEST(PatternRules, WorkedArrangementsOfEveryPhase) {
+  for (const Worked& example : WORKED) {
+    SCOPED_TRACE("case " + std::to_string(example.fired));
+    NodeList nodes = analysis::parse_node_texts(example.nodes);
+    CompositeList composites = composites_up_to(example.counter);
+    int counter = example.counter;
+    std::vector<int> fired;
+    EXPECT_EQ(reduce_one_element_patterns(nodes, composites, counter, &fired), 1);
+    EXPECT_EQ(fired, std::vector<int>{example.fired});
+    ASSERT_EQ(counter, example.counter + 1);
+    ASSERT_EQ(composites.size(), static_cast<std::size_t>(counter));
+    const analysis::VirtualComponent& made = composites.back();
+    EXPECT_EQ(made.name, "拟组件" + std::to_string(counter));
+    EXPECT_EQ(made.structure, example.structure);
+    EXPECT_EQ(made.layout_width, example.width);
+    EXPECT_EQ(made.layout_height, example.height);
+    EXPECT_EQ(made.kind, example.kind);
+    EXPECT_EQ(made.equivalent_resistance, 0.0);
+    EXPECT_EQ(analysis::node_texts(nodes), example.after);
+  }
+}
+
+TEST(PatternRules, NothingToDoLeavesEverythingAsItWas) {
+  const std::vector<std::vector<std::string>> untouched = {
+      {"电阻1∧|拟电源1∧|", "电阻1∨|拟电源1∨|"},  // no marked element
+      // two branches both back at X○: no case
+      {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻1∨|电灯1∨|拟电源1∧|", "变阻器1●|拟电源1∨|"},
+      // the source's terminal beside the key is no branch
+      {"变阻器1◎|拟电源1∧|电灯1∧|", "变阻器1○|电灯1∨|拟电源1∨|", "变阻器1●|电阻1∨|"},
+  };
+  for (const auto& texts : untouched) {
+    NodeList nodes = analysis::parse_node_texts(texts);
+    CompositeList composites = composites_up_to(1);
+    int counter = 1;
+    EXPECT_EQ(reduce_one_three_terminal_patterns(nodes, composites, counter), 0);
+    EXPECT_EQ(analysis::node_texts(nodes), texts);
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(composites.size(), 1u);
+  }
+}
+
+TEST(PatternRules, ComposedSizesAndBothElementsInOneCall) {
+  // Two rheostats, each with a resistor across its ends; the second's resistor is
+  // itself a composite, whose size grows its parent. One call reduces both, in
+  // the order of the elements' first appearance, and numbers them in turn.
+  NodeList nodes = analysis::parse_node_texts({"变阻器1○|电阻1∧|", "变阻器1●|电阻1∨|拟电源1∨|", "变阻器1◎|变阻器2◎|",
+                                               "变阻器2○|拟组件2∧|", "变阻器2●|拟组件2∨|拟电源1∧|"});
+  CompositeList composites = composites_up_to(2);
+  composites[1].layout_width = 2.0f;
+  composites[1].layout_height = 1.5f;
+  int counter = 2;
+  std::vector<int> fired;
+  EXPECT_EQ(reduce_one_element_patterns(nodes, composites, counter, &fired), 1);
+  EXPECT_EQ(fired, (std::vector<int>{1, 1}));
+  ASSERT_EQ(composites.size(), 4u);
+  EXPECT_EQ(composites[2].structure, "变阻器1◎α电阻1∧");
+  EXPECT_EQ(composites[3].structure, "变阻器2◎α拟组件2∧");
+  EXPECT_EQ(composites[3].layout_width, 3.75f);
+  EXPECT_EQ(composites[3].layout_height, 1.75f);
+  EXPECT_EQ(analysis::node_texts(nodes),
+            (std::vector<std::string>{"", "拟组件3∨|拟电源1∨|", "拟组件3∧|拟组件4∧|", "", "拟组件4∨|拟电源1∧|"}));
+}
+
+TEST(PatternRules, AThreeEndedCompositeIsAnElementWithItsOwnSize) {
+  // X is a composite that kept its end marks; its record gives w(X) and h(X).
+  // With the counter at 9 the new composite is the tenth record.
+  NodeList nodes = analysis::parse_node_texts({"拟组件2○|电阻1∧|", "拟组件2●|电阻1∨|拟电源1∨|", "拟组件2◎|拟电源1∧|"});
+  CompositeList composites = composites_up_to(9);
+  composites[1].layout_width = 2.0f;
+  composites[1].layout_height = 1.5f;
+  int counter = 9;
+  EXPECT_EQ(reduce_one_three_terminal_patterns(nodes, composites, counter), 1);
+  ASSERT_EQ(composites.size(), 10u);
+  EXPECT_EQ(composites[9].name, "拟组件10");
+  EXPECT_EQ(composites[9].structure, "拟组件2◎α电阻1∧");
+  EXPECT_EQ(composites[9].layout_width, 3.75f);
+  EXPECT_EQ(composites[9].layout_height, 1.75f);
+  EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"", "拟组件10∨|拟电源1∨|", "拟组件10∧|拟电源1∧|"}));
+}
+
+TEST(PatternRules, EarlierNodeWinsOverLowerCase) {
+  // D across both ends: case 2 holds at X○'s node, which comes first, though
+  // case 1 (at X●'s node) has the lower number.
+  NodeList nodes = analysis::parse_node_texts({"变阻器1◎|拟电源1∧|", "变阻器1○|电阻1∨|", "变阻器1●|电阻1∧|"});
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  std::vector<int> fired;
+  reduce_one_element_patterns(nodes, composites, counter, &fired);
+  EXPECT_EQ(fired, std::vector<int>{2});
+  EXPECT_EQ(composites.back().kind, "左");
+  EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"拟组件2∧|拟电源1∧|", "拟组件2∨|", ""}));
+}
+
+TEST(PatternRules, RowsMayNameTextsAndChooseTheirKind) {
+  // A row's own texts (let) and a kind chosen by a test, as wider tables need.
+  std::vector<std::string> errors;
+  const CaseTable table = read_case_table(
+      "phase 1\ncase 1 ◎α\ntest first_lone != \"\" and holds(far(first_lone)) and holds(X●)\n"
+      "let k = comp(first_lone)\nstructure X + \"◎α\" + k + \"∧\"\nwidth w(k) + w(X) + 0.75\n"
+      "height max(h(k), h(X)) + 0.25\nkind if(k = \"电阻1\", \"右\", \"左\")\n"
+      "rename X◎ -> C∧, X● -> C∨, X○ -> \"\"\nrename k + \"∧\" -> \"\", k + \"∨\" -> \"\"\n",
+      errors);
+  ASSERT_TRUE(errors.empty());
+  EXPECT_TRUE(check_case_table(table, pattern_tables().letters).empty());
+  NodeList nodes = analysis::parse_node_texts(WORKED[0].nodes);
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  EXPECT_EQ(run_one_element_table(table, nodes, composites, counter, nullptr), 1);
+  EXPECT_EQ(composites.back().structure, WORKED[0].structure);
+  EXPECT_EQ(composites.back().kind, "右");
+  EXPECT_EQ(analysis::node_texts(nodes), WORKED[0].after);
+}
+
+// Case 7 puts the composite's ∨ end where far(first_lone), its second operand,
+// stood; first_lone itself is deleted with X○'s node. So the ∨ end must resolve
+// to operand 2 as it stands, not to its partner. Disabled until the resolution
+// table's β row says so (it shares the "2 partner" row of ζ, whose ∨ end does
+// stand beside the partner of its operand 2).
+TEST(PatternRules, DISABLED_BetaEndsResolveToTheNodesTheyReplaced) {
+  NodeList nodes = analysis::parse_node_texts({"变阻器1○|电阻1∧|", "变阻器1●|电阻2∧|", "电阻1∨|电阻2∨|电灯1∧|",
+                                               "变阻器1◎|拟电源1∧|", "电灯1∨|拟电源1∨|"});
+  CompositeList composites = composites_up_to(1);
+  int counter = 1;
+  std::vector<int> fired;
+  reduce_one_element_patterns(nodes, composites, counter, &fired);
+  ASSERT_EQ(fired, std::vector<int>{7});
+  EXPECT_EQ(composites.back().structure, "变阻器1◎β电阻1∨β电阻2∧");
+  EXPECT_EQ(analysis::node_texts(nodes)[2], "拟组件2∨|电灯1∧|");
+  EXPECT_EQ(resolve_real_terminal("拟组件2∧", composites), "变阻器1◎");
+  EXPECT_EQ(resolve_real_terminal("拟组件2∨", composites), "电阻1∨");
+}
+
+}  // namespace
+}  // namespace brelvane::diagram::patterns

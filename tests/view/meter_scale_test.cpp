@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/numbers.h"
+#include "model/component_types.h"
+#include "platform/image_canvas.h"
+#include "view/component_drawing.h"
+#include "view/meter_readings.h"
+#include "view/meter_scale.h"
+#include "view/picture_set.h"
+
+namespace brelvane::view {
+namespace {
+
+constexpr int NO_NEEDLE = 1000;
+
+int darkness(core::Colour c) {
+  return 255 - std::min({core::red_of(c), core::green_of(c), core::blue_of(c)});
+}
+
+// The darkest pixel within a pixel of (x, y).
+int darkest_near(const core::Canvas& canvas, double x, double y) {
+  int darkest = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      darkest = std::max(darkest, darkness(canvas.pixel(static_cast<int>(std::lround(x)) + dx,
+                                                        static_cast<int>(std::lround(y)) + dy)));
+  return darkest;
+}
+
+int picture_of(std::string_view type_key) {
+  if (type_key == model::TYPE_GALVANOMETER) return 18;
+  if (type_key == model::TYPE_AMMETER) return 19;
+  if (type_key == model::TYPE_VOLTMETER) return 20;
+  return type_key == model::TYPE_DUAL_AMMETER ? 21 : 22;
+}
+
+struct MeterCase {
+  std::string_view type_key;
+  double range;
+  std::vector<double> values;  // values on printed ticks; empty: the single-range numbers
+};
+
+class MeterScale : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { pictures_ = new PictureSet(load_pictures()); }
+  static void TearDownTestSuite() { delete pictures_; }
+  static PictureSet* pictures_;
+};
+PictureSet* MeterScale::pictures_ = nullptr;
+
+// For every meter and values across its range, the tip of the needle that the
+// program draws lies on the printed tick of that value: the tick is dark just
+// beyond the tip along the needle, and the tip lies between the tick's ends.
+TEST_F(MeterScale, NeedleTipLiesOnTheTickOfItsValue) {
+  const MeterCase cases[] = {
+      {model::TYPE_GALVANOMETER, 0.003, {-0.003, -0.002, -0.001, -0.0002, 0.0, 0.0004, 0.001, 0.0026, 0.003}},
+      {model::TYPE_DUAL_AMMETER, 0.6, {0.0, 0.06, 0.2, 0.4, 0.6}},
+      {model::TYPE_DUAL_AMMETER, 3.0, {0.0, 0.3, 1.0, 2.0, 2.7, 3.0}},
+      {model::TYPE_DUAL_VOLTMETER, 3.0, {0.0, 1.0, 2.0, 3.0}},
+      {model::TYPE_DUAL_VOLTMETER, 15.0, {0.0, 5.0, 10.0, 15.0}},
+      {model::TYPE_AMMETER, 1.0, {}},  {model::TYPE_AMMETER, 3.0, {}},   {model::TYPE_AMMETER, 0.6, {}},
+      {model::TYPE_AMMETER, 0.001, {}}, {model::TYPE_VOLTMETER, 10.0, {}}, {model::TYPE_VOLTMETER, 3.0, {}},
+      {model::TYPE_VOLTMETER, 15.0, {}}, {model::TYPE_VOLTMETER, 2.5, {}},
+  };
+  for (const MeterCase& c : cases) {
+    platform::ImageCanvas canvas(177, 165);
+    draw_panel_meter(canvas, *pictures_, c.type_key, NO_NEEDLE, 0, 0, c.range);
+    std::vector<double> values = c.values;
+    if (values.empty())
+      for (const ScaleNumber& number : single_range_numbers(c.range)) values.push_back(core::read_number(number.text));
+    ASSERT_GE(values.size(), 2u);
+    for (const double value : values) {
+      SCOPED_TRACE(std::string(c.type_key) + " range " + std::to_string(c.range) + " at " + std::to_string(value));
+      int d = panel_meter_result(c.type_key, value, c.range).deflection;
+      if (c.type_key == model::TYPE_GALVANOMETER) d += 30;
+      const NeedleRow row = *needle_for_deflection(d);
+      double ux = row.x2 - row.x1, uy = row.y2 - row.y1;
+      const double length = std::hypot(ux, uy);
+      ux /= length;
+      uy /= length;
+      EXPECT_GE(darkest_near(canvas, row.x2 + 1.5 * ux, row.y2 + 1.5 * uy), 90);
+      // Along the needle, the tip lies between the tick's ends.
+      const ScalePoint start = scale_point(d, SCALE_LINE), end = scale_point(d, MEDIUM_TICK_END);
+      const double along = (row.x2 - start.x) * ux + (row.y2 - start.y) * uy;
+      const double tick = (end.x - start.x) * ux + (end.y - start.y) * uy;
+      EXPECT_GE(along, -1.0);
+      EXPECT_LE(along, tick + 1.0);
+    }
+  }
+}
+
+// A single-range meter prints the numbers of its range, each where the needle
+// stands for that value.
+TEST_F(MeterScale, SingleRangeNumbersFollowTheRange) {
+  const struct {
+    double range;
+    std::vector<std::string> texts;
+    int step;
+  } cases[] = {
+      {1.0, {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 12},
+      {3.0, {"0", "0.6", "1.2", "1.8", "2.4", "3"}, 12},
+      {15.0, {"0", "3", "6", "9", "12", "15"}, 12},
+      {0.6, {"0", "0.3", "0.6"}, 30},
+      {2.5, {"0", "0.5", "1", "1.5", "2", "2.5"}, 12},
+      {0.001, {"0", "0.001"}, 60},
+      {0.0, {}, 0},
+      {-1.0, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    const std::vector<ScaleNumber> numbers = single_range_numbers(c.range);
+    ASSERT_EQ(numbers.size(), c.texts.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_EQ(numbers[i].text, c.texts[i]);
+      EXPECT_EQ(numbers[i].deflection, static_cast<int>(i) * c.step);
+      for (const std::string_view type : {model::TYPE_AMMETER, model::TYPE_VOLTMETER})
+        EXPECT_EQ(panel_meter_result(type, core::read_number(numbers[i].text), c.range).deflection,
+                  numbers[i].deflection);
+    }
+  }
+}
+
+// The numbers are printed over the picture, centred where the scale wants them,
+// and change with the range.
+TEST_F(MeterScale, NumbersArePrintedAtTheirTicks) {
+  platform::ImageCanvas bare(177, 165), one_amp(177, 165), three_amps(177, 165);
+  draw_component_picture(bare, *pictures_, picture_of(model::TYPE_AMMETER), 0, 0);
+  draw_panel_meter(one_amp, *pictures_, model::TYPE_AMMETER, NO_NEEDLE, 0, 0, 1.0);
+  draw_panel_meter(three_amps, *pictures_, model::TYPE_AMMETER, NO_NEEDLE, 0, 0, 3.0);
+  for (const ScaleNumber& number : single_range_numbers(1.0)) {
+    SCOPED_TRACE(number.text);
+    const ScalePoint centre = scale_point(number.deflection, FIRST_NUMBER_ROW);
+    double sum_x = 0, sum_y = 0;
+    int inked = 0;
+    for (int y = static_cast<int>(centre.y) - 5; y <= static_cast<int>(centre.y) + 5; ++y)
+      for (int x = static_cast<int>(centre.x) - 6; x <= static_cast<int>(centre.x) + 6; ++x)
+        if (darkness(one_amp.pixel(x, y)) - darkness(bare.pixel(x, y)) > 60) {
+          sum_x += x;
+          sum_y += y;
+          ++inked;
+        }
+    ASSERT_GT(inked, 3);
+    EXPECT_NEAR(sum_x / inked, centre.x, 2.0);
+    EXPECT_NEAR(sum_y / inked, centre.y, 2.0);
+  }
+  int differing = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 177; ++x) differing += one_amp.pixel(x, y) != three_amps.pixel(x, y);
+  EXPECT_GT(differing, 20);
+  // The meters whose numbers are in their pictures print nothing over them.
+  platform::ImageCanvas dual(177, 165), dual_bare(177, 165);
+  draw_panel_meter(dual, *pictures_, model::TYPE_DUAL_AMMETER, NO_NEEDLE, 0, 0, 0.6);
+  draw_component_picture(dual_bare, *pictures_, picture_of(model::TYPE_DUAL_AMMETER), 0, 0);
+  EXPECT_EQ(dual.image(), dual_bare.image());
+}
+
+}  // namespace
+}  // namespace brelvane::view
