@@ -103,20 +103,13 @@ std::string wiring(const model::Experiment& e) {
   return out;
 }
 
-// Faults that pages show for reasons outside the pattern drawings:
-// - a composite hanging as a free piece with its far end open draws its exit
-//   stub on past the open terminal's lead, and the check, which cannot tell
-//   that stub from wiring, finds its end loose;
-// - a ◎β composite whose ∨ end anchors a free piece resolves that end to the
-//   partner of its second operand, a terminal in another node, until the
-//   resolution table gives β the row "∨ end: operand 2".
+// A composite hanging as a free piece with its far end open draws its exit stub
+// on past the open terminal's lead; the check, which cannot tell that stub from
+// wiring, finds its end loose. Such pages are counted apart.
 bool known_outside_fault(const DiagramPage& page, const test::ConnectionResult& result) {
   if (page.free_circuits.empty()) return false;
-  bool beta = false;
-  for (const analysis::VirtualComponent& v : page.composites) beta = beta || v.structure.find("◎β") != std::string::npos;
   for (const std::string& fault : result.faults) {
-    if (fault.starts_with("loose end at")) continue;
-    if (!beta) return false;
+    if (!fault.starts_with("loose end at")) return false;
   }
   return true;
 }

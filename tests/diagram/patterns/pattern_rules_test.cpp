@@ -187,10 +187,8 @@ TEST(PatternRules, RowsMayNameTextsAndChooseTheirKind) {
 
 // Case 7 puts the composite's ∨ end where far(first_lone), its second operand,
 // stood; first_lone itself is deleted with X○'s node. So the ∨ end must resolve
-// to operand 2 as it stands, not to its partner. Disabled until the resolution
-// table's β row says so (it shares the "2 partner" row of ζ, whose ∨ end does
-// stand beside the partner of its operand 2).
-TEST(PatternRules, DISABLED_BetaEndsResolveToTheNodesTheyReplaced) {
+// to operand 2 as it stands, not to its partner (as ζ's ∨ end does).
+TEST(PatternRules, BetaEndsResolveToTheNodesTheyReplaced) {
   NodeList nodes = analysis::parse_node_texts({"变阻器1○|电阻1∧|", "变阻器1●|电阻2∧|", "电阻1∨|电阻2∨|电灯1∧|",
                                                "变阻器1◎|拟电源1∧|", "电灯1∨|拟电源1∨|"});
   CompositeList composites = composites_up_to(1);
