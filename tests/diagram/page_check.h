@@ -10,12 +10,15 @@
 
 namespace brelvane::testing {
 
-// The id a model terminal has on the page. A rheostat's two slider-bar
-// terminals are one; a rheostat's or double-throw switch's terminals carry the
-// end marks ○ ◎ ● in true three-terminal use, and otherwise the ∧ and ∨ its use
-// gives them (a terminal that shares a node with one so renamed goes with it).
-inline std::string diagram_id(std::string_view id, const diagram::ThreeTerminalUseList& uses) {
-  const std::string mapped = core::replace_all(id, "右∧", "左∨");
+// A model terminal with the rheostat's two slider-bar terminals taken as one.
+inline std::string diagram_id(std::string_view id) { return core::replace_all(id, "右∧", "左∨"); }
+
+// The id a model terminal has on the page: a rheostat's or double-throw
+// switch's terminals carry the end marks ○ ◎ ● in true three-terminal use, and
+// otherwise the ∧ and ∨ its use gives them (a terminal that shares a node with
+// one so renamed goes with it).
+inline std::string drawn_terminal_id(std::string_view id, const diagram::ThreeTerminalUseList& uses) {
+  const std::string mapped = diagram_id(id);
   for (const diagram::ThreeTerminalUse& use : uses) {
     if (!mapped.starts_with(use.component_name)) continue;
     const std::string_view mark = std::string_view(mapped).substr(use.component_name.size());
@@ -68,7 +71,7 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   const test::Recording& recording = canvas.recording();
   test::ConnectionExpectation expected;
   expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording),
-                                        [&page](std::string_view id) { return diagram_id(id, page.three_terminal_uses); });
+                                        [&page](std::string_view id) { return drawn_terminal_id(id, page.three_terminal_uses); });
   expected.free_subcircuits = free_entries(page);
   return test::check_connections(recording, expected);
 }
