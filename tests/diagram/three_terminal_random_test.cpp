@@ -8,6 +8,7 @@
 //   BRELVANE_DIAGRAM_CIRCUITS=<n>  how many circuits (default 300)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
@@ -18,7 +19,6 @@
 
 #include "diagram/node_utilities.h"
 #include "diagram/page_check.h"
-#include "diagram/virtual_source.h"
 #include "model/component_types.h"
 
 namespace brelvane::diagram {
@@ -205,59 +205,6 @@ class Arranger {
   model::Experiment e_;
 };
 
-// The id a model terminal has on the page: a rheostat's or double-throw switch's
-// terminal by its diagram mark, or by the two-terminal id that its use gives it.
-std::string drawn_id(std::string_view id, const ThreeTerminalUseList& uses) {
-  for (const ThreeTerminalUse& u : uses) {
-    if (!id.starts_with(u.component_name) || core::char_count(id.substr(u.component_name.size())) != 2) continue;
-    const std::string_view mark = id.substr(u.component_name.size());
-    const char end = mark == "左∧" ? 'f' : mark == "右∨" ? 's' : 'm';  // first, second, middle
-    const std::string positive = u.component_name + "∧", negative = u.component_name + "∨";
-    switch (u.mode) {
-      case 0:
-        return u.component_name + std::string(end == 'f' ? FIRST_END : end == 's' ? SECOND_END : MIDDLE_END);
-      case 1:
-        return positive;
-      case 2:  // one end joined to the middle
-        if (u.flag_a == 1) return end == 's' ? negative : positive;
-        return end == 'f' ? negative : positive;
-      case 3:  // the two ends joined
-        return end == 'm' ? negative : positive;
-      case 4:  // the ends only
-        return (end == 's' && u.flag_a == 1) ? negative : positive;
-      case 5:  // the middle and one end
-        if (u.flag_b == 1) return end == 'f' ? negative : positive;
-        return end == 's' ? negative : positive;
-      default:
-        return positive;
-    }
-  }
-  return testing::diagram_id(id);
-}
-
-// check_page with the three-terminal elements' ids as the page draws them.
-test::ConnectionResult check_three_terminal_page(const model::Experiment& experiment, const DiagramPage& page,
-                                                 test::RecordingCanvas& canvas) {
-  draw_circuit_diagram(page, experiment, canvas);
-  const test::Recording& recording = canvas.recording();
-  test::ConnectionExpectation expected;
-  expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording),
-                                        [&](std::string_view id) { return drawn_id(id, page.three_terminal_uses); });
-  expected.free_subcircuits = testing::free_entries(page);
-  int top = page.layout == PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * DIAGRAM_UNIT_HEIGHT;
-    const std::string name = "游离" + std::to_string(i + 1);
-    expected.terminal_points.push_back({name, 40, static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-    bool placed = false;
-    for (test::Net& net : expected.nets)
-      if (net.count(expected.free_subcircuits[i].terminal)) placed = net.insert(name).second;
-    if (!placed) expected.nets.push_back({name});
-  }
-  return test::check_connections(recording, expected);
-}
-
 std::string wiring(const model::Experiment& e) {
   std::ostringstream out;
   for (const model::WireRecord& w : e.wire_list) out << "  " << w.start_terminal << " — " << w.end_terminal << "\n";
@@ -313,7 +260,7 @@ TEST(ThreeTerminalRandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
     const DiagramPage page = plan_circuit_diagram(experiment);
     ASSERT_EQ(page.result, 0) << "seed " << seed << " refused:\n" << wiring(experiment);
     test::RecordingCanvas canvas(page.width, page.height);
-    const test::ConnectionResult result = check_three_terminal_page(experiment, page, canvas);
+    const test::ConnectionResult result = testing::check_page(experiment, page, canvas);
     EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "wires:\n" << wiring(experiment)
                                 << "reduced:\n" << reduction(page);
     if (result.ok()) count_letters(page, drawn);
@@ -381,7 +328,7 @@ TEST(BridgedPages, EachLetterIsDrawnAndJoinsExactlyItsNets) {
     count_letters(page, drawn);
     EXPECT_EQ(drawn[row.letter], 1) << reduction(page);
     test::RecordingCanvas canvas(page.width, page.height);
-    const test::ConnectionResult result = check_three_terminal_page(e, page, canvas);
+    const test::ConnectionResult result = testing::check_page(e, page, canvas);
     EXPECT_TRUE(result.ok()) << result.summary() << reduction(page);
   }
 }
