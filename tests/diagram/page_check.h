@@ -50,18 +50,33 @@ inline std::string drawn_terminal_id(std::string_view id, const diagram::ThreeTe
   return mapped;
 }
 
+// Where free sub-circuit i + 1 is drawn: its box, left to right and top to
+// bottom, and the height of its entry, in the page's pixels.
+struct FreeBox {
+  int x1, y1, x2, y2;
+  int entry_y;
+};
+inline std::vector<FreeBox> free_boxes(const diagram::DiagramPage& page) {
+  std::vector<FreeBox> boxes;
+  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
+  for (const diagram::FreeSubcircuit& free : page.free_circuits) {
+    const double hp = static_cast<double>(free.layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
+    const double wp = static_cast<double>(free.layout_width) * diagram::DIAGRAM_UNIT_WIDTH;
+    boxes.push_back({40, top, static_cast<int>(40 + wp), static_cast<int>(top + hp), static_cast<int>(top + hp / 2)});
+    top = static_cast<int>(top + hp + 20);
+  }
+  return boxes;
+}
+
 // The free sub-circuits: number i + 1 is entered at the left end of its row,
 // at mid-height, where the real terminal its name resolves to is drawn.
 inline std::vector<test::FreeSubcircuitEntry> free_entries(const diagram::DiagramPage& page) {
   std::vector<test::FreeSubcircuitEntry> entries;
-  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
+  const std::vector<FreeBox> boxes = free_boxes(page);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
     entries.push_back({static_cast<int>(i + 1),
-                       diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites), 40,
-                       static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-  }
+                       diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites), boxes[i].x1,
+                       boxes[i].entry_y});
   return entries;
 }
 
@@ -73,6 +88,9 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording),
                                         [&page](std::string_view id) { return drawn_terminal_id(id, page.three_terminal_uses); });
   expected.free_subcircuits = free_entries(page);
+  // A free sub-circuit leads nowhere beyond its box: a composite in it draws its
+  // far ends on to the box's right side.
+  for (const FreeBox& box : free_boxes(page)) expected.open_sides.push_back({box.x2, box.y1, box.y2});
   return test::check_connections(recording, expected);
 }
 

@@ -69,23 +69,11 @@ std::string wiring(const model::Experiment& e) {
   return out;
 }
 
-// A composite hanging as a free piece with its far end open draws its exit stub
-// on past the open terminal's lead; the check, which cannot tell that stub from
-// wiring, finds its end loose. Such pages are counted apart.
-bool known_outside_fault(const DiagramPage& page, const test::ConnectionResult& result) {
-  if (page.free_circuits.empty()) return false;
-  for (const std::string& fault : result.faults) {
-    if (!fault.starts_with("loose end at")) return false;
-  }
-  return true;
-}
-
 TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
   std::mt19937 random(404);
   std::map<std::string, int> letters_drawn;
   std::map<std::string_view, int> pages_by_element;
   int planned = 0;
-  int outside = 0;
   for (int round = 0; round < 2000; ++round) {
     const model::Experiment experiment = experiment_of(random_rheostat_circuit(random), ELEMENTS[round % 2]);
     const DiagramPage page = plan_circuit_diagram(experiment);
@@ -100,10 +88,6 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
     const test::ConnectionResult result = testing::check_page(experiment, page, canvas);
     std::string made;
     for (const analysis::VirtualComponent& v : page.composites) made += "  " + v.name + " " + v.structure + "\n";
-    if (!result.ok() && known_outside_fault(page, result)) {
-      ++outside;
-      continue;
-    }
     EXPECT_TRUE(result.ok()) << result.summary() << "wires:\n" << wiring(experiment) << "composites:\n" << made;
     if (!result.ok()) continue;
     for (const std::string& l : letters) ++letters_drawn[l];
@@ -114,8 +98,6 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
     if (!letters_drawn.contains(l.letter)) never += " " + l.letter;
   EXPECT_EQ(never, "") << "letters never drawn on a page, of " << planned << " pages";
   for (const Element& element : ELEMENTS) EXPECT_GT(pages_by_element[element.name], 100) << element.name;
-  // The pages left out for the faults above stay few.
-  EXPECT_LT(outside * 20, planned) << outside << " of " << planned;
 }
 
 }  // namespace
