@@ -187,7 +187,8 @@ TEST(ConnectionCheck, AWireMayEndOnAGivenOpenSideOnly) {
   EXPECT_TRUE(has_fault(below, "loose end at (100, 40)")) << below.summary();
   RecordingCanvas shorter(200, 100);
   draw(shorter, 90);
-  const ConnectionResult short_of = check_connections(shorter.recording(), {nets, {{"in", 20, 40}}, {}, {{101, 30, 50}}});
+  const ConnectionResult short_of =
+      check_connections(shorter.recording(), {nets, {{"in", 20, 40}}, {}, {{101, 30, 50}}});
   EXPECT_TRUE(has_fault(short_of, "loose end at (90, 40)")) << short_of.summary();
   const ConnectionResult none = check_connections(c.recording(), {nets, {{"in", 20, 40}}, {}});
   EXPECT_TRUE(has_fault(none, "loose end at (100, 40)")) << none.summary();

@@ -214,7 +214,8 @@ std::string wiring(const model::Experiment& e) {
 // What the reduction made: composites, and the free sub-circuits with their anchors.
 std::string reduction(const DiagramPage& page) {
   std::ostringstream out;
-  for (const analysis::VirtualComponent& v : page.composites) out << "  " << v.name << " " << v.structure << " " << v.kind << "\n";
+  for (const analysis::VirtualComponent& v : page.composites)
+    out << "  " << v.name << " " << v.structure << " " << v.kind << "\n";
   for (std::size_t i = 0; i < page.free_circuits.size(); ++i)
     out << "  free " << i + 1 << " " << page.free_circuits[i].name << " at "
         << (i < page.anchors.size() ? analysis::node_text(page.anchors[i]) : std::string("-")) << "\n";
