@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "app/file_writing.h"
+#include "app/picture_export.h"
 #include "platform/dialogs.h"
 
 namespace brelvane::app {
@@ -22,14 +22,6 @@ constexpr int BUTTON_HEIGHT = 27;
 constexpr char SAVE_TITLE[] = "保存电路图：";
 constexpr char SAVE_FILTER[] = "图片文件(*.BMP *.bmp);;支持的图象文件(JPG,BMP,GIF)(*.jpg *.bmp *.gif);;所有文件(*.*)";
 constexpr char SAVED_QUESTION[] = "成功保存电路图片，是否查看？";
-
-// The bytes of the picture file for a chosen name. The canvas as BMP for every
-// name; this is the one place where an encoder chosen by the name's extension
-// goes once the program has one.
-std::vector<std::uint8_t> picture_file_bytes(const core::Canvas& canvas, const std::string& path) {
-  (void)path;
-  return canvas.bmp_bytes();
-}
 
 }  // namespace
 
@@ -223,7 +215,7 @@ void DiagramWindows::on_save_button() {
   request.default_extension = "BMP";
   const auto path = dialogs_.save_file(request);
   if (!path || !window_) return;
-  if (!write_file_atomically(*path, picture_file_bytes(window_->canvas()->canvas(), *path))) {
+  if (!write_picture_file(window_->canvas()->canvas(), *path)) {
     dialogs_.message("无法保存电路图片“" + *path + "”，请检查文件名和文件夹是否可写。", "错误：",
                      platform::DialogIcon::Critical);
     return;

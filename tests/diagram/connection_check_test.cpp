@@ -171,6 +171,29 @@ TEST(ConnectionCheck, ATerminalAloneInItsNetMayEndInTheAir) {
   EXPECT_TRUE(r.ok()) << r.summary();
 }
 
+TEST(ConnectionCheck, AWireMayEndOnAGivenOpenSideOnly) {
+  // A's far end runs on to the right side of its box, which leads nowhere.
+  const auto draw = [](RecordingCanvas& c, int stub_end) {
+    part(c, "A", 20, 40);
+    c.line(60, 40, stub_end, 40);
+  };
+  const NetList nets = {{"A∧", "in"}, {"A∨"}};
+  RecordingCanvas c(200, 100);
+  draw(c, 100);
+  const ConnectionResult open = check_connections(c.recording(), {nets, {{"in", 20, 40}}, {}, {{101, 30, 50}}});
+  EXPECT_TRUE(open.ok()) << open.summary();
+  // Off the side's span, short of it, or with no side given, the end is loose.
+  const ConnectionResult below = check_connections(c.recording(), {nets, {{"in", 20, 40}}, {}, {{101, 50, 60}}});
+  EXPECT_TRUE(has_fault(below, "loose end at (100, 40)")) << below.summary();
+  RecordingCanvas shorter(200, 100);
+  draw(shorter, 90);
+  const ConnectionResult short_of =
+      check_connections(shorter.recording(), {nets, {{"in", 20, 40}}, {}, {{101, 30, 50}}});
+  EXPECT_TRUE(has_fault(short_of, "loose end at (90, 40)")) << short_of.summary();
+  const ConnectionResult none = check_connections(c.recording(), {nets, {{"in", 20, 40}}, {}});
+  EXPECT_TRUE(has_fault(none, "loose end at (100, 40)")) << none.summary();
+}
+
 TEST(ConnectionCheck, AFreeSubcircuitJoinsTheWireBearingItsNumber) {
   const auto draw = [](RecordingCanvas& c, int mark_y) {
     part(c, "A", 20, 40);

@@ -247,6 +247,27 @@ TEST(DiagramPage, ARheostatUsedByItsTwoEndsIsAnOrdinaryLoad) {
   ASSERT_EQ(page.three_terminal_uses.size(), 1u);
   EXPECT_EQ(page.three_terminal_uses[0].mode, 4);
   EXPECT_EQ(page.three_terminal_uses[0].flag_a, 1);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
+}
+
+TEST(DiagramPage, APotentialDividerJoinsItsNets) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "变阻器1", model::TYPE_RHEOSTAT, 20.0, 50);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  add_wire(e, "电源1∧", "变阻器1左∧");
+  add_wire(e, "变阻器1右∨", "电源1∨");
+  add_wire(e, "变阻器1右∧", "电灯1∧");  // the slider bar's right end is the slider
+  add_wire(e, "电灯1∨", "电源1∨");
+  const DiagramPage page = plan_circuit_diagram(e);
+  ASSERT_EQ(page.result, 0);
+  ASSERT_EQ(page.three_terminal_uses.size(), 1u);
+  EXPECT_EQ(page.three_terminal_uses[0].mode, 0);
+  RecordingCanvas canvas(page.width, page.height);
+  const test::ConnectionResult check = testing::check_page(e, page, canvas);
+  EXPECT_TRUE(check.ok()) << check.summary();
 }
 
 TEST(DiagramPage, LayoutAWhoseNodesDoNotHoldTwoIdsIsRefused) {

@@ -151,23 +151,33 @@ TEST_F(DiagramWindowTest, ACircuitBeyondDrawingIsRefusedWithTheSecondMessage) {
   EXPECT_EQ(dialogs.messages[0].title, "提示");
 }
 
-TEST_F(DiagramWindowTest, SavesTheCanvasAsBmpAndOffersToShowIt) {
+TEST_F(DiagramWindowTest, SavesThePictureInTheFormatItsNameAsksForAndOffersToShowIt) {
   DiagramWindow& w = open();
-  const std::string path = folder.filePath(QStringLiteral("电路.jpg")).toStdString();
-  dialogs.file_answers.push_back(path);
+  const std::string bmp = folder.filePath(QStringLiteral("电路.bmp")).toStdString();
+  const std::string jpg = folder.filePath(QStringLiteral("电路.jpg")).toStdString();
+  dialogs.file_answers.push_back(bmp);
+  dialogs.file_answers.push_back(jpg);
   dialogs.question_answers.push_back(true);
+  dialogs.question_answers.push_back(false);
   QTest::mouseClick(w.save_button(), Qt::LeftButton);
-  ASSERT_EQ(dialogs.file_requests.size(), 1u);
+  QTest::mouseClick(w.save_button(), Qt::LeftButton);
+  ASSERT_EQ(dialogs.file_requests.size(), 2u);
   EXPECT_EQ(dialogs.file_requests[0].title, "保存电路图：");
   EXPECT_EQ(dialogs.file_requests[0].default_extension, "BMP");
-  QFile file(QString::fromStdString(path));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  const std::vector<std::uint8_t> expected = w.canvas()->canvas().bmp_bytes();
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
-  ASSERT_EQ(dialogs.questions.size(), 1u);
+  auto read = [](const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    const QByteArray bytes = file.readAll();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(read(bmp), w.canvas()->canvas().bmp_bytes());
+  const std::vector<std::uint8_t> jpeg = read(jpg);
+  ASSERT_GE(jpeg.size(), 2u);
+  EXPECT_EQ(jpeg[0], 0xFF);
+  EXPECT_EQ(jpeg[1], 0xD8);
+  ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_NE(dialogs.questions[0].find("成功保存电路图片，是否查看？"), std::string::npos);
-  EXPECT_EQ(opened, std::vector<std::string>{path});
+  EXPECT_EQ(opened, std::vector<std::string>{bmp});
 }
 
 TEST_F(DiagramWindowTest, ASaveThatFailsNamesTheFileAndAsksNothing) {

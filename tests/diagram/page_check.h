@@ -10,16 +10,73 @@
 
 namespace brelvane::testing {
 
-// The id a model terminal has on the page: the two slider-bar terminals are one.
+// A model terminal with the rheostat's two slider-bar terminals taken as one.
 inline std::string diagram_id(std::string_view id) { return core::replace_all(id, "右∧", "左∨"); }
 
-// The free sub-circuits: number i + 1 is entered at the real terminal its
-// name resolves to.
+// The id a model terminal has on the page: a rheostat's or double-throw
+// switch's terminals carry the end marks ○ ◎ ● in true three-terminal use, and
+// otherwise the ∧ and ∨ its use gives them (a terminal that shares a node with
+// one so renamed goes with it).
+inline std::string drawn_terminal_id(std::string_view id, const diagram::ThreeTerminalUseList& uses) {
+  const std::string mapped = diagram_id(id);
+  for (const diagram::ThreeTerminalUse& use : uses) {
+    if (!mapped.starts_with(use.component_name)) continue;
+    const std::string_view mark = std::string_view(mapped).substr(use.component_name.size());
+    const int end = mark == "左∧" ? 0 : mark == "左∨" ? 1 : mark == "右∨" ? 2 : -1;
+    if (end < 0) continue;
+    // What the first end, the middle terminal and the second end become.
+    static constexpr std::string_view MARKED[3] = {"○", "◎", "●"};
+    const char* to[3] = {"", "", ""};
+    switch (use.mode) {
+      case 0: return use.component_name + std::string(MARKED[end]);
+      case 1: to[0] = to[1] = to[2] = "∧"; break;
+      case 2:
+        if (use.flag_a == 1) to[0] = to[1] = "∧", to[2] = "∨";
+        else to[0] = "∨", to[1] = to[2] = "∧";
+        break;
+      case 3: to[0] = to[2] = "∧", to[1] = "∨"; break;
+      case 4:
+        if (use.flag_a == 1) to[0] = "∧", to[2] = "∨";
+        else to[2] = "∧";
+        break;
+      case 5:
+        if (use.flag_b == 1) to[0] = "∨", to[1] = "∧";
+        else to[1] = "∧", to[2] = "∨";
+        break;
+      default: to[1] = "∧"; break;
+    }
+    return use.component_name + to[end];
+  }
+  return mapped;
+}
+
+// Where free sub-circuit i + 1 is drawn: its box, left to right and top to
+// bottom, and the height of its entry, in the page's pixels.
+struct FreeBox {
+  int x1, y1, x2, y2;
+  int entry_y;
+};
+inline std::vector<FreeBox> free_boxes(const diagram::DiagramPage& page) {
+  std::vector<FreeBox> boxes;
+  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
+  for (const diagram::FreeSubcircuit& free : page.free_circuits) {
+    const double hp = static_cast<double>(free.layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
+    const double wp = static_cast<double>(free.layout_width) * diagram::DIAGRAM_UNIT_WIDTH;
+    boxes.push_back({40, top, static_cast<int>(40 + wp), static_cast<int>(top + hp), static_cast<int>(top + hp / 2)});
+    top = static_cast<int>(top + hp + 20);
+  }
+  return boxes;
+}
+
+// The free sub-circuits: number i + 1 is entered at the left end of its row,
+// at mid-height, where the real terminal its name resolves to is drawn.
 inline std::vector<test::FreeSubcircuitEntry> free_entries(const diagram::DiagramPage& page) {
   std::vector<test::FreeSubcircuitEntry> entries;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i)
-    entries.push_back(
-        {static_cast<int>(i + 1), diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites)});
+  const std::vector<FreeBox> boxes = free_boxes(page);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    entries.push_back({static_cast<int>(i + 1),
+                       diagram::resolve_real_terminal(page.free_circuits[i].name, page.composites), boxes[i].x1,
+                       boxes[i].entry_y});
   return entries;
 }
 
@@ -28,21 +85,12 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   diagram::draw_circuit_diagram(page, experiment, canvas);
   const test::Recording& recording = canvas.recording();
   test::ConnectionExpectation expected;
-  expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording), diagram_id);
+  expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording),
+                                        [&page](std::string_view id) { return drawn_terminal_id(id, page.three_terminal_uses); });
   expected.free_subcircuits = free_entries(page);
-  // Each free sub-circuit is entered at the left of its row, a point of the
-  // net it hangs on.
-  int top = page.layout == diagram::PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * diagram::DIAGRAM_UNIT_HEIGHT;
-    const std::string name = "游离" + std::to_string(i + 1);
-    expected.terminal_points.push_back({name, 40, static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-    bool placed = false;
-    for (test::Net& net : expected.nets)
-      if (net.count(expected.free_subcircuits[i].terminal)) placed = net.insert(name).second;
-    if (!placed) expected.nets.push_back({name});
-  }
+  // A free sub-circuit leads nowhere beyond its box: a composite in it draws its
+  // far ends on to the box's right side.
+  for (const FreeBox& box : free_boxes(page)) expected.open_sides.push_back({box.x2, box.y1, box.y2});
   return test::check_connections(recording, expected);
 }
 

@@ -1,12 +1,14 @@
 // The connection check over seeded random circuits with rheostats and
 // double-throw switches in the arrangements their rules reduce: groups joined
 // terminal for terminal, pieces hanging from their terminals (some only after a
-// first fold), terminals left free, slider used and unused.
+// first fold), parts bridging their terminals, terminals left free, slider used
+// and unused.
 //
 //   BRELVANE_DIAGRAM_SEED=<n>      the first seed (default 1)
 //   BRELVANE_DIAGRAM_CIRCUITS=<n>  how many circuits (default 300)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
@@ -17,7 +19,6 @@
 
 #include "diagram/node_utilities.h"
 #include "diagram/page_check.h"
-#include "diagram/virtual_source.h"
 #include "model/component_types.h"
 
 namespace brelvane::diagram {
@@ -115,6 +116,17 @@ class Arranger {
     if (chance(0.3)) wire(p.second, part().first);
   }
 
+  // A rheostat or double-throw switch with two of its terminals wired only to
+  // each other hung by its third: a two-terminal element whose far end stands
+  // alone in its node, so the pruning never cuts it off.
+  void hang_stub(const std::string& at) {
+    const std::string name = add_part(chance(0.5) ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW);
+    std::array<std::string, 3> ends = {name + "左∧", name + (chance(0.5) ? "左∨" : "右∧"), name + "右∨"};
+    std::shuffle(ends.begin(), ends.end(), rng_);
+    wire(ends[0], ends[1]);
+    wire(at, ends[2]);
+  }
+
   // Two parts in parallel and one more beyond them: the marked terminal keeps the
   // parallel rule off, so this becomes a piece only once the element is folded.
   void hang_late_piece(const std::string& at) {
@@ -127,9 +139,21 @@ class Arranger {
 
   // One to three rheostats or double-throw switches joined terminal for terminal,
   // their terminals given the roles in a random order; returns the In and Out
-  // terminals (Out empty when there is none).
+  // terminals (Out empty when there is none). Some arrangements with a way
+  // through and a piece are bridged: one element with a part across one, two or
+  // all three pairs of its terminals; a piece beside a bridge's end is a stub,
+  // which stays there until the bridged rule has taken the bridges away.
   std::array<std::string, 3> arrangement(std::array<Role, 3> roles) {
-    const int members = chance(0.5) ? 1 : 2 + pick(2);
+    const bool bridged = roles == std::array<Role, 3>{Role::In, Role::Out, Role::Piece} && chance(0.4);
+    const int bridges = bridged ? 1 + pick(7) : 0;  // a bit for each pair, in the order below
+    // The pairs first end–second end, first end–middle, middle–second end.
+    static constexpr std::array<std::pair<std::size_t, std::size_t>, 3> PAIRS = {{{0, 2}, {0, 1}, {1, 2}}};
+    const auto bridged_at = [&](std::size_t end) {
+      for (std::size_t k = 0; k < 3; ++k)
+        if ((bridges & (1 << k)) != 0 && (PAIRS[k].first == end || PAIRS[k].second == end)) return true;
+      return false;
+    };
+    const int members = bridged || chance(0.5) ? 1 : 2 + pick(2);
     std::array<std::string, 3> first;  // first end, middle, second end of the first member
     for (int m = 0; m < members; ++m) {
       const bool rheostat = chance(0.5);
@@ -156,7 +180,10 @@ class Arranger {
           out[1] = first[i];
           break;
         case Role::Piece:
-          hang_piece(first[i]);
+          if (bridged_at(i))
+            hang_stub(first[i]);
+          else
+            hang_piece(first[i]);
           break;
         case Role::LatePiece:
           hang_late_piece(first[i]);
@@ -165,6 +192,12 @@ class Arranger {
           break;
       }
     }
+    for (std::size_t k = 0; k < 3; ++k) {
+      if ((bridges & (1 << k)) == 0) continue;
+      const auto p = part();
+      wire(first[PAIRS[k].first], p.first);
+      wire(first[PAIRS[k].second], p.second);
+    }
     return out;
   }
 
@@ -172,75 +205,26 @@ class Arranger {
   model::Experiment e_;
 };
 
-// The id a model terminal has on the page: a rheostat's or double-throw switch's
-// terminal by its diagram mark, or by the two-terminal id that its use gives it.
-std::string drawn_id(std::string_view id, const ThreeTerminalUseList& uses) {
-  for (const ThreeTerminalUse& u : uses) {
-    if (!id.starts_with(u.component_name) || core::char_count(id.substr(u.component_name.size())) != 2) continue;
-    const std::string_view mark = id.substr(u.component_name.size());
-    const char end = mark == "左∧" ? 'f' : mark == "右∨" ? 's' : 'm';  // first, second, middle
-    const std::string positive = u.component_name + "∧", negative = u.component_name + "∨";
-    switch (u.mode) {
-      case 0:
-        return u.component_name + std::string(end == 'f' ? FIRST_END : end == 's' ? SECOND_END : MIDDLE_END);
-      case 1:
-        return positive;
-      case 2:  // one end joined to the middle
-        if (u.flag_a == 1) return end == 's' ? negative : positive;
-        return end == 'f' ? negative : positive;
-      case 3:  // the two ends joined
-        return end == 'm' ? negative : positive;
-      case 4:  // the ends only
-        return (end == 's' && u.flag_a == 1) ? negative : positive;
-      case 5:  // the middle and one end
-        if (u.flag_b == 1) return end == 'f' ? negative : positive;
-        return end == 's' ? negative : positive;
-      default:
-        return positive;
-    }
-  }
-  return testing::diagram_id(id);
-}
-
-// check_page with the three-terminal elements' ids as the page draws them.
-test::ConnectionResult check_three_terminal_page(const model::Experiment& experiment, const DiagramPage& page,
-                                                 test::RecordingCanvas& canvas) {
-  draw_circuit_diagram(page, experiment, canvas);
-  const test::Recording& recording = canvas.recording();
-  test::ConnectionExpectation expected;
-  expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording),
-                                        [&](std::string_view id) { return drawn_id(id, page.three_terminal_uses); });
-  expected.free_subcircuits = testing::free_entries(page);
-  int top = page.layout == PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * DIAGRAM_UNIT_HEIGHT;
-    const std::string name = "游离" + std::to_string(i + 1);
-    expected.terminal_points.push_back({name, 40, static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-    bool placed = false;
-    for (test::Net& net : expected.nets)
-      if (net.count(expected.free_subcircuits[i].terminal)) placed = net.insert(name).second;
-    if (!placed) expected.nets.push_back({name});
-  }
-  return test::check_connections(recording, expected);
-}
-
 std::string wiring(const model::Experiment& e) {
   std::ostringstream out;
   for (const model::WireRecord& w : e.wire_list) out << "  " << w.start_terminal << " — " << w.end_terminal << "\n";
   return out.str();
 }
 
+// What the reduction made: composites, and the free sub-circuits with their anchors.
+std::string reduction(const DiagramPage& page) {
+  std::ostringstream out;
+  for (const analysis::VirtualComponent& v : page.composites)
+    out << "  " << v.name << " " << v.structure << " " << v.kind << "\n";
+  for (std::size_t i = 0; i < page.free_circuits.size(); ++i)
+    out << "  free " << i + 1 << " " << page.free_circuits[i].name << " at "
+        << (i < page.anchors.size() ? analysis::node_text(page.anchors[i]) : std::string("-")) << "\n";
+  return out.str();
+}
+
 // The letters of this family, in the renderer's order.
 const std::vector<std::string> LETTERS = {"┾",  "╆", "┿", "╁", "╉", "╀", "╂", "≡",
                                           "\\", "/", "∴", "∵", "$", "!", "^", "~"};
-// A bridged composite keeps three terminals, and no rule before the pattern sets
-// takes a three-ended composite any further (pieces cannot hang on it: pruning
-// runs before the bridged fallback, and it pairs with nothing), so a page with
-// one is refused until pattern set A; their drawings are checked element by
-// element in the drawing tests.
-const std::set<std::string> NEEDS_PATTERN_SETS = {"┾", "╆", "┿", "╁", "╉", "╀", "╂"};
-
 // Counts the family's letters of every composite that the page draws.
 void count_letters(const DiagramPage& page, std::map<std::string, int>& counts) {
   std::vector<std::string> pending = {page.load_terminal, "拟电源1∧"};
@@ -277,53 +261,77 @@ TEST(ThreeTerminalRandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
     const DiagramPage page = plan_circuit_diagram(experiment);
     ASSERT_EQ(page.result, 0) << "seed " << seed << " refused:\n" << wiring(experiment);
     test::RecordingCanvas canvas(page.width, page.height);
-    const test::ConnectionResult result = check_three_terminal_page(experiment, page, canvas);
-    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "wires:\n" << wiring(experiment);
+    const test::ConnectionResult result = testing::check_page(experiment, page, canvas);
+    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "wires:\n" << wiring(experiment)
+                                << "reduced:\n" << reduction(page);
     if (result.ok()) count_letters(page, drawn);
   }
   std::ostringstream tally;
   for (const std::string& letter : LETTERS) tally << letter << " " << drawn[letter] << "  ";
   for (const std::string& letter : LETTERS) {
-    if (NEEDS_PATTERN_SETS.contains(letter)) continue;
     EXPECT_GT(drawn[letter], 0) << letter << " never drawn in " << count << " circuits: " << tally.str();
   }
   std::cout << "[ letters  ] " << tally.str() << "\n";
 }
 
-TEST(ThreeTerminalRandomDiagrams, BridgedElementsWaitForThePatternSets) {
-  // A rheostat across the source with a resistor across its ends and a lamp from
-  // its first end to its slider: the bridged rule folds all three, and the
-  // composite's slider is left alone, which only the pattern sets reduce. When
-  // they do, move the bridged letters into the run's required letters.
-  model::Experiment e = Arranger(1).build_source_only();
-  const auto add = [&e](std::string_view type, std::string name) {
-    model::ComponentRecord c = model::make_component(type, 0, 0);
-    c.name = std::move(name);
-    e.component_list.push_back(c);
-  };
-  add(model::TYPE_RHEOSTAT, "变阻器1");
-  add(model::TYPE_RESISTOR, "电阻1");
-  add(model::TYPE_LAMP, "电灯1");
-  for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{{"电源1∧", "变阻器1左∧"},
-                                                                             {"电源1∨", "变阻器1右∨"},
-                                                                             {"电阻1∧", "变阻器1左∧"},
-                                                                             {"电阻1∨", "变阻器1右∨"},
-                                                                             {"电灯1∧", "变阻器1左∧"},
-                                                                             {"电灯1∨", "变阻器1右∧"}})
-    e.wire_list.push_back(model::WireRecord{a, b, {{0, 0}, {5, 5}}, 0});
-  const DiagramPage page = plan_circuit_diagram(e);
-  EXPECT_EQ(page.result, 1);
-  EXPECT_EQ(page.refusal_message, BEYOND_DRAWING_MESSAGE);
+// A rheostat between the source's poles with parts across some pairs of its
+// terminals, and on one terminal beside a bridge's end a stub (a second
+// rheostat whose ends are wired only to each other). No other rule takes the
+// element; the bridged rule folds it with its bridges, and then the stub is a
+// piece of the composite, which is drawn between the poles.
+struct BridgedPage {
+  std::string letter;
+  std::vector<std::pair<std::string, std::string>> bridges;  // model terminals, ∧ end first
+  std::string stub_at, source_plus, source_minus;
+  std::string structure;  // of the bridged composite
+};
 
-  ThreeTerminalUseList uses;
-  NodeList nodes = base_diagram_nodes(e, uses);
-  CompositeList composites;
-  int counter = 0;
-  std::vector<FreeSubcircuit> free;
-  fold_source_and_series_switches(nodes, composites, counter);
-  reduce_diagram_nodes(nodes, composites, counter, free);
-  ASSERT_FALSE(composites.empty());
-  EXPECT_EQ(composites.back().structure, "变阻器1○╁电阻1∧╁电灯1∧");
+const BridgedPage BRIDGED_PAGES[] = {
+    {"┿", {{"左∧", "右∨"}}, "左∧", "左∨", "右∨", "变阻器1○┿电阻1∧"},
+    {"┾", {{"左∧", "左∨"}}, "左∧", "右∧", "右∨", "变阻器1○┾电阻1∧"},
+    {"╆", {{"右∧", "右∨"}}, "左∨", "左∧", "右∨", "变阻器1○╆电阻1∧"},
+    {"╀", {{"左∧", "左∨"}, {"右∧", "右∨"}}, "左∨", "左∧", "右∨", "变阻器1○╀电阻1∧╀电阻2∧"},
+    {"╁", {{"左∧", "右∨"}, {"左∧", "左∨"}}, "左∧", "左∨", "右∨", "变阻器1○╁电阻1∧╁电阻2∧"},
+    {"╉", {{"左∧", "右∨"}, {"左∨", "右∨"}}, "右∨", "左∧", "右∧", "变阻器1○╉电阻1∧╉电阻2∧"},
+    {"╂", {{"右∨", "左∧"}, {"左∧", "右∧"}, {"左∨", "右∨"}}, "左∨", "左∧", "右∨", "变阻器1○╂电阻1∨╂电阻2∧╂电阻3∧"},
+};
+
+TEST(BridgedPages, EachLetterIsDrawnAndJoinsExactlyItsNets) {
+  for (const BridgedPage& row : BRIDGED_PAGES) {
+    SCOPED_TRACE(row.letter);
+    model::Experiment e = Arranger(1).build_source_only();
+    const auto add = [&e](std::string_view type, std::string name) {
+      model::ComponentRecord c = model::make_component(type, 0, 0);
+      c.name = std::move(name);
+      e.component_list.push_back(c);
+    };
+    const auto wire = [&e](std::string a, std::string b) {
+      e.wire_list.push_back(model::WireRecord{std::move(a), std::move(b), {{0, 0}, {5, 5}}, 0});
+    };
+    add(model::TYPE_RHEOSTAT, "变阻器1");
+    add(model::TYPE_RHEOSTAT, "变阻器2");
+    wire("电源1∧", "变阻器1" + row.source_plus);
+    wire("电源1∨", "变阻器1" + row.source_minus);
+    wire("变阻器2左∧", "变阻器2右∨");
+    wire("变阻器1" + row.stub_at, "变阻器2左∨");
+    for (std::size_t i = 0; i < row.bridges.size(); ++i) {
+      const std::string name = "电阻" + std::to_string(i + 1);
+      add(model::TYPE_RESISTOR, name);
+      wire("变阻器1" + row.bridges[i].first, name + "∧");
+      wire("变阻器1" + row.bridges[i].second, name + "∨");
+    }
+    const DiagramPage page = plan_circuit_diagram(e);
+    ASSERT_EQ(page.result, 0) << wiring(e);
+    bool found = false;
+    for (const analysis::VirtualComponent& v : page.composites) found = found || v.structure == row.structure;
+    EXPECT_TRUE(found) << reduction(page);
+    std::map<std::string, int> drawn;
+    count_letters(page, drawn);
+    EXPECT_EQ(drawn[row.letter], 1) << reduction(page);
+    test::RecordingCanvas canvas(page.width, page.height);
+    const test::ConnectionResult result = testing::check_page(e, page, canvas);
+    EXPECT_TRUE(result.ok()) << result.summary() << reduction(page);
+  }
 }
 
 }  // namespace

@@ -308,8 +308,13 @@ ConnectionResult check_connections(const Recording& recording, const ConnectionE
     for (const auto& [id, count] : seen)
       if (count > 1) result.faults.push_back("intended nets hold " + id + " more than once");
   }
+  const auto on_open_side = [&](Point p) {
+    for (const OpenSide& side : expected.open_sides)
+      if (std::abs(p.x - side.x) <= TOL && p.y >= side.y1 - TOL && p.y <= side.y2 + TOL) return true;
+    return false;
+  };
   for (const End& e : ends) {
-    if (e.touched) continue;
+    if (e.touched || on_open_side(e.at)) continue;
     if (e.lead && (lone.count(e.lead->lead_terminal) || entry_terminals.count(e.lead->lead_terminal))) continue;
     std::string what;
     for (std::size_t pi : runs[e.run].pieces)

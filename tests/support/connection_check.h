@@ -14,8 +14,8 @@
 //
 // It fails when the drawn nets differ from the intended ones; on a run end that
 // touches nothing and is not a terminal point (a given point, a free
-// sub-circuit's entry, a terminal that the intended nets leave alone, or a
-// number mark); on a junction dot on no run; on symbol boxes that overlap or
+// sub-circuit's entry, a terminal that the intended nets leave alone, a number
+// mark, or a given open side); on a junction dot on no run; on symbol boxes that overlap or
 // leave the page; on wiring joined to no terminal; and on misused notes.
 //
 // A page: draw it on a RecordingCanvas of the page's size, then check it against
@@ -56,10 +56,18 @@ struct FreeSubcircuitEntry {
   int x = -1, y = -1;
 };
 
+// The far side of something drawn alone whose far ends lead nowhere, such as a
+// free sub-circuit's box: a run may end anywhere on this upright line, from y1
+// to y2, and joins nothing there.
+struct OpenSide {
+  int x = 0, y1 = 0, y2 = 0;
+};
+
 struct ConnectionExpectation {
   NetList nets;  // the intended nets; every id in one net at most
   std::vector<TerminalPoint> terminal_points;
   std::vector<FreeSubcircuitEntry> free_subcircuits;
+  std::vector<OpenSide> open_sides = {};
 };
 
 struct ConnectionResult {

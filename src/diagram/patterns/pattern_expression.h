@@ -37,7 +37,7 @@ class Scope {
   // Layout sizes of a part name (1 for a real component).
   virtual double layout_width(std::string_view) const { return 1.0; }
   virtual double layout_height(std::string_view) const { return 1.0; }
-  // Whether the node being tried holds the text; whether some node holds both.
+  // Whether the node being tried holds the id; whether some node holds both.
   virtual bool holds(std::string_view) const { return false; }
   virtual bool together(std::string_view, std::string_view) const { return false; }
 };

@@ -28,11 +28,11 @@ bool plain(std::string_view id) {
 }
 
 // The names a case sees: the element, its lone neighbours, the phase's ids and
-// flags; "holds" asks the node being tried, "together" any node.
+// flags; "holds" asks the node being tried, "together" any node. Both compare
+// whole ids: a switch's "开关1∨" must not be found inside "双掷开关1∨".
 class CaseScope : public BoundScope {
  public:
-  CaseScope(const std::vector<std::string>& texts, const CompositeList& composites)
-      : texts_(texts), composites_(composites) {}
+  CaseScope(const NodeList& nodes, const CompositeList& composites) : nodes_(nodes), composites_(composites) {}
 
   void try_node(std::size_t index) { current_ = index; }
 
@@ -42,15 +42,15 @@ class CaseScope : public BoundScope {
   double layout_height(std::string_view name) const override {
     return analysis::virtual_part_layout_height(name, composites_);
   }
-  bool holds(std::string_view text) const override { return text_holds(texts_[current_], text); }
+  bool holds(std::string_view id) const override { return node_holds_id(nodes_[current_], id); }
   bool together(std::string_view a, std::string_view b) const override {
-    for (const std::string& t : texts_)
-      if (text_holds(t, a) && text_holds(t, b)) return true;
+    for (const Node& node : nodes_)
+      if (node_holds_id(node, a) && node_holds_id(node, b)) return true;
     return false;
   }
 
  private:
-  const std::vector<std::string>& texts_;
+  const NodeList& nodes_;
   const CompositeList& composites_;
   std::size_t current_ = 0;
 };
@@ -116,8 +116,7 @@ void rewrite(const CaseRow& row, CaseScope& scope, NodeList& nodes, CompositeLis
 
 // The lone neighbour at each end of X: the other id of the last two-id node
 // that holds that end and a plain id.
-void find_lone_neighbours(std::string_view x, const NodeList& nodes, const std::vector<std::string>& texts,
-                          CaseScope& scope) {
+void find_lone_neighbours(std::string_view x, const NodeList& nodes, CaseScope& scope) {
   struct End {
     std::string_view mark;
     const char* name;
@@ -127,7 +126,7 @@ void find_lone_neighbours(std::string_view x, const NodeList& nodes, const std::
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     for (End& end : ends) {
       const std::string id = std::string(x) += end.mark;
-      if (!text_holds(texts[i], id) || nodes[i].size() != 2) continue;
+      if (nodes[i].size() != 2 || !node_holds_id(nodes[i], id)) continue;
       std::string other = other_of_pair(id, nodes[i]);
       if (analysis::part_name_of(other) != VIRTUAL_SOURCE && !holds_any_mark(other)) end.lone = std::move(other);
     }
@@ -140,15 +139,12 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
                std::vector<int>* fired) {
   std::vector<std::string> elements;
   list_three_terminal_elements(nodes, elements);
-  std::vector<std::string> texts;
-  texts.reserve(nodes.size());
-  for (const Node& node : nodes) texts.push_back(analysis::node_text(node));
 
   for (const std::string& x : elements) {
-    CaseScope scope(texts, composites);
+    CaseScope scope(nodes, composites);
     scope.set_text("X", x);
     for (std::string_view mark : {FIRST_END, MIDDLE_END, SECOND_END}) scope.set_text("X" + std::string(mark), x + std::string(mark));
-    find_lone_neighbours(x, nodes, texts, scope);
+    find_lone_neighbours(x, nodes, scope);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       scope.try_node(i);
       for (const Phase& phase : table.phases) {

@@ -63,55 +63,10 @@ model::Experiment experiment_of(const NodeList& nodes, const Element& element) {
   return e;
 }
 
-// The id a model terminal has on the page: a rheostat's or switch's ends and
-// slider or common contact carry the end marks there.
-std::string page_id(std::string_view id) {
-  if (!id.starts_with("变阻器") && !id.starts_with("双掷")) return std::string(id);
-  static const std::pair<std::string_view, std::string_view> marks[] = {
-      {"左∧", "○"}, {"左∨", "◎"}, {"右∧", "◎"}, {"右∨", "●"}};
-  for (const auto& [model, page] : marks)
-    if (id.ends_with(model)) return std::string(id.substr(0, id.size() - model.size())) += page;
-  return std::string(id);
-}
-
-// As the page check of the generator's tests, with the page's ids for the
-// rheostat's terminals.
-test::ConnectionResult check_page(const model::Experiment& experiment, const DiagramPage& page,
-                                  test::RecordingCanvas& canvas) {
-  draw_circuit_diagram(page, experiment, canvas);
-  const test::Recording& recording = canvas.recording();
-  test::ConnectionExpectation expected;
-  expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording), page_id);
-  expected.free_subcircuits = testing::free_entries(page);
-  int top = page.layout == PageLayout::LoadAndSource ? page.load_height + 115 : 115;
-  for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
-    const double hp = static_cast<double>(page.free_circuits[i].layout_height) * DIAGRAM_UNIT_HEIGHT;
-    const std::string name = "游离" + std::to_string(i + 1);
-    expected.terminal_points.push_back({name, 40, static_cast<int>(top + hp / 2)});
-    top = static_cast<int>(top + hp + 20);
-    bool placed = false;
-    for (test::Net& net : expected.nets)
-      if (net.count(expected.free_subcircuits[i].terminal)) placed = net.insert(name).second;
-    if (!placed) expected.nets.push_back({name});
-  }
-  return test::check_connections(recording, expected);
-}
-
 std::string wiring(const model::Experiment& e) {
   std::string out;
   for (const model::WireRecord& w : e.wire_list) out += "  " + w.start_terminal + " — " + w.end_terminal + "\n";
   return out;
-}
-
-// A composite hanging as a free piece with its far end open draws its exit stub
-// on past the open terminal's lead; the check, which cannot tell that stub from
-// wiring, finds its end loose. Such pages are counted apart.
-bool known_outside_fault(const DiagramPage& page, const test::ConnectionResult& result) {
-  if (page.free_circuits.empty()) return false;
-  for (const std::string& fault : result.faults) {
-    if (!fault.starts_with("loose end at")) return false;
-  }
-  return true;
 }
 
 TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
@@ -119,7 +74,6 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
   std::map<std::string, int> letters_drawn;
   std::map<std::string_view, int> pages_by_element;
   int planned = 0;
-  int outside = 0;
   for (int round = 0; round < 2000; ++round) {
     const model::Experiment experiment = experiment_of(random_rheostat_circuit(random), ELEMENTS[round % 2]);
     const DiagramPage page = plan_circuit_diagram(experiment);
@@ -131,13 +85,9 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
         if (v.structure.find(l.letter) != std::string::npos) letters.push_back(l.letter);
     if (letters.empty()) continue;
     test::RecordingCanvas canvas(page.width, page.height);
-    const test::ConnectionResult result = check_page(experiment, page, canvas);
+    const test::ConnectionResult result = testing::check_page(experiment, page, canvas);
     std::string made;
     for (const analysis::VirtualComponent& v : page.composites) made += "  " + v.name + " " + v.structure + "\n";
-    if (!result.ok() && known_outside_fault(page, result)) {
-      ++outside;
-      continue;
-    }
     EXPECT_TRUE(result.ok()) << result.summary() << "wires:\n" << wiring(experiment) << "composites:\n" << made;
     if (!result.ok()) continue;
     for (const std::string& l : letters) ++letters_drawn[l];
@@ -148,8 +98,6 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
     if (!letters_drawn.contains(l.letter)) never += " " + l.letter;
   EXPECT_EQ(never, "") << "letters never drawn on a page, of " << planned << " pages";
   for (const Element& element : ELEMENTS) EXPECT_GT(pages_by_element[element.name], 100) << element.name;
-  // The pages left out for the faults above stay few.
-  EXPECT_LT(outside * 20, planned) << outside << " of " << planned;
 }
 
 }  // namespace

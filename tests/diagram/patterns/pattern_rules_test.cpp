@@ -101,6 +101,10 @@ TEST(PatternRules, NothingToDoLeavesEverythingAsItWas) {
       {"变阻器1◎|电阻1∧|电灯1∧|", "变阻器1○|电阻1∨|电灯1∨|拟电源1∧|", "变阻器1●|拟电源1∨|"},
       // the source's terminal beside the key is no branch
       {"变阻器1◎|拟电源1∧|电灯1∧|", "变阻器1○|电灯1∨|拟电源1∨|", "变阻器1●|电阻1∨|"},
+      // 开关1's far end is open: the node of 双掷开关1∨ does not hold it (case 8
+      // and, through a flag, case 10 would otherwise join it there)
+      {"拟电源1∧|双掷开关1∨|", "双掷开关1∧|变阻器1◎|", "变阻器1●|拟电源1∨|", "变阻器1○|开关1∧|"},
+      {"变阻器1◎|开关1∧|电灯1∧|", "变阻器1○|双掷开关1∨|拟电源1∧|", "变阻器1●|电灯1∨|双掷开关1∧|拟电源1∨|"},
   };
   for (const auto& texts : untouched) {
     NodeList nodes = analysis::parse_node_texts(texts);
