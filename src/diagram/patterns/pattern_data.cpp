@@ -11,15 +11,18 @@ namespace brelvane::diagram::patterns {
 
 extern const std::string_view ONE_ELEMENT_CASES_TEXT;
 extern const std::string_view ONE_ELEMENT_LETTERS_TEXT;
+extern const std::string_view TWO_ELEMENT_LETTERS_TEXT;
 
 std::string_view one_element_cases_text() { return ONE_ELEMENT_CASES_TEXT; }
 std::string_view one_element_letters_text() { return ONE_ELEMENT_LETTERS_TEXT; }
+std::string_view two_element_letters_text() { return TWO_ELEMENT_LETTERS_TEXT; }
 
 const PatternTables& pattern_tables() {
   static const PatternTables tables = [] {
     PatternTables t;
     t.one_element_cases = read_case_table(ONE_ELEMENT_CASES_TEXT, t.errors);
     t.letters = read_letter_table(ONE_ELEMENT_LETTERS_TEXT, t.errors);
+    t.two_element_letters = read_letter_table(TWO_ELEMENT_LETTERS_TEXT, t.errors);
     return t;
   }();
   return tables;

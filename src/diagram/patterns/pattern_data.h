@@ -12,6 +12,7 @@ namespace brelvane::diagram::patterns {
 struct PatternTables {
   CaseTable one_element_cases;
   LetterTable letters;
+  LetterTable two_element_letters;  // tested after `letters`
   std::vector<std::string> errors;  // parse errors; empty for the tables we ship
 };
 
@@ -20,6 +21,7 @@ const PatternTables& pattern_tables();
 // The embedded texts, for tests that read them again.
 std::string_view one_element_cases_text();
 std::string_view one_element_letters_text();
+std::string_view two_element_letters_text();
 
 // Problems of rows that parse but cannot run: unknown names, operand indexes
 // beyond the letter's count, incomplete renames, structures that the letter

@@ -7,7 +7,7 @@ list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_drawing.cpp)
 
-foreach(table one_element_cases one_element_letters)
+foreach(table one_element_cases one_element_letters two_element_letters)
   string(TOUPPER "${table}_TEXT" symbol)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/patterns/${table}_text.cpp)
   add_custom_command(
