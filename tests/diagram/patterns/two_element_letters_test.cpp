@@ -3,12 +3,15 @@
 // places its operands inside its box without overlaps for random sizes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
 #include "core/canvas.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
+#include "support/connection_check.h"
+#include "support/recording_canvas.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -189,6 +192,145 @@ TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
         }
       }
     }
+  }
+}
+
+// The leaf as the renderer draws it: leads at mid-height to the box's edges, a
+// three-terminal element's ends placed by its side word and its middle lead
+// through the top (or bottom) edge.
+void draw_leaf(test::RecordingCanvas& canvas, const OperandCall& call) {
+  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
+  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
+  const int right = static_cast<int>(call.x + call.w + 1);
+  const std::string name = analysis::part_name_of(call.id);
+  std::string left_id = call.id;
+  std::string right_id = analysis::partner_terminal_name(call.id);
+  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
+  if (element) {
+    left_id = name + (call.side_word == "左" ? "○" : "●");
+    right_id = name + (call.side_word == "左" ? "●" : "○");
+  }
+  canvas.line(call.x, cy, cx - 15, cy);
+  canvas.note_lead_end(call.x, cy, left_id);
+  canvas.line(cx + 15, cy, right, cy);
+  canvas.note_lead_end(right, cy, right_id);
+  if (element) {
+    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
+    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
+    canvas.note_lead_end(cx, outer, name + "◎");
+  }
+  canvas.note_symbol_begin(name);
+  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
+  canvas.note_end();
+}
+
+struct Sample {
+  CompositeList composites;
+  analysis::VirtualComponent record;
+};
+
+// A composite of the letter whose operands are composites of random sizes;
+// `ends` picks the end marks of N1 and N2 and the kind that goes with them.
+Sample sample_of(const Letter& letter, const std::vector<std::pair<float, float>>& units, int ends) {
+  Sample s;
+  s.composites.resize(1);
+  s.composites[0].name = "拟电源1";
+  BoundScope sizes;
+  const bool first_left = (ends & 1) == 0;
+  const bool second_left = (ends & 2) == 0;
+  std::string structure;
+  for (int i = 1; i <= letter.operands; ++i) {
+    analysis::VirtualComponent part;
+    part.name = "拟组件" + std::to_string(i + 1);
+    part.layout_width = units[static_cast<std::size_t>(i - 1)].first;
+    part.layout_height = units[static_cast<std::size_t>(i - 1)].second;
+    sizes.set("W" + std::to_string(i), part.layout_width);
+    sizes.set("H" + std::to_string(i), part.layout_height);
+    s.composites.push_back(part);
+    if (i == 1)
+      structure = part.name + (first_left ? "○" : "●") + letter.letter;
+    else if (i == letter.operands)
+      structure += part.name + (second_left ? "●" : "○");
+    else
+      structure += part.name + "∧" + letter.letter;
+  }
+  std::string error;
+  s.record.name = "拟组件99";
+  s.record.structure = structure;
+  s.record.layout_width = static_cast<float>(evaluate_number(letter.width, sizes, error));
+  s.record.layout_height = static_cast<float>(evaluate_number(letter.height, sizes, error));
+  s.record.kind = std::string(first_left ? "左" : "右") + "+" + (second_left ? "左" : "右");
+  EXPECT_EQ(error, "");
+  return s;
+}
+
+// Draws the sample with stand-in leaves and checks it against `nets` (none:
+// only what it draws is collected).
+test::ConnectionResult connect(const Sample& s, std::string_view mark, const test::NetList& nets) {
+  test::RecordingCanvas canvas(4000, 4000);
+  const ElementBox box{40, 40, s.record.layout_width * 96.0f, s.record.layout_height * 48.0f, 0, 0};
+  draw_pattern_letter(canvas, s.composites, s.record, s.record.name + std::string(mark), box, "",
+                      [&](const OperandCall& call) { draw_leaf(canvas, call); });
+  const int cy = static_cast<int>(box.y + box.h / 2.0);
+  test::ConnectionExpectation expected;
+  // The left end is the entry's end: the ∧ end in A, the ∨ end in B.
+  expected.terminal_points = {{mark == "∧" ? "∧" : "∨", box.x, cy},
+                              {mark == "∧" ? "∨" : "∧", static_cast<int>(box.x + box.w), cy}};
+  expected.nets = nets;
+  return test::check_connections(canvas.recording(), expected);
+}
+
+// Each letter in both variants, for every pair of end marks and random sizes:
+// both variants join the same nets, every terminal is joined to something, no
+// element is shorted, and the check finds no loose wire end or stray dot.
+TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
+  std::mt19937 random(2222);
+  std::uniform_int_distribution<int> quarters(2, 12);
+  for (const Letter& letter : pattern_tables().two_element_letters.letters) {
+    for (int round = 0; round < 24; ++round) {
+      std::vector<std::pair<float, float>> units;
+      for (int i = 0; i < letter.operands; ++i)
+        units.emplace_back(static_cast<float>(quarters(random)) / 4.0f, static_cast<float>(quarters(random)) / 4.0f);
+      const Sample s = sample_of(letter, units, round % 4);
+      SCOPED_TRACE(s.record.structure + " " + s.record.kind + " " + fmt(s.record.layout_width) + "x" +
+                   fmt(s.record.layout_height));
+      const test::NetList nets = connect(s, "∧", {}).drawn_nets;
+      for (const test::Net& net : nets) {
+        std::string joined_ids;
+        for (const std::string& id : net) joined_ids += id + " ";
+        EXPECT_GE(net.size(), 2u) << "alone: " << joined_ids;
+        std::set<std::string> parts;
+        for (const std::string& id : net) {
+          const std::string part = id == "∧" || id == "∨" ? id : analysis::part_name_of(id);
+          EXPECT_TRUE(parts.insert(part).second) << "shorted: " << joined_ids;
+        }
+      }
+      for (std::string_view mark : {"∧", "∨"}) {
+        const test::ConnectionResult result = connect(s, mark, nets);
+        EXPECT_TRUE(result.ok()) << letter.letter << " entered at " << mark << "\n" << result.summary();
+      }
+    }
+  }
+}
+
+// и with its bottom-left operand far wider than the two above it: the bottom
+// row is laid from both rails and the top row reaches the right rail, so the
+// drawing stays whole (as given, N2 stopped short of the rail in A and the top
+// row short of it in B).
+TEST(TwoElementLetters, WideBottomOperandOfIStaysConnected) {
+  const Letter* letter = find_letter("и");
+  ASSERT_NE(letter, nullptr);
+  const Sample s = sample_of(*letter, {{0.5f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {3.0f, 1.0f}, {1.0f, 1.0f}}, 0);
+  const test::NetList nets = connect(s, "∧", {}).drawn_nets;
+  EXPECT_EQ(nets, (test::NetList{{"∧", "拟组件4∧", "拟组件5∧"},
+                                 {"∨", "拟组件2●", "拟组件6●"},
+                                 {"拟组件2○", "拟组件4∨"},
+                                 {"拟组件2◎", "拟组件3∧"},
+                                 {"拟组件3∨", "拟组件6◎"},
+                                 {"拟组件5∨", "拟组件6○"}}));
+  for (std::string_view mark : {"∧", "∨"}) {
+    const test::ConnectionResult result = connect(s, mark, nets);
+    EXPECT_TRUE(result.ok()) << mark << "\n" << result.summary();
   }
 }
 
