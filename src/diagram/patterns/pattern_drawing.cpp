@@ -211,15 +211,13 @@ class Drawer {
 bool draw_pattern_letter(core::Canvas& canvas, const CompositeList& composites,
                          const analysis::VirtualComponent& record, std::string_view entry, const ElementBox& box,
                          std::string_view side_word, const OperandDrawer& draw_operand) {
-  for (const LetterTable* table : {&pattern_tables().letters, &pattern_tables().two_element_letters}) {
-    for (const Letter& letter : table->letters) {
-      if (record.structure.find(letter.letter) == std::string::npos) continue;
-      // A record without a size cannot be scaled into its box.
-      if (record.layout_width <= 0.0f || record.layout_height <= 0.0f) return true;
-      Drawer drawer(canvas, composites, record, letter, box, side_word, draw_operand);
-      drawer.draw(analysis::mark_of(entry));
-      return true;
-    }
+  for (const Letter& letter : pattern_tables().letters.letters) {
+    if (record.structure.find(letter.letter) == std::string::npos) continue;
+    // A record without a size cannot be scaled into its box.
+    if (record.layout_width <= 0.0f || record.layout_height <= 0.0f) return true;
+    Drawer drawer(canvas, composites, record, letter, box, side_word, draw_operand);
+    drawer.draw(analysis::mark_of(entry));
+    return true;
   }
   return false;
 }

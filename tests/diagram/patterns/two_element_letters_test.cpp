@@ -88,8 +88,19 @@ Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& re
   return drawn;
 }
 
+// The letters of the two-element table alone, read again from its text.
+const LetterTable& two_element_letters() {
+  static const LetterTable table = [] {
+    std::vector<std::string> errors;
+    for (const TableText& file : embedded_tables())
+      if (file.name == "two_element_letters") return read_letter_table(file.text, errors);
+    return LetterTable{};
+  }();
+  return table;
+}
+
 const Letter* find_letter(std::string_view l) {
-  for (const Letter& letter : pattern_tables().two_element_letters.letters)
+  for (const Letter& letter : two_element_letters().letters)
     if (letter.letter == l) return &letter;
   return nullptr;
 }
@@ -97,8 +108,9 @@ const Letter* find_letter(std::string_view l) {
 TEST(TwoElementLetters, LoadAndPassTheChecks) {
   const PatternTables& tables = pattern_tables();
   EXPECT_TRUE(tables.errors.empty()) << joined(tables.errors);
-  EXPECT_EQ(joined(check_letter_table(tables.two_element_letters)), "");
-  for (const Letter& l : tables.two_element_letters.letters) {
+  EXPECT_EQ(joined(check_letter_table(two_element_letters())), "");
+  EXPECT_EQ(two_element_letters().letters.size(), 139u);
+  for (const Letter& l : two_element_letters().letters) {
     ASSERT_GE(l.elements.size(), 2u) << l.letter;
     EXPECT_EQ(l.elements.front(), 1) << l.letter;
     EXPECT_EQ(l.elements.back(), l.operands) << l.letter;
@@ -133,7 +145,7 @@ TEST(TwoElementLetters, ThetaWorkedDrawing) {
 TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(22);
   std::uniform_int_distribution<int> quarters(2, 12);
-  for (const Letter& letter : pattern_tables().two_element_letters.letters) {
+  for (const Letter& letter : two_element_letters().letters) {
     for (int round = 0; round < 20; ++round) {
       CompositeList composites(1);
       composites[0].name = "拟电源1";
@@ -286,7 +298,7 @@ test::ConnectionResult connect(const Sample& s, std::string_view mark, const tes
 TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
   std::mt19937 random(2222);
   std::uniform_int_distribution<int> quarters(2, 12);
-  for (const Letter& letter : pattern_tables().two_element_letters.letters) {
+  for (const Letter& letter : two_element_letters().letters) {
     for (int round = 0; round < 24; ++round) {
       std::vector<std::pair<float, float>> units;
       for (int i = 0; i < letter.operands; ++i)
