@@ -29,7 +29,7 @@ TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
   EXPECT_EQ(letters,
             "αεγζβ☆△◇★▲◆≮∪∝≌≯∩∞∽"
             "θμνσιξτηλρκπουабвгдеёжзийклмнопрстуфхцчшщъыьэюяㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦㄆㄊㄍㄐㄔㄗㄧㄛㄣㄇㄋㄑㄕㄘㄨㄜㄠㄤㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥφψω"
-            "└┌┕┍┖┎┗┏┘┐┙┑┛┓┤├┥┝┦┞┧┟┨┠┩┡┪┢┫┣┴┬┵┭┶┮┷┯┸┰┹┱┺┲┻┳╄┼╅┽");
+            "└┌┕┍┖┎┗┏┘┐┙┑┛┓┤├┥┝┦┞┧┟┨┠┩┡┪┢┫┣┴┬┵┭┶┮┷┯┸┰┹┱┺┲┻┳╄┼╅┽〓");
 }
 
 TEST(PatternTables, EveryRowPassesTheChecks) {

@@ -3,6 +3,7 @@
 // places its operands inside its box without overlaps for random sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -75,10 +76,10 @@ struct Drawn {
 };
 
 Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& record, std::string_view entry,
-           ElementBox box) {
+           ElementBox box, std::string_view side_word = "") {
   LineRecorder canvas;
   Drawn drawn;
-  const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, "", [&](const OperandCall& c) {
+  const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, side_word, [&](const OperandCall& c) {
     canvas.events.push_back("draw " + c.id + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + fmt(c.w) +
                             " " + fmt(c.h) + " " + std::to_string(c.slider_below) + " " + c.side_word);
     drawn.calls.push_back(c);
@@ -109,7 +110,7 @@ TEST(TwoElementLetters, LoadAndPassTheChecks) {
   const PatternTables& tables = pattern_tables();
   EXPECT_TRUE(tables.errors.empty()) << joined(tables.errors);
   EXPECT_EQ(joined(check_letter_table(two_element_letters())), "");
-  EXPECT_EQ(two_element_letters().letters.size(), 139u);
+  EXPECT_EQ(two_element_letters().letters.size(), 140u);  // and the three-ended composite
   for (const Letter& l : two_element_letters().letters) {
     ASSERT_GE(l.elements.size(), 2u) << l.letter;
     EXPECT_EQ(l.elements.front(), 1) << l.letter;
@@ -146,6 +147,7 @@ TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(22);
   std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : two_element_letters().letters) {
+    if (letter.letter == "〓") continue;  // not entered at its ∧ or ∨ end; tested below
     for (int round = 0; round < 20; ++round) {
       CompositeList composites(1);
       composites[0].name = "拟电源1";
@@ -299,6 +301,7 @@ TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
   std::mt19937 random(2222);
   std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : two_element_letters().letters) {
+    if (letter.letter == "〓") continue;
     for (int round = 0; round < 24; ++round) {
       std::vector<std::pair<float, float>> units;
       for (int i = 0; i < letter.operands; ++i)
@@ -343,6 +346,85 @@ TEST(TwoElementLetters, WideBottomOperandOfIStaysConnected) {
   for (std::string_view mark : {"∧", "∨"}) {
     const test::ConnectionResult result = connect(s, mark, nets);
     EXPECT_TRUE(result.ok()) << mark << "\n" << result.summary();
+  }
+}
+
+// The three-ended composite of two rheostats, turned as its caller asks.
+TEST(TwoElementLetters, ThreeEndedCompositeWorkedDrawing) {
+  const auto record = record_of("变阻器1○〓变阻器2●", 1.75f, 2.375f, "左+左");
+  const Drawn upright = draw({}, record, "拟组件9○", ElementBox{30, 30, 168.0f, 114.0f, 0, 0}, "左");
+  EXPECT_EQ(upright.events,
+            (std::vector<std::string>{"pen 0", "line 30 87 54 87", "line 174 87 198 87", "line 54 66 54 114",
+                                      "line 174 66 174 138", "line 114 30 114 42", "line 102 42 150 42",
+                                      "line 144 66 174 66", "draw 变阻器1○ 54 42 96 48 0 左",
+                                      "draw 变阻器2● 54 90 96 48 1 左", "line 102 138 174 138",
+                                      "line 150 42 150 114", "pen 5", "dot 54 87", "dot 174 87", "dot 114 42",
+                                      "pen 0"}));
+  const Drawn flipped = draw({}, record, "拟组件9○", ElementBox{30, 30, 168.0f, 114.0f, 0, 1}, "左");
+  ASSERT_EQ(flipped.calls.size(), 2u);
+  EXPECT_EQ(flipped.events[8], "draw 变阻器2● 54 36 96 48 0 左");
+  EXPECT_EQ(flipped.events[9], "draw 变阻器1○ 54 84 96 48 1 左");
+  EXPECT_NE(std::find(flipped.events.begin(), flipped.events.end(), "line 114 132 114 144"), flipped.events.end());
+  EXPECT_NE(std::find(flipped.events.begin(), flipped.events.end(), "dot 114 132"), flipped.events.end());
+  const Drawn mirrored = draw({}, record_of("变阻器1○〓变阻器2●", 1.75f, 2.375f, "右+左"), "拟组件9●",
+                              ElementBox{30, 30, 168.0f, 114.0f, 0, 0}, "右");
+  ASSERT_EQ(mirrored.calls.size(), 2u);
+  EXPECT_EQ(mirrored.calls[0].side_word, "左");
+  EXPECT_EQ(mirrored.calls[1].side_word, "右");
+  // Any other turn draws the two leads alone.
+  EXPECT_EQ(draw({}, record, "拟组件9○", ElementBox{30, 30, 168.0f, 114.0f, 0, 0}, "").events,
+            (std::vector<std::string>{"pen 0", "line 30 87 54 87", "line 174 87 198 87"}));
+}
+
+// In every turn and for random sizes the three-ended composite joins its first
+// end to op1 and N2's other end, its second end to N1's other end and N2's
+// middle terminal, and its middle to N1's middle terminal and op2; the drop
+// wire crosses N1's right-hand wire without joining it.
+TEST(TwoElementLetters, ThreeEndedCompositeConnectsItsThreeNets) {
+  std::mt19937 random(137);
+  std::uniform_int_distribution<int> quarters(2, 12);
+  const auto other_end = [](const std::string& id) {
+    const std::string name = analysis::part_name_of(id);
+    return name + (id.ends_with("○") ? "●" : "○");
+  };
+  for (int round = 0; round < 32; ++round) {
+    const bool first_left = round % 2 == 0;
+    const int slider = (round / 2) % 2;
+    const std::string side = (round / 4) % 2 == 0 ? "左" : "右";
+    const std::string op1 = std::string("拟组件2") + (first_left ? "○" : "●");
+    const std::string op2 = std::string("拟组件3") + (round % 3 == 0 ? "○" : "●");
+    Sample s;
+    s.composites.resize(3);
+    s.composites[0].name = "拟电源1";
+    for (int i = 1; i <= 2; ++i) {
+      s.composites[static_cast<std::size_t>(i)].name = "拟组件" + std::to_string(i + 1);
+      s.composites[static_cast<std::size_t>(i)].layout_width = static_cast<float>(quarters(random)) / 4.0f;
+      s.composites[static_cast<std::size_t>(i)].layout_height = static_cast<float>(quarters(random)) / 4.0f;
+    }
+    s.record.name = "拟组件99";
+    s.record.structure = op1 + "〓" + op2;
+    s.record.kind = std::string(first_left ? "左" : "右") + "+" + (op2.ends_with("●") ? "左" : "右");
+    s.record.layout_width = std::max(s.composites[1].layout_width, s.composites[2].layout_width) + 0.75f;
+    s.record.layout_height = s.composites[1].layout_height + s.composites[2].layout_height + 0.375f;
+    SCOPED_TRACE(s.record.structure + " " + s.record.kind + " slider " + std::to_string(slider) + " " + side);
+
+    test::RecordingCanvas canvas(4000, 4000);
+    const ElementBox box{40, 40, s.record.layout_width * 96.0f, s.record.layout_height * 48.0f, 0, slider};
+    draw_pattern_letter(canvas, s.composites, s.record, "拟组件99○", box, side,
+                        [&](const OperandCall& call) { draw_leaf(canvas, call); });
+    const int cy = static_cast<int>(box.y + box.h / 2.0);
+    const int right = static_cast<int>(box.x + box.w);
+    const int middle_x = static_cast<int>(box.x + box.w / 2.0);
+    const int middle_y = slider == 0 ? box.y : static_cast<int>(box.y + box.h);
+    test::ConnectionExpectation expected;
+    expected.terminal_points = {{side == "左" ? "first" : "second", box.x, cy},
+                                {side == "左" ? "second" : "first", right, cy},
+                                {"middle", middle_x, middle_y}};
+    expected.nets = {{"first", op1, other_end(op2)},
+                     {"second", other_end(op1), "拟组件3◎"},
+                     {"middle", "拟组件2◎", op2}};
+    const test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
+    EXPECT_TRUE(result.ok()) << result.summary();
   }
 }
 
