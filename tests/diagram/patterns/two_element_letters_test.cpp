@@ -238,6 +238,16 @@ void draw_leaf(test::RecordingCanvas& canvas, const OperandCall& call) {
   canvas.note_end();
 }
 
+std::vector<std::string> split_at(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+    parts.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  parts.emplace_back(text);
+  return parts;
+}
+
 struct Sample {
   CompositeList composites;
   analysis::VirtualComponent record;
@@ -323,6 +333,58 @@ TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
       for (std::string_view mark : {"∧", "∨"}) {
         const test::ConnectionResult result = connect(s, mark, nets);
         EXPECT_TRUE(result.ok()) << letter.letter << " entered at " << mark << "\n" << result.summary();
+      }
+    }
+  }
+}
+
+// The nets that the crossed-pair letters are meant to join, besides op1 alone
+// at the ∧ end and the last operand alone at the ∨ end: "m1" and "f1" are N1's
+// middle terminal and far end, "m2" and "n2" N2's middle terminal and near end,
+// "3" is op3 and "P3" its partner.
+TEST(TwoElementLetters, CrossedPairLettersJoinTheirNets) {
+  const std::pair<const char*, const char*> table[] = {
+      {"┱", "m1 2 n2; f1 3; P2 P3 m2"},
+      {"┺", "m1 3; f1 P2 m2; 2 P3 n2"},
+      {"┲", "m1 4; f1 3; 2 P4 n2; P2 P3 m2"},
+      {"┻", "m1 2 4; f1 3; P2 P3 m2; P4 n2"},
+      {"┳", "m1 2 n2; f1 3; P2 P3 4; P4 m2"},
+      {"╄", "m1 3; f1 P2 4; 2 P3 n2; P4 m2"},
+      {"┼", "m1 4; f1 3; 2 P4 5; P2 P3 m2; P5 n2"},
+      {"╅", "m1 4; f1 3; 2 P4 n2; P2 P3 5; P5 m2"},
+      {"┽", "m1 4; f1 3; 2 P4 5; P2 P3 6; P5 n2; P6 m2"},
+  };
+  std::mt19937 random(135);
+  std::uniform_int_distribution<int> quarters(2, 12);
+  for (const auto& [name, text] : table) {
+    const Letter* letter = find_letter(name);
+    ASSERT_NE(letter, nullptr) << name;
+    for (int round = 0; round < 8; ++round) {
+      std::vector<std::pair<float, float>> units;
+      for (int i = 0; i < letter->operands; ++i)
+        units.emplace_back(static_cast<float>(quarters(random)) / 4.0f, static_cast<float>(quarters(random)) / 4.0f);
+      const Sample s = sample_of(*letter, units, round % 4);
+      const std::vector<std::string> ops = split_at(s.record.structure, letter->letter);
+      const auto other = [](const std::string& id) {
+        return analysis::part_name_of(id) + (id.ends_with("○") ? "●" : "○");
+      };
+      test::NetList nets = {{"∧", ops.front()}, {"∨", ops.back()}};
+      for (const std::string& group : split_at(text, "; ")) {
+        test::Net net;
+        for (const std::string& w : split_at(group, " ")) {
+          if (w == "m1") net.insert(analysis::part_name_of(ops.front()) + "◎");
+          else if (w == "f1") net.insert(other(ops.front()));
+          else if (w == "m2") net.insert(analysis::part_name_of(ops.back()) + "◎");
+          else if (w == "n2") net.insert(other(ops.back()));
+          else if (w.starts_with("P")) net.insert(analysis::partner_terminal_name(ops[std::stoul(w.substr(1)) - 1]));
+          else net.insert(ops[std::stoul(w) - 1]);
+        }
+        nets.push_back(net);
+      }
+      SCOPED_TRACE(s.record.structure + " " + s.record.kind);
+      for (std::string_view mark : {"∧", "∨"}) {
+        const test::ConnectionResult result = connect(s, mark, nets);
+        EXPECT_TRUE(result.ok()) << name << " entered at " << mark << "\n" << result.summary();
       }
     }
   }
