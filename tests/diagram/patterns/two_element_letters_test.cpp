@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <tuple>
 
 #include "core/canvas.h"
 #include "diagram/patterns/pattern_data.h"
@@ -126,6 +127,113 @@ analysis::VirtualComponent record_of(std::string structure, float width, float h
   r.layout_height = height;
   r.kind = std::move(kind);
   return r;
+}
+
+struct WorkedDrawing {
+  const char* letter;
+  std::vector<std::tuple<std::string, float, float>> operands;  // id, layout width and height
+  const char* mark;
+  float w, h;                         // the box at (30, 30)
+  std::vector<std::string> expected;  // events drawn, each matched by its beginning
+};
+
+// Places and wires given with the letters, for real parts (sizes 1) and parts
+// of stated sizes, at 96 px a width unit and 48 px a height unit.
+TEST(TwoElementLetters, WorkedPlacesOfTheLetters) {
+  const WorkedDrawing table[] = {
+      {"ρ", {{"变阻器1◎", 1, 1}, {"电阻1∧", 1, 1}, {"拟组件3∧", 5, 1}, {"变阻器2◎", 1, 1}}, "∨", 576, 102,
+       {"line 78 60 270 60", "draw 拟组件3∨ 78 84 480 48 0", "draw 变阻器2◎ 270 36 96 48 0 ",
+        "draw 变阻器1◎ 462 36 96 48 0 "}},
+      {"а", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 240, 96,
+       {"pen 0", "line 30 78 54 78", "line 246 78 270 78", "line 54 54 54 102", "line 246 54 246 102",
+        "draw 电阻1∧ 54 30 96 48 0", "draw 变阻器1○ 150 30 96 48 1 左", "draw 变阻器2● 150 78 96 48 0 左"}},
+      {"а", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 240, 96,
+       {"draw 电阻1∨ 150 30 96 48 0", "draw 变阻器1○ 54 30 96 48 1 右", "draw 变阻器2● 54 78 96 48 0 右",
+        "line 150 102 246 102"}},
+      {"м", {{"变阻器1○", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 240, 102,
+       {"line 30 81 54 81", "line 246 81 270 81", "line 54 36 54 108", "line 246 60 246 108",
+        "draw 变阻器1○ 54 84 96 48 0 左", "line 150 108 246 108", "line 102 60 102 84", "line 102 60 150 60",
+        "draw 变阻器2● 150 36 96 48 0 左"}},
+      {"м", {{"变阻器1○", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 240, 102,
+       {"draw 变阻器2● 54 36 96 48 0 右", "draw 变阻器1○ 150 84 96 48 0 右", "line 102 36 246 36",
+        "line 54 60 54 108", "line 246 36 246 108"}},
+      {"ω", {{"变阻器1◎", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 264, 108,
+       {"line 30 84 54 84", "line 270 84 294 84", "line 54 36 54 132", "line 270 60 270 108",
+        "draw 变阻器1◎ 78 36 96 48 0 左", "draw 电阻1∧ 78 84 96 48 0", "draw 变阻器2● 174 84 96 48 1 左",
+        "line 54 36 126 36", "line 174 60 270 60", "line 78 60 78 108", "line 54 132 222 132", "dot 54 84",
+        "dot 270 84"}},
+      {"ω", {{"变阻器1◎", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 264, 108,
+       {"draw 变阻器1◎ 150 36 96 48 0 右", "draw 电阻1∨ 150 84 96 48 0", "draw 变阻器2● 54 84 96 48 1 右",
+        "line 54 60 54 108", "line 270 36 270 132", "dot 54 84", "dot 270 84"}},
+      {"└", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"电阻2∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 336, 150,
+       {"line 342 102 342 150", "dot 342 105"}},
+      {"└", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"拟组件3∧", 1, 2}, {"变阻器2●", 1, 1}}, "∧", 336, 198,
+       {"line 342 129 342 198", "dot 342 150"}},
+      {"┍", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"电阻2∧", 1, 1}, {"电阻3∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 336,
+       192, {"line 342 102 342 150", "dot 342 126"}},
+      {"┍", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"电阻2∧", 1, 1}, {"拟组件3∧", 1, 3}, {"变阻器2●", 1, 1}}, "∧",
+       336, 288, {"line 342 102 342 174", "dot 342 150"}},
+      {"┍", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"拟组件3∧", 1, 3}, {"电阻3∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧",
+       336, 288, {"line 342 174 342 246", "dot 342 198"}},
+      {"┐", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 192, 156,
+       {"line 30 108 54 108", "line 198 108 222 108", "line 54 36 54 108", "line 198 108 198 180",
+        "line 54 36 126 36", "line 126 180 198 180", "draw 变阻器1○ 78 36 96 48 0 左", "line 78 60 78 156",
+        "line 174 60 174 156", "draw 电阻1∧ 78 84 96 48", "draw 变阻器2● 78 132 96 48 1 左", "dot 78 108",
+        "dot 174 108"}},
+      {"┐", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 192, 156,
+       {"line 54 108 54 180", "line 198 36 198 108", "line 126 36 198 36", "line 54 180 126 180",
+        "draw 变阻器1○ 78 36 96 48 0 左", "draw 变阻器2● 78 132 96 48 1 左", "dot 78 108", "dot 174 108"}},
+      {"├", {{"变阻器1○", 1, 1}, {"拟组件3∧", 3, 1}, {"电阻2∧", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 456, 150,
+       {"draw 变阻器2● 54 132 96 48", "draw 变阻器1○ 150 36 96 48", "draw 电阻2∨ 246 36 96 48",
+        "line 342 60 438 60", "line 438 60 438 156"}},
+      {"├", {{"变阻器1○", 1, 1}, {"拟组件3∧", 3, 1}, {"电阻2∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 456, 150,
+       {"draw 电阻2∧ 78 36 96 48", "draw 变阻器1○ 174 36 96 48", "line 270 60 414 60"}},
+      {"┱", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"电阻2∧", 1, 1}, {"变阻器2●", 1, 1}}, "∧", 336, 144,
+       {"line 30 102 54 102", "line 342 102 366 102", "line 54 54 54 102", "line 342 102 342 150",
+        "draw 变阻器1○ 54 30 96 48 1 左", "line 102 78 102 150", "draw 电阻2∧ 150 30 96 48", "line 246 54 294 54",
+        "draw 电阻1∧ 150 78 96 48"}},
+      {"┱", {{"变阻器1○", 1, 1}, {"电阻1∧", 1, 1}, {"电阻2∧", 1, 1}, {"变阻器2●", 1, 1}}, "∨", 336, 144,
+       {"line 54 102 54 150", "line 342 54 342 102", "draw 变阻器2● 54 126 96 48 0 右", "line 102 54 102 126",
+        "line 150 150 294 150", "draw 电阻1∨ 150 78 96 48", "line 102 102 150 102", "line 246 102 294 102",
+        "draw 电阻2∨ 150 30 96 48", "draw 变阻器1○ 246 30 96 48 1 右", "line 294 78 294 150",
+        "line 102 54 150 54", "dot 102 102", "dot 294 102"}},
+  };
+  for (const WorkedDrawing& example : table) {
+    const Letter* letter = find_letter(example.letter);
+    ASSERT_NE(letter, nullptr) << example.letter;
+    CompositeList composites(1);
+    composites[0].name = "拟电源1";
+    std::string structure;
+    BoundScope sizes;
+    for (std::size_t i = 0; i < example.operands.size(); ++i) {
+      const auto& [id, width, height] = example.operands[i];
+      structure += (i == 0 ? std::string() : std::string(example.letter)) + id;
+      sizes.set("W" + std::to_string(i + 1), width);
+      sizes.set("H" + std::to_string(i + 1), height);
+      if (id.starts_with("拟组件")) {
+        // Composites are found by their number: fill the list up to it.
+        const std::size_t number = std::stoul(analysis::part_name_of(id).substr(std::string("拟组件").size()));
+        composites.resize(std::max(composites.size(), number));
+        composites[number - 1].name = analysis::part_name_of(id);
+        composites[number - 1].layout_width = width;
+        composites[number - 1].layout_height = height;
+      }
+    }
+    std::string error;
+    const float w_units = static_cast<float>(evaluate_number(letter->width, sizes, error));
+    const float h_units = static_cast<float>(evaluate_number(letter->height, sizes, error));
+    SCOPED_TRACE(structure + " entered at " + example.mark);
+    EXPECT_EQ(w_units * 96.0f, example.w);
+    EXPECT_EQ(h_units * 48.0f, example.h);
+    const auto record = record_of(structure, w_units, h_units, "左+左");
+    const Drawn d = draw(composites, record, std::string("拟组件9") + example.mark,
+                         ElementBox{30, 30, example.w, example.h, 0, 0});
+    for (const std::string& e : example.expected) {
+      const bool found = std::any_of(d.events.begin(), d.events.end(),
+                                     [&](const std::string& event) { return event.starts_with(e); });
+      EXPECT_TRUE(found) << e;
+    }
+  }
 }
 
 // Two rheostats side by side, their middle terminals joined along the top.
