@@ -90,13 +90,16 @@ Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& re
   return drawn;
 }
 
-// The letters of the two-element table alone, read again from its text.
+// The letters of the two-element tables alone, read again from their texts.
 const LetterTable& two_element_letters() {
   static const LetterTable table = [] {
+    LetterTable all;
     std::vector<std::string> errors;
-    for (const TableText& file : embedded_tables())
-      if (file.name == "two_element_letters") return read_letter_table(file.text, errors);
-    return LetterTable{};
+    for (const TableText& file : embedded_tables()) {
+      if (!file.name.starts_with("two_element_") || !file.name.ends_with("_letters")) continue;
+      for (Letter& l : read_letter_table(file.text, errors).letters) all.letters.push_back(std::move(l));
+    }
+    return all;
   }();
   return table;
 }
