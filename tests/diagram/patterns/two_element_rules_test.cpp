@@ -173,18 +173,22 @@ TEST(TwoElementRules, IndependentPairsInOneCallAndTheEarlierOrderFirst) {
 }
 
 TEST(TwoElementRules, AFoldIsPairedAgainWithItsOwnSize) {
-  // Three rheostats: 1 and 2 wired terminal by terminal fold into 拟组件3 (three
-  // ends), which then forms an η block with 变阻器3.
-  NodeList nodes = analysis::parse_node_texts({"拟电源1∧|变阻器1○|变阻器2○|变阻器3○|", "变阻器1●|变阻器2◎|电阻1∨|变阻器3●|",
-                                               "变阻器1◎|变阻器2●|电阻1∧|", "变阻器3◎|拟电源1∨|"});
+  // 变阻器1 and 变阻器2 wired terminal by terminal fold into 拟组件3, which keeps
+  // three ends; the next scan pairs it with 变阻器3 (η), using its record's size.
+  NodeList nodes = analysis::parse_node_texts(
+      {"变阻器1○|变阻器2○|变阻器3○|", "变阻器1●|变阻器2◎|变阻器3●|", "变阻器1◎|变阻器2●|拟电源1∧|", "变阻器3◎|拟电源1∨|"});
   CompositeList composites = composites_up_to(2);
   int counter = 2;
   std::vector<int> fired;
   EXPECT_EQ(reduce_two_element_patterns(two_element_cases(), nodes, composites, counter, &fired), 1);
-  ASSERT_EQ(fired.size(), 1u);
-  EXPECT_EQ(fired[0], 558);
-  EXPECT_EQ(composites[2].layout_width, 1.75f);
-  EXPECT_EQ(analysis::node_texts(nodes)[2], "拟组件3◎|电阻1∧|");
+  EXPECT_EQ(fired, (std::vector<int>{558, 1}));
+  ASSERT_EQ(composites.size(), 4u);
+  EXPECT_EQ(composites[2].structure, "变阻器1○〓变阻器2●");
+  EXPECT_EQ(composites[3].structure, "拟组件3◎η变阻器3◎");
+  EXPECT_EQ(composites[3].layout_width, 3.75f);
+  EXPECT_EQ(composites[3].layout_height, 2.625f);
+  EXPECT_EQ(composites[3].kind, "左+右");
+  EXPECT_EQ(analysis::node_texts(nodes), (std::vector<std::string>{"", "", "拟组件4∧|拟电源1∧|", "拟组件4∨|拟电源1∨|"}));
 }
 
 }  // namespace
