@@ -4,4 +4,6 @@ brelvane_test(diagram_two_element_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/two_element_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_cases_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
   LIBS brelvane_diagram)
