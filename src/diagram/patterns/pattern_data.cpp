@@ -9,17 +9,28 @@
 
 namespace brelvane::diagram::patterns {
 
-extern const std::string_view ONE_ELEMENT_CASES_TEXT;
-extern const std::string_view ONE_ELEMENT_LETTERS_TEXT;
-
-std::string_view one_element_cases_text() { return ONE_ELEMENT_CASES_TEXT; }
-std::string_view one_element_letters_text() { return ONE_ELEMENT_LETTERS_TEXT; }
+const CaseTable& PatternTables::cases(std::string_view name) const {
+  static const CaseTable none;
+  for (const auto& [n, table] : case_tables)
+    if (n == name) return table;
+  return none;
+}
 
 const PatternTables& pattern_tables() {
   static const PatternTables tables = [] {
     PatternTables t;
-    t.one_element_cases = read_case_table(ONE_ELEMENT_CASES_TEXT, t.errors);
-    t.letters = read_letter_table(ONE_ELEMENT_LETTERS_TEXT, t.errors);
+    for (const TableText& file : embedded_tables()) {
+      std::vector<std::string> errors;
+      if (file.name.ends_with("_cases")) {
+        t.case_tables.emplace_back(std::string(file.name), read_case_table(file.text, errors));
+      } else if (file.name.ends_with("_letters")) {
+        LetterTable letters = read_letter_table(file.text, errors);
+        for (Letter& l : letters.letters) t.letters.letters.push_back(std::move(l));
+      } else {
+        errors.push_back("neither cases nor letters");
+      }
+      for (const std::string& e : errors) t.errors.push_back(std::string(file.name) + ": " + e);
+    }
     return t;
   }();
   return tables;

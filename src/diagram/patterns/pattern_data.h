@@ -9,17 +9,24 @@
 
 namespace brelvane::diagram::patterns {
 
+// A table file compiled into the program: "<name>_cases" holds reduction
+// cases, "<name>_letters" drawings.
+struct TableText {
+  std::string_view name;
+  std::string_view text;
+};
+const std::vector<TableText>& embedded_tables();
+
 struct PatternTables {
-  CaseTable one_element_cases;
-  LetterTable letters;
+  std::vector<std::pair<std::string, CaseTable>> case_tables;  // by file name
+  LetterTable letters;              // the letters of every letter file, in file order
   std::vector<std::string> errors;  // parse errors; empty for the tables we ship
+
+  // The case table of that file name; an empty one when there is none.
+  const CaseTable& cases(std::string_view name) const;
 };
 
 const PatternTables& pattern_tables();
-
-// The embedded texts, for tests that read them again.
-std::string_view one_element_cases_text();
-std::string_view one_element_letters_text();
 
 // Problems of rows that parse but cannot run: unknown names, operand indexes
 // beyond the letter's count, incomplete renames, structures that the letter

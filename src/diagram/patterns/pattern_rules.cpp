@@ -174,7 +174,7 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
 namespace brelvane::diagram::patterns {
 
 int reduce_one_element_patterns(NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired) {
-  return run_one_element_table(pattern_tables().one_element_cases, nodes, composites, counter, fired);
+  return run_one_element_table(pattern_tables().cases("one_element_cases"), nodes, composites, counter, fired);
 }
 
 int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,

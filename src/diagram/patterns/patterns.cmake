@@ -1,21 +1,25 @@
-# The pattern engine and its tables. Each table is a text file compiled into the
-# program by embed_table.cmake.
+# The pattern engine and its tables. The tables are text files beside it, in the
+# order the engine reads them (letters are tried in that order too), compiled
+# into the program by embed_tables.cmake.
 list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_expression.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_drawing.cpp)
-
-foreach(table one_element_cases one_element_letters)
-  string(TOUPPER "${table}_TEXT" symbol)
-  set(generated ${CMAKE_CURRENT_BINARY_DIR}/patterns/${table}_text.cpp)
-  add_custom_command(
-    OUTPUT ${generated}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_LIST_DIR}/${table}.txt -DOUTPUT=${generated}
-            -DTABLE=${table} -DSYMBOL=${symbol} -P ${CMAKE_CURRENT_LIST_DIR}/embed_table.cmake
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${table}.txt ${CMAKE_CURRENT_LIST_DIR}/embed_table.cmake
-    COMMENT "Embedding the ${table} table")
-  list(APPEND DIAGRAM_SOURCES ${generated})
-endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/two_element.cmake)
+
+set(PATTERN_TABLES one_element_cases one_element_letters two_element_cases)
+set(pattern_table_files)
+foreach(table ${PATTERN_TABLES})
+  list(APPEND pattern_table_files ${CMAKE_CURRENT_LIST_DIR}/${table}.txt)
+endforeach()
+string(REPLACE ";" "," pattern_table_names "${PATTERN_TABLES}")
+set(pattern_tables_source ${CMAKE_CURRENT_BINARY_DIR}/patterns/pattern_table_texts.cpp)
+add_custom_command(
+  OUTPUT ${pattern_tables_source}
+  COMMAND ${CMAKE_COMMAND} -DTABLES=${pattern_table_names} -DDIR=${CMAKE_CURRENT_LIST_DIR}
+          -DOUTPUT=${pattern_tables_source} -P ${CMAKE_CURRENT_LIST_DIR}/embed_tables.cmake
+  DEPENDS ${pattern_table_files} ${CMAKE_CURRENT_LIST_DIR}/embed_tables.cmake
+  COMMENT "Embedding the pattern tables")
+list(APPEND DIAGRAM_SOURCES ${pattern_tables_source})

@@ -8,28 +8,15 @@
 #include "analysis/virtual_components.h"
 #include "diagram/node_utilities.h"
 #include "diagram/patterns/pair_facts.h"
+#include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/rules.h"
 
 namespace brelvane::diagram::patterns {
 
-extern const std::string_view TWO_ELEMENT_CASES_TEXT;
-
 namespace {
 
-struct Loaded {
-  CaseTable table;
-  std::vector<std::string> errors;
-};
-
-const Loaded& loaded() {
-  static const Loaded tables = [] {
-    Loaded l;
-    l.table = read_case_table(TWO_ELEMENT_CASES_TEXT, l.errors);
-    return l;
-  }();
-  return tables;
-}
+constexpr std::string_view TABLE = "two_element_cases";
 
 std::string text_of(const Expr& e, const Scope& scope) {
   std::string error;
@@ -65,9 +52,18 @@ void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeLis
 
 }  // namespace
 
-const CaseTable& two_element_cases() { return loaded().table; }
-const std::vector<std::string>& two_element_table_errors() { return loaded().errors; }
-std::string_view two_element_cases_text() { return TWO_ELEMENT_CASES_TEXT; }
+const CaseTable& two_element_cases() { return pattern_tables().cases(TABLE); }
+
+std::vector<std::string> two_element_table_errors() {
+  std::vector<std::string> errors;
+  const std::string prefix = std::string(TABLE) + ":";
+  for (const std::string& e : pattern_tables().errors)
+    if (e.starts_with(prefix)) errors.push_back(e);
+  bool present = false;
+  for (const TableText& file : embedded_tables()) present = present || file.name == TABLE;
+  if (!present) errors.push_back(std::string(TABLE) + " is not compiled in");
+  return errors;
+}
 
 std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& nodes, CompositeList& composites,
                                           int& counter) {

@@ -13,10 +13,10 @@ namespace brelvane::diagram::patterns {
 
 struct CaseTable;
 
-// The table the program carries, parsed once; parse errors in `errors`.
+// The table the program carries (parsed once with the engine's tables), and
+// what went wrong reading it.
 const CaseTable& two_element_cases();
-const std::vector<std::string>& two_element_table_errors();
-std::string_view two_element_cases_text();
+std::vector<std::string> two_element_table_errors();
 
 // One scan: the number of the case that rewrote a pair, or nothing when no
 // ordered pair matches (then nothing changed).

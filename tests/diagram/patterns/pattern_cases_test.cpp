@@ -1,6 +1,6 @@
 // Every case of the one-element table, fired by a small circuit that the seeded
-// generator below finds, then drawn in both variants and checked for what the
-// drawing connects against the circuit's own nodes.
+// generator finds, then drawn by the renderer in both variants and checked for
+// what the drawing connects against the circuit's own nodes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,11 @@
 #include <random>
 
 #include "analysis/node_texts.h"
-#include "diagram/patterns/pattern_data.h"
-#include "diagram/patterns/pattern_drawing.h"
+#include "diagram/composite_drawing.h"
 #include "diagram/patterns/pattern_rules.h"
 #include "diagram/patterns/rheostat_circuits.h"
+#include "diagram/renderer.h"
+#include "model/experiment.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 
@@ -21,43 +22,18 @@ namespace {
 
 using test::RecordingCanvas;
 
-// The leaf as the renderer draws it: leads at mid-height to the box's edges,
-// the entry terminal on the left, a three-terminal element's ends placed by its
-// side word and its middle lead through the top (or bottom) edge.
-void draw_leaf(RecordingCanvas& canvas, const OperandCall& call) {
-  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
-  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
-  const int right = static_cast<int>(call.x + call.w + 1);
-  const std::string name = analysis::part_name_of(call.id);
-  std::string left_id = call.id;
-  std::string right_id = analysis::partner_terminal_name(call.id);
-  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
-  if (element) {
-    left_id = name + (call.side_word == "左" ? "○" : "●");
-    right_id = name + (call.side_word == "左" ? "●" : "○");
-  }
-  canvas.line(call.x, cy, cx - 15, cy);
-  canvas.note_lead_end(call.x, cy, left_id);
-  canvas.line(cx + 15, cy, right, cy);
-  canvas.note_lead_end(right, cy, right_id);
-  if (element) {
-    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
-    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
-    canvas.note_lead_end(cx, outer, name + "◎");
-  }
-  canvas.note_symbol_begin(name);
-  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
-  canvas.note_end();
-}
-
 // Draws the composite alone, entered at `entry`, and checks the drawn nets
 // against the nodes the circuit had before the reduction.
 test::ConnectionResult check_drawing(const NodeList& before, const NodeList& after, const CompositeList& composites,
                                      const analysis::VirtualComponent& made, std::string_view mark) {
   RecordingCanvas canvas(3000, 3000);
   const ElementBox box{40, 40, made.layout_width * 96.0f, made.layout_height * 48.0f, 0, 0};
-  draw_pattern_letter(canvas, composites, made, made.name + std::string(mark), box, "",
-                      [&](const OperandCall& call) { draw_leaf(canvas, call); });
+  // Drawn by the renderer itself, as on a page: the rheostat with its slider lead.
+  NodeList anchors;
+  const ThreeTerminalUseList uses = {ThreeTerminalUse{"变阻器1", 0, 0, 0}};
+  const model::Experiment experiment;
+  const RenderContext context{canvas, anchors, composites, uses, experiment};
+  render_diagram_element(context, made.name + std::string(mark), box.x, box.y, box.w, box.h, 0, 0, "");
   const std::set<std::string> drawn = test::drawn_terminals(canvas.recording());
   const int cy = static_cast<int>(box.y + box.h / 2.0);
   const std::string entry = made.name + std::string(mark);

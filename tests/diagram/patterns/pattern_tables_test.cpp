@@ -20,8 +20,9 @@ TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
   const PatternTables& tables = pattern_tables();
   EXPECT_TRUE(tables.errors.empty()) << joined(tables.errors);
   int cases = 0;
-  for (const Phase& phase : tables.one_element_cases.phases) cases += static_cast<int>(phase.cases.size());
-  EXPECT_EQ(tables.one_element_cases.phases.size(), 7u);
+  const CaseTable& one = tables.cases("one_element_cases");
+  for (const Phase& phase : one.phases) cases += static_cast<int>(phase.cases.size());
+  EXPECT_EQ(one.phases.size(), 7u);
   EXPECT_EQ(cases, 57);
   std::string letters;
   for (const Letter& l : tables.letters.letters) letters += l.letter;
@@ -31,7 +32,11 @@ TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
 TEST(PatternTables, EveryRowPassesTheChecks) {
   const PatternTables& tables = pattern_tables();
   EXPECT_EQ(joined(check_letter_table(tables.letters)), "");
-  EXPECT_EQ(joined(check_case_table(tables.one_element_cases, tables.letters)), "");
+  ASSERT_FALSE(tables.case_tables.empty());
+  for (const auto& [name, cases] : tables.case_tables) {
+    if (name == "two_element_cases") continue;  // a frame of its own, checked by its own load test
+    EXPECT_EQ(joined(check_case_table(cases, tables.letters)), "") << name;
+  }
 }
 
 TEST(PatternTables, ChecksCatchBrokenRows) {
