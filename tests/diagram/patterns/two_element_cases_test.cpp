@@ -1,7 +1,8 @@
 // Every case of the two-element table on a node list built from its own test:
-// the case fires on the first ordered pair, and its rewrite takes away exactly
-// the pattern it names, leaving the composite's ids in its place. Cases that an
-// earlier case always takes first are listed with that case.
+// the case fires on the first ordered pair, its rewrite takes away exactly the
+// pattern it names and leaves the composite's ids in its place, and the terminal
+// resolution finds at each end of the composite a terminal that stood there.
+// Cases that an earlier case always takes first would be listed with that case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
+#include "diagram/terminal_resolution.h"
 #include "pair_fixtures.h"
 
 namespace brelvane::diagram::patterns {
@@ -43,7 +45,8 @@ std::multiset<std::string> all_ids(const NodeList& nodes) {
 // structure names gone, nothing else gone, and only the composite's ids added,
 // each once (three for a fold, two in different nodes otherwise).
 std::string check_rewrite(const CaseRow& row, const NodeList& before, const NodeList& after,
-                          const analysis::VirtualComponent& made) {
+                          const CompositeList& composites) {
+  const analysis::VirtualComponent& made = composites.back();
   const std::string_view letter = code_letter(row.code);
   const std::vector<std::string> pieces = split_at(made.structure, letter);
   if (pieces.size() < 2) return "structure " + made.structure + " has no closing element";
@@ -95,6 +98,16 @@ std::string check_rewrite(const CaseRow& row, const NodeList& before, const Node
     }
     if (!near) return made.name + end + " does not stand at " + anchor;
   }
+  // The terminal resolution, reading the structure by its letter, finds at each
+  // end of the composite a terminal that stood where that end now stands.
+  for (const std::string& end : ends) {
+    const std::string id = made.name + end;
+    const std::string real = resolve_real_terminal(id, composites);
+    std::size_t at = 0;
+    while (std::find(after[at].begin(), after[at].end(), id) == after[at].end()) ++at;
+    if (std::find(before[at].begin(), before[at].end(), real) == before[at].end())
+      return id + " resolves to " + real + ", which did not stand there";
+  }
   for (const std::string& id : is)
     if (!was.contains(id) && !id.starts_with(made.name)) return "new id " + id;
   return {};
@@ -129,7 +142,7 @@ Outcome try_case(const CaseRow& row, int alternative) {
     const std::optional<int> fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter);
     if (fired == row.number) {
       outcome.fired = true;
-      outcome.note = check_rewrite(row, before, nodes, composites.back());
+      outcome.note = check_rewrite(row, before, nodes, composites);
       if (!outcome.note.empty()) {
         outcome.note += " in";
         for (const std::string& t : fixture.nodes) outcome.note += " " + t;
