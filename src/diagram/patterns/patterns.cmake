@@ -9,7 +9,7 @@ list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_drawing.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/two_element.cmake)
 
-set(PATTERN_TABLES one_element_cases one_element_letters two_element_cases)
+set(PATTERN_TABLES one_element_cases one_element_letters ${TWO_ELEMENT_TABLES})
 set(pattern_table_files)
 foreach(table ${PATTERN_TABLES})
   list(APPEND pattern_table_files ${CMAKE_CURRENT_LIST_DIR}/${table}.txt)

@@ -16,7 +16,7 @@ namespace brelvane::diagram::patterns {
 
 namespace {
 
-constexpr std::string_view TABLE = "two_element_cases";
+constexpr std::string_view TABLE_PREFIX = "two_element_";
 
 std::string text_of(const Expr& e, const Scope& scope) {
   std::string error;
@@ -52,16 +52,28 @@ void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeLis
 
 }  // namespace
 
-const CaseTable& two_element_cases() { return pattern_tables().cases(TABLE); }
+const CaseTable& two_element_cases() {
+  // One table over the files, in the order they are compiled in.
+  static const CaseTable table = [] {
+    CaseTable all;
+    all.phases.emplace_back();
+    all.phases[0].number = 1;
+    for (const auto& [name, part] : pattern_tables().case_tables) {
+      if (!name.starts_with(TABLE_PREFIX)) continue;
+      for (const Phase& phase : part.phases)
+        all.phases[0].cases.insert(all.phases[0].cases.end(), phase.cases.begin(), phase.cases.end());
+    }
+    return all;
+  }();
+  return table;
+}
 
 std::vector<std::string> two_element_table_errors() {
   std::vector<std::string> errors;
-  const std::string prefix = std::string(TABLE) + ":";
   for (const std::string& e : pattern_tables().errors)
-    if (e.starts_with(prefix)) errors.push_back(e);
-  bool present = false;
-  for (const TableText& file : embedded_tables()) present = present || file.name == TABLE;
-  if (!present) errors.push_back(std::string(TABLE) + " is not compiled in");
+    if (e.starts_with(TABLE_PREFIX)) errors.push_back(e);
+  for (const auto& [name, part] : pattern_tables().case_tables)
+    if (name.starts_with(TABLE_PREFIX) && part.phases.size() != 1) errors.push_back(name + ": one phase expected");
   return errors;
 }
 

@@ -13,8 +13,8 @@ namespace brelvane::diagram::patterns {
 
 struct CaseTable;
 
-// The table the program carries (parsed once with the engine's tables), and
-// what went wrong reading it.
+// The table the program carries, its files joined in order (parsed once with
+// the engine's tables), and what went wrong reading them.
 const CaseTable& two_element_cases();
 std::vector<std::string> two_element_table_errors();
 

@@ -34,7 +34,7 @@ TEST(PatternTables, EveryRowPassesTheChecks) {
   EXPECT_EQ(joined(check_letter_table(tables.letters)), "");
   ASSERT_FALSE(tables.case_tables.empty());
   for (const auto& [name, cases] : tables.case_tables) {
-    if (name == "two_element_cases") continue;  // a frame of its own, checked by its own load test
+    if (name.starts_with("two_element_")) continue;  // a frame of its own, checked by its own load test
     EXPECT_EQ(joined(check_case_table(cases, tables.letters)), "") << name;
   }
 }
