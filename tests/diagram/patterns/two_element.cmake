@@ -5,5 +5,6 @@ brelvane_test(diagram_two_element_tests
     ${CMAKE_CURRENT_LIST_DIR}/two_element_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_cases_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_circuits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
   LIBS brelvane_diagram)
