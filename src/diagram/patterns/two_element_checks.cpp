@@ -41,12 +41,15 @@ class DryScope : public BoundScope {
     }
     make_equal(test);
   }
+  // Sizes in quarter units that differ from part to part and from round to
+  // round, so that a formula that takes the wrong part or maximum shows.
   double layout_width(std::string_view name) const override { return size_of(name, 1); }
   double layout_height(std::string_view name) const override { return size_of(name, 2); }
+  int round = 0;
 
  private:
-  static double size_of(std::string_view name, int salt) {
-    unsigned hash = static_cast<unsigned>(salt);
+  double size_of(std::string_view name, int salt) const {
+    unsigned hash = static_cast<unsigned>(round * 7 + salt);
     for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
     return 1.0 + 0.25 * static_cast<double>(hash % 13);
   }
@@ -92,9 +95,49 @@ std::string_view mark_after(std::string_view piece, std::string_view name) {
   return piece.starts_with(name) ? piece.substr(name.size()) : std::string_view{};
 }
 
+// The size a letter fills for these operands.
+std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands,
+                                    const DryScope& parts, std::string& error) {
+  BoundScope sizes;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    const std::string name = analysis::part_name_of(operands[i]);
+    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
+    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
+  }
+  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
+          static_cast<float>(evaluate_number(letter.height, sizes, error))};
+}
+
+// A row against the drawing of its letter, where there is one: as many operands
+// as the letter draws, and the box the drawing fills.
+void check_against_letter(const CaseRow& row, const LetterTable& letters, DryScope& scope, const std::string& where,
+                          std::vector<std::string>& problems) {
+  const std::string_view letter = code_letter(row.code);
+  const auto it = std::find_if(letters.letters.begin(), letters.letters.end(),
+                               [&](const Letter& l) { return l.letter == letter; });
+  if (it == letters.letters.end()) return;
+  std::string error;
+  for (scope.round = 0; scope.round < 4; ++scope.round) {
+    const std::vector<std::string> operands = split_at(evaluate_text(row.structure, scope, error), letter);
+    if (static_cast<int>(operands.size()) != it->operands) {
+      problems.push_back(where + ": structure gives " + std::to_string(operands.size()) + " operands, its letter draws " +
+                         std::to_string(it->operands));
+      break;
+    }
+    const auto [w, h] = letter_size(*it, operands, scope, error);
+    if (static_cast<float>(evaluate_number(row.width, scope, error)) != w ||
+        static_cast<float>(evaluate_number(row.height, scope, error)) != h) {
+      problems.push_back(where + ": its sizes are not those its letter fills");
+      break;
+    }
+  }
+  scope.round = 0;
+  if (!error.empty()) problems.push_back(where + ": " + error);
+}
+
 }  // namespace
 
-std::vector<std::string> check_two_element_table(const CaseTable& table) {
+std::vector<std::string> check_two_element_table(const CaseTable& table, const LetterTable& letters) {
   std::vector<std::string> problems;
   std::set<std::string> frame(pair_fact_names().begin(), pair_fact_names().end());
   int expected = 1;
@@ -155,6 +198,7 @@ std::vector<std::string> check_two_element_table(const CaseTable& table) {
         }
       }
       if (!error.empty()) problems.push_back(where + ": " + error);
+      check_against_letter(row, letters, scope, where, problems);
       std::set<std::string> pattern;
       for (std::string_view element : {FIRST, SECOND})
         for (std::string_view m : PAIR_MARKS) pattern.insert(std::string(element) + std::string(m));

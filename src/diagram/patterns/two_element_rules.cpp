@@ -71,7 +71,7 @@ const CaseTable& two_element_cases() {
 std::vector<std::string> two_element_table_errors() {
   std::vector<std::string> errors;
   for (const std::string& e : pattern_tables().errors)
-    if (e.starts_with(TABLE_PREFIX)) errors.push_back(e);
+    if (e.starts_with(TABLE_PREFIX) && e.find("_cases:") != std::string::npos) errors.push_back(e);
   for (const auto& [name, part] : pattern_tables().case_tables)
     if (name.starts_with(TABLE_PREFIX) && part.phases.size() != 1) errors.push_back(name + ": one phase expected");
   return errors;

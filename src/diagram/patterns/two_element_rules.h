@@ -12,6 +12,7 @@
 namespace brelvane::diagram::patterns {
 
 struct CaseTable;
+struct LetterTable;
 
 // The table the program carries, its files joined in order (parsed once with
 // the engine's tables), and what went wrong reading them.
@@ -29,7 +30,8 @@ int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, Composi
                                 std::vector<int>* fired);
 
 // Problems of rows that parse but cannot run or break the table's rules:
-// numbering, unknown names, structures, kinds and incomplete renames.
-std::vector<std::string> check_two_element_table(const CaseTable& table);
+// numbering, unknown names, structures, kinds, incomplete renames, and, for a
+// letter that has a drawing, operands or sizes other than the drawing's.
+std::vector<std::string> check_two_element_table(const CaseTable& table, const LetterTable& letters);
 
 }  // namespace brelvane::diagram::patterns

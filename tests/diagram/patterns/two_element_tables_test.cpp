@@ -1,6 +1,7 @@
 // The two-element table loads whole and every row keeps the table's rules.
 #include <gtest/gtest.h>
 
+#include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
 
@@ -25,7 +26,9 @@ TEST(TwoElementTable, LoadsEveryCaseInOrder) {
   EXPECT_EQ(cases[560].code, "●〓");
 }
 
-TEST(TwoElementTable, EveryRowPassesTheChecks) { EXPECT_EQ(joined(check_two_element_table(two_element_cases())), ""); }
+TEST(TwoElementTable, EveryRowPassesTheChecks) {
+  EXPECT_EQ(joined(check_two_element_table(two_element_cases(), pattern_tables().letters)), "");
+}
 
 TEST(TwoElementTable, ChecksCatchBrokenRows) {
   std::vector<std::string> errors;
@@ -40,11 +43,16 @@ TEST(TwoElementTable, ChecksCatchBrokenRows) {
       "rename N1○ -> g○, N1● -> g●, N1◎ -> g∧\nrename N2○ -> \"\", N2● -> \"\", N2◎ -> \"\"\n",
       errors);
   ASSERT_EQ(joined(errors), "");
-  const std::string problems = joined(check_two_element_table(table));
+  // A drawing of μ that is wider than the row's sizes, and one of 〓 with a third operand.
+  const LetterTable letters =
+      read_letter_table("letter μ\noperands 3\nwidth W1 + W2 + W3 + 1\nheight H2\nletter 〓\noperands 3\nwidth W1\nheight H1\n", errors);
+  ASSERT_EQ(joined(errors), "");
+  const std::string problems = joined(check_two_element_table(table, letters));
   for (const char* expected :
        {"case 1 test: unknown name Q1", "case 1: kind 左+左 where the marks give 左+右", "is not renamed exactly once",
         "case 1: g∨ must take one place", "case 3: expected case 2", "case 3: g◎ must take one place",
-        "case 3: g∧ must take no place", "the table ends at case 3"})
+        "case 3: g∧ must take no place", "the table ends at case 3", "case 1: its sizes are not those its letter fills",
+        "case 3: structure gives 2 operands, its letter draws 3"})
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
 }
 
