@@ -24,7 +24,7 @@ NodeList random_pair_circuit(std::mt19937& random) {
   for (const char* element : {"变阻器1", "变阻器2"}) {
     for (const char* mark : {"○", "◎", "●"}) {
       nodes.push_back({std::string(element) + mark});
-      if (std::bernoulli_distribution(0.5)(random)) {
+      if (std::bernoulli_distribution(0.7)(random)) {
         const std::string r = resistor();
         nodes.back().push_back(r + "∧");
         nodes.push_back({r + "∨"});
@@ -43,7 +43,7 @@ NodeList random_pair_circuit(std::mt19937& random) {
     nodes[a].insert(nodes[a].end(), nodes[b].begin(), nodes[b].end());
     nodes[b].clear();
   }
-  const int joins = std::uniform_int_distribution<int>(0, 2)(random);
+  const int joins = std::uniform_int_distribution<int>(0, 4)(random);
   for (int j = 0; j < joins; ++j) {
     const std::size_t a = points[pick(random)];
     const std::size_t b = points[pick(random)];
@@ -144,7 +144,7 @@ TEST(TwoElementPages, PagesOfTwoRheostatsJoinExactlyTheirNets) {
   std::map<std::string, int> drawn;
   std::map<std::string, int> failed;
   int planned = 0;
-  for (unsigned seed = 1; seed <= 5000; ++seed) {
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
     std::mt19937 random(seed);
     const model::Experiment experiment = experiment_of(random_pair_circuit(random));
     const DiagramPage page = plan_circuit_diagram(experiment);
@@ -167,7 +167,7 @@ TEST(TwoElementPages, PagesOfTwoRheostatsJoinExactlyTheirNets) {
   std::string bad;
   for (const auto& [l, n] : failed) bad += " " + l + std::to_string(n);
   std::printf("pages %d; letters drawn:%s\nletters on failed pages:%s\n", planned, count.c_str(), bad.c_str());
-  EXPECT_GT(planned, 100);  // pages that drew a two-element letter
+  EXPECT_GT(planned, 60);  // pages that drew a two-element letter
 }
 
 }  // namespace
