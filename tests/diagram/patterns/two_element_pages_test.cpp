@@ -1,4 +1,4 @@
-// Whole pages of two rheostats with resistors around and between them, planned
+// Whole pages of two rheostats or double-throw switches with resistors around and between them, planned
 // by the generator (whose loop runs the two-element cases), drawn through the
 // renderer and checked for what the page connects against the circuit's wires;
 // a count of the two-element letters that the pages drew.
@@ -15,13 +15,14 @@
 namespace brelvane::diagram::patterns {
 namespace {
 
-// Two rheostats: each terminal may get a lone resistor, points merge, resistors
-// join random points, the source's poles land anywhere.
-NodeList random_pair_circuit(std::mt19937& random) {
+// Two rheostats or double-throw switches: each terminal may get a lone
+// resistor, points merge, resistors join random points, the source's poles
+// land anywhere.
+NodeList random_pair_circuit(std::mt19937& random, const std::pair<const char*, const char*>& pair) {
   int parts = 0;
   const auto resistor = [&parts] { return "电阻" + std::to_string(++parts); };
   NodeList nodes;
-  for (const char* element : {"变阻器1", "变阻器2"}) {
+  for (const char* element : {pair.first, pair.second}) {
     for (const char* mark : {"○", "◎", "●"}) {
       nodes.push_back({std::string(element) + mark});
       if (std::bernoulli_distribution(0.7)(random)) {
@@ -67,7 +68,7 @@ std::string model_id(const std::string& id) {
       {"○", "左∧"}, {"◎", "左∨"}, {"●", "右∨"}};
   if (id == "拟电源1∧") return "电源1∧";
   if (id == "拟电源1∨") return "电源1∨";
-  if (id.starts_with("变阻器"))
+  if (id.starts_with("变阻器") || id.starts_with("双掷"))
     for (const auto& [mark, model] : marks)
       if (id.ends_with(mark)) return id.substr(0, id.size() - mark.size()) + std::string(model);
   return id;
@@ -81,12 +82,18 @@ model::Experiment experiment_of(const NodeList& nodes) {
   e.component_list.push_back(source);
   e.source_emf = 6.0;
   e.type_counter(model::COUNTER_SOURCE) = 1;
-  for (const char* name : {"变阻器1", "变阻器2"}) {
-    model::ComponentRecord three = model::make_component(model::TYPE_RHEOSTAT, 0, 0);
+  std::set<std::string> elements;
+  for (const Node& node : nodes)
+    for (const std::string& id : node)
+      if (id.starts_with("变阻器") || id.starts_with("双掷")) elements.insert(analysis::part_name_of(id));
+  for (const std::string& name : elements) {
+    const bool rheostat = name.starts_with("变阻器");
+    model::ComponentRecord three =
+        model::make_component(rheostat ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW, 0, 0);
     three.name = name;
     e.component_list.push_back(three);
+    ++e.type_counter(rheostat ? model::COUNTER_RHEOSTAT : model::COUNTER_DOUBLE_THROW);
   }
-  e.type_counter(model::COUNTER_RHEOSTAT) = 2;
   std::set<std::string> resistors;
   for (const Node& node : nodes)
     for (const std::string& id : node)
@@ -105,7 +112,7 @@ model::Experiment experiment_of(const NodeList& nodes) {
 
 // The id a model terminal has on the page.
 std::string page_id(std::string_view id) {
-  if (!id.starts_with("变阻器")) return std::string(id);
+  if (!id.starts_with("变阻器") && !id.starts_with("双掷")) return std::string(id);
   static const std::pair<std::string_view, std::string_view> marks[] = {
       {"左∧", "○"}, {"左∨", "◎"}, {"右∧", "◎"}, {"右∨", "●"}};
   for (const auto& [model, page] : marks)
@@ -134,7 +141,9 @@ test::ConnectionResult check_page(const model::Experiment& experiment, const Dia
   return test::check_connections(recording, expected);
 }
 
-TEST(TwoElementPages, PagesOfTwoRheostatsJoinExactlyTheirNets) {
+TEST(TwoElementPages, PagesOfTwoElementsJoinExactlyTheirNets) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"变阻器1", "变阻器2"}, {"变阻器1", "双掷1"}, {"双掷1", "双掷2"}};
   std::set<std::string> two_element;
   for (const TableText& file : embedded_tables()) {
     if (!file.name.starts_with("two_element_") || !file.name.ends_with("_letters")) continue;
@@ -146,7 +155,7 @@ TEST(TwoElementPages, PagesOfTwoRheostatsJoinExactlyTheirNets) {
   int planned = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     std::mt19937 random(seed);
-    const model::Experiment experiment = experiment_of(random_pair_circuit(random));
+    const model::Experiment experiment = experiment_of(random_pair_circuit(random, pairs[seed % 3]));
     const DiagramPage page = plan_circuit_diagram(experiment);
     if (page.result != 0) continue;
     std::set<std::string> letters;
