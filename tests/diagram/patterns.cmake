@@ -6,4 +6,9 @@ brelvane_test(diagram_pattern_tests
     ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_cases_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patterns/pattern_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/two_element_letters_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/two_element_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/two_element_case_drawings_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/patterns/pair_fixtures.cpp
   LIBS brelvane_diagram diagram_test_support)
+include(${CMAKE_CURRENT_LIST_DIR}/patterns/two_element.cmake)

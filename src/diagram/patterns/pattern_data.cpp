@@ -218,7 +218,7 @@ std::vector<std::string> check_letter_table(const LetterTable& table) {
     check_names(letter.width, sizes, where + " width", problems);
     check_names(letter.height, sizes, where + " height", problems);
     std::set<std::string> known = sizes;
-    for (const char* n : {"x", "y", "w", "h", "ux", "uy", "cy"}) known.insert(n);
+    for (const char* n : {"x", "y", "w", "h", "ux", "uy", "cy", "slider_below", "side_word"}) known.insert(n);
     for (int i = 1; i <= letter.operands; ++i) {
       known.insert("w" + std::to_string(i));
       known.insert("h" + std::to_string(i));
@@ -252,8 +252,12 @@ std::vector<std::string> check_letter_table(const LetterTable& table) {
     drawn(letter.variant_a, false, in_a);
     drawn(letter.variant_a, true, in_b);
     drawn(letter.variant_b, false, in_b);
+    // A letter laid out by a choice among guarded layouts draws each operand
+    // once in every layout.
     std::multiset<int> all;
-    for (int i = 1; i <= letter.operands; ++i) all.insert(i);
+    const std::size_t layouts = std::max<std::size_t>(in_a.count(1), 1);
+    for (int i = 1; i <= letter.operands; ++i)
+      for (std::size_t n = 0; n < layouts; ++n) all.insert(i);
     if (in_a != all) problems.push_back(where + ": variant A does not draw each operand once");
     if (in_b != in_a) problems.push_back(where + ": variant B draws other operands than variant A");
   }

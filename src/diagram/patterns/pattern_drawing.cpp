@@ -66,6 +66,9 @@ class Drawer {
     scope_.set("ux", ux);
     scope_.set("uy", uy);
     scope_.set("cy", box.y + static_cast<double>(box.h) / 2.0);
+    // A three-ended composite is laid out by how its caller turns it.
+    scope_.set("slider_below", box.slider_below);
+    scope_.set_text("side_word", std::string(side_word));
     for (int i = 1; i <= letter.operands; ++i) {
       const std::string name = analysis::part_name_of(operand(i));
       const float wu = analysis::virtual_part_layout_width(name, composites);

@@ -189,7 +189,4 @@ int reduce_one_three_terminal_patterns(NodeList& nodes, CompositeList& composite
   return patterns::reduce_one_element_patterns(nodes, composites, counter, nullptr);
 }
 
-// Not yet: pairs of three-terminal elements are left for the size test to refuse.
-int reduce_two_three_terminal_patterns(NodeList&, CompositeList&, int&) { return 0; }
-
 }  // namespace brelvane::diagram

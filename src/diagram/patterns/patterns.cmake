@@ -7,8 +7,12 @@ list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_drawing.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/two_element.cmake)
 
-set(PATTERN_TABLES one_element_cases one_element_letters)
+set(PATTERN_TABLES one_element_cases one_element_letters ${TWO_ELEMENT_TABLES})
+foreach(n 01 02 03 04 05 06 07 08 09 10 11 12)
+  list(APPEND PATTERN_TABLES two_element_${n}_letters)
+endforeach()
 set(pattern_table_files)
 foreach(table ${PATTERN_TABLES})
   list(APPEND pattern_table_files ${CMAKE_CURRENT_LIST_DIR}/${table}.txt)

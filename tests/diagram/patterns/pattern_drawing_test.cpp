@@ -180,6 +180,7 @@ TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(20);
   std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : pattern_tables().letters.letters) {
+    if (letter.letter == "〓") continue;  // a three-ended composite, not entered at ∧ or ∨
     for (int round = 0; round < 20; ++round) {
       CompositeList composites(1);
       composites[0].name = "拟电源1";

@@ -94,8 +94,8 @@ TEST(PatternPages, PagesWithOneElementPatternsJoinExactlyTheirNets) {
     ++pages_by_element[ELEMENTS[round % 2].name];
   }
   std::string never;
-  for (const Letter& l : pattern_tables().letters.letters)
-    if (!letters_drawn.contains(l.letter)) never += " " + l.letter;
+  for (const Letter& l : pattern_tables().letters.letters)  // the one-element letters
+    if (l.elements.size() == 1 && !letters_drawn.contains(l.letter)) never += " " + l.letter;
   EXPECT_EQ(never, "") << "letters never drawn on a page, of " << planned << " pages";
   for (const Element& element : ELEMENTS) EXPECT_GT(pages_by_element[element.name], 100) << element.name;
 }

@@ -26,15 +26,20 @@ TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
   EXPECT_EQ(cases, 57);
   std::string letters;
   for (const Letter& l : tables.letters.letters) letters += l.letter;
-  EXPECT_EQ(letters, "αεγζβ☆△◇★▲◆≮∪∝≌≯∩∞∽");
+  EXPECT_EQ(letters,
+            "αεγζβ☆△◇★▲◆≮∪∝≌≯∩∞∽"
+            "θμνσιξτηλρκπουабвгдеёжзийклмнопрстуфхцчшщъыьэюяㄅㄉˇˋㄓˊ˙ㄚㄞㄢㄦㄆㄊㄍㄐㄔㄗㄧㄛㄣㄇㄋㄑㄕㄘㄨㄜㄠㄤㄈㄌㄏㄒㄖㄙㄩㄝㄡㄥφψω"
+            "└┌┕┍┖┎┗┏┘┐┙┑┛┓┤├┥┝┦┞┧┟┨┠┩┡┪┢┫┣┴┬┵┭┶┮┷┯┸┰┹┱┺┲┻┳╄┼╅┽〓");
 }
 
 TEST(PatternTables, EveryRowPassesTheChecks) {
   const PatternTables& tables = pattern_tables();
   EXPECT_EQ(joined(check_letter_table(tables.letters)), "");
   ASSERT_FALSE(tables.case_tables.empty());
-  for (const auto& [name, cases] : tables.case_tables)
+  for (const auto& [name, cases] : tables.case_tables) {
+    if (name.starts_with("two_element_")) continue;  // a frame of its own, checked by its own load test
     EXPECT_EQ(joined(check_case_table(cases, tables.letters)), "") << name;
+  }
 }
 
 TEST(PatternTables, ChecksCatchBrokenRows) {

@@ -1,0 +1,209 @@
+#include "diagram/patterns/pair_facts.h"
+
+#include <unordered_map>
+
+#include "analysis/node_texts.h"
+#include "analysis/virtual_components.h"
+#include "diagram/node_utilities.h"
+#include "diagram/virtual_source.h"
+
+namespace brelvane::diagram::patterns {
+
+namespace {
+
+bool carries_mark(std::string_view id) {
+  for (std::string_view mark : PAIR_MARKS)
+    if (text_holds(id, mark)) return true;
+  return false;
+}
+
+// An id of a two-terminal part or composite: not empty, not the source's, no end mark.
+bool plain(std::string_view id) {
+  return !id.empty() && analysis::part_view(id) != VIRTUAL_SOURCE && !carries_mark(id);
+}
+
+bool holds_any_of(std::string_view text, const std::array<std::string, 3>& ids) {
+  for (const std::string& id : ids)
+    if (text_holds(text, id)) return true;
+  return false;
+}
+
+// A terminal of the pair (element e, mark m) or the far end of its lone
+// neighbour; the far end of an absent neighbour is absent.
+struct End {
+  int element;
+  int mark;
+  bool far;
+};
+
+// The text an End stands for, or nullptr when it needs an absent neighbour.
+const std::string* text_of(const End& end, const PairFacts& f, std::array<std::array<std::string, 3>, 2>& fars) {
+  if (!end.far) return &f.ids[end.element][end.mark];
+  if (f.lone[end.element][end.mark].empty()) return nullptr;
+  return &fars[end.element][end.mark];
+}
+
+// F1 … F27: far(n1a) with far(n2b); N1a with far(n2b); far(n1a) with N2b; a and
+// b each running ○, ●, ◎.
+std::array<std::pair<End, End>, 27> meeting_rows() {
+  std::array<std::pair<End, End>, 27> rows{};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      rows[3 * a + b] = {{0, a, true}, {1, b, true}};
+      rows[9 + 3 * a + b] = {{0, a, false}, {1, b, true}};
+      rows[18 + 3 * a + b] = {{0, a, true}, {1, b, false}};
+    }
+  }
+  return rows;
+}
+
+// S1 … S36: for each mark a of N1 (○, ●, ◎) twelve rows: N1a with N2b, N1a
+// with far(n2b), N2b with far(n1a), far(n1a) with far(n2b).
+std::array<std::pair<End, End>, 36> junction_rows() {
+  std::array<std::pair<End, End>, 36> rows{};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      rows[12 * a + b] = {{0, a, false}, {1, b, false}};
+      rows[12 * a + 3 + b] = {{0, a, false}, {1, b, true}};
+      rows[12 * a + 6 + b] = {{1, b, false}, {0, a, true}};
+      rows[12 * a + 9 + b] = {{0, a, true}, {1, b, true}};
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string>& texts, std::string_view n1,
+                            std::string_view n2) {
+  PairFacts f;
+  f.names = {std::string(n1), std::string(n2)};
+  for (int e = 0; e < 2; ++e)
+    for (int m = 0; m < 3; ++m) f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
+
+  // Pair flags and lone neighbours, by containment in the node text.
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::string& text = texts[i];
+    const bool two = nodes[i].size() == 2;
+    for (int a = 0; a < 3; ++a) {
+      if (!text_holds(text, f.ids[0][a])) continue;
+      for (int b = 0; b < 3; ++b) {
+        if (!text_holds(text, f.ids[1][b])) continue;
+        f.joined[3 * a + b] = 1;
+        if (two) f.alone[3 * a + b] = 1;
+      }
+    }
+    if (!two) continue;
+    for (int e = 0; e < 2; ++e) {
+      for (int m = 0; m < 3; ++m) {
+        if (!text_holds(text, f.ids[e][m]) || holds_any_of(text, f.ids[1 - e])) continue;
+        std::string other = other_of_pair(f.ids[e][m], nodes[i]);
+        if (plain(other)) f.lone[e][m] = std::move(other);
+      }
+    }
+  }
+
+  std::array<std::array<std::string, 3>, 2> fars;
+  for (int e = 0; e < 2; ++e)
+    for (int m = 0; m < 3; ++m)
+      if (!f.lone[e][m].empty()) fars[e][m] = analysis::partner_terminal_name(f.lone[e][m]);
+
+  static const auto meeting = meeting_rows();
+  static const auto junctions = junction_rows();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::string& text = texts[i];
+    for (std::size_t r = 0; r < meeting.size(); ++r) {
+      const std::string* x = text_of(meeting[r].first, f, fars);
+      const std::string* y = text_of(meeting[r].second, f, fars);
+      if (x != nullptr && y != nullptr && text_holds(text, *x) && text_holds(text, *y)) f.meets[r] = 1;
+    }
+  }
+  // Third ids compare whole ids, in nodes of exactly three.
+  for (const Node& node : nodes) {
+    if (node.size() != 3) continue;
+    for (std::size_t r = 0; r < junctions.size(); ++r) {
+      const std::string* x = text_of(junctions[r].first, f, fars);
+      const std::string* y = text_of(junctions[r].second, f, fars);
+      if (x == nullptr || y == nullptr) continue;
+      std::string third = third_of_list(*x, *y, node);
+      if (plain(third)) f.thirds[r] = std::move(third);
+    }
+  }
+  return f;
+}
+
+namespace {
+
+enum class Slot { Name, Id, Lone, Joined, Alone, Meets, Third };
+
+const std::unordered_map<std::string, std::pair<Slot, int>>& slots() {
+  static const auto table = [] {
+    std::unordered_map<std::string, std::pair<Slot, int>> t;
+    for (int e = 0; e < 2; ++e) {
+      const std::string big = "N" + std::to_string(e + 1);
+      const std::string small = "n" + std::to_string(e + 1);
+      t[big] = {Slot::Name, e};
+      for (int m = 0; m < 3; ++m) {
+        t[big + std::string(PAIR_MARKS[m])] = {Slot::Id, 3 * e + m};
+        t[small + std::string(PAIR_MARKS[m])] = {Slot::Lone, 3 * e + m};
+      }
+    }
+    for (int a = 0; a < 3; ++a) {
+      for (int b = 0; b < 3; ++b) {
+        const std::string marks = std::string(PAIR_MARKS[a]) + std::string(PAIR_MARKS[b]);
+        t["B" + marks] = {Slot::Joined, 3 * a + b};
+        t["X" + marks] = {Slot::Alone, 3 * a + b};
+      }
+    }
+    for (int i = 0; i < 27; ++i) t["F" + std::to_string(i + 1)] = {Slot::Meets, i};
+    for (int i = 0; i < 36; ++i) t["S" + std::to_string(i + 1)] = {Slot::Third, i};
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::optional<Value> PairScope::name(std::string_view name) const {
+  if (std::optional<Value> bound = BoundScope::name(name)) return bound;
+  const auto& table = slots();
+  const auto it = table.find(std::string(name));
+  if (it == table.end()) return std::nullopt;
+  const int i = it->second.second;
+  switch (it->second.first) {
+    case Slot::Name:
+      return Value::of(facts_.names[i]);
+    case Slot::Id:
+      return Value::of(facts_.ids[i / 3][i % 3]);
+    case Slot::Lone:
+      return Value::of(facts_.lone[i / 3][i % 3]);
+    case Slot::Joined:
+      return Value::of(static_cast<double>(facts_.joined[i]));
+    case Slot::Alone:
+      return Value::of(static_cast<double>(facts_.alone[i]));
+    case Slot::Meets:
+      return Value::of(static_cast<double>(facts_.meets[i]));
+    case Slot::Third:
+      return Value::of(facts_.thirds[i]);
+  }
+  return std::nullopt;
+}
+
+double PairScope::layout_width(std::string_view name) const {
+  return analysis::virtual_part_layout_width(name, composites_);
+}
+
+double PairScope::layout_height(std::string_view name) const {
+  return analysis::virtual_part_layout_height(name, composites_);
+}
+
+const std::vector<std::string>& pair_fact_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const auto& [name, slot] : slots()) n.push_back(name);
+    return n;
+  }();
+  return names;
+}
+
+}  // namespace brelvane::diagram::patterns

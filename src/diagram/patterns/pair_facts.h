@@ -1,0 +1,52 @@
+#pragma once
+// What the two-element cases read about an ordered pair of three-terminal
+// elements N1, N2: how their six terminals meet each other, the lone
+// two-terminal neighbour of each terminal, where those neighbours' far ends
+// meet, and the third ids of three-id nodes that join two of these. Worked out
+// once per pair and handed to the case tables as names.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/diagram_types.h"
+#include "diagram/patterns/pattern_expression.h"
+
+namespace brelvane::diagram::patterns {
+
+// Mark indexes used throughout: first end, second end, middle.
+inline constexpr std::array<std::string_view, 3> PAIR_MARKS{"○", "●", "◎"};
+
+struct PairFacts {
+  std::array<std::string, 2> names;                 // N1, N2
+  std::array<std::array<std::string, 3>, 2> ids;    // [element][mark]: N1○, N1●, N1◎, …
+  std::array<std::array<std::string, 3>, 2> lone;   // n1○ … n2◎, "" when none
+  std::array<int, 9> joined{};                      // B: [3 * mark1 + mark2], one node holds both
+  std::array<int, 9> alone{};                       // X: the same in a node of exactly those two ids
+  std::array<int, 27> meets{};                      // F1 … F27
+  std::array<std::string, 36> thirds;               // S1 … S36
+};
+
+// `texts` are the node texts of `nodes`, in order.
+PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string>& texts, std::string_view n1,
+                            std::string_view n2);
+
+// The facts under the names the tables use (N1, N1○, n1○, B○◎, X○◎, F1, S1, …),
+// with the run's layout sizes; further names (k, the new ids) are bound on top.
+class PairScope : public BoundScope {
+ public:
+  PairScope(const PairFacts& facts, const CompositeList& composites) : facts_(facts), composites_(composites) {}
+
+  std::optional<Value> name(std::string_view name) const override;
+  double layout_width(std::string_view name) const override;
+  double layout_height(std::string_view name) const override;
+
+ private:
+  const PairFacts& facts_;
+  const CompositeList& composites_;
+};
+
+// Every name a PairScope gives, for the load checks.
+const std::vector<std::string>& pair_fact_names();
+
+}  // namespace brelvane::diagram::patterns

@@ -1,0 +1,132 @@
+// The pair loop of the two-element cases: scans restart after every rewrite,
+// since a rewrite changes the list of three-terminal elements.
+#include "diagram/patterns/two_element_rules.h"
+
+#include <array>
+
+#include "analysis/node_texts.h"
+#include "analysis/virtual_components.h"
+#include "diagram/node_utilities.h"
+#include "diagram/patterns/pair_facts.h"
+#include "diagram/patterns/pattern_data.h"
+#include "diagram/patterns/pattern_tables.h"
+#include "diagram/rules.h"
+
+namespace brelvane::diagram::patterns {
+
+namespace {
+
+constexpr std::string_view TABLE_PREFIX = "two_element_";
+
+std::string text_of(const Expr& e, const Scope& scope) {
+  std::string error;
+  return evaluate_text(e, scope, error);
+}
+
+void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
+  ++counter;
+  const std::string g = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter);
+  for (std::string_view mark : {"∧", "∨", "○", "◎", "●"}) scope.set_text("g" + std::string(mark), g + std::string(mark));
+  std::string error;
+  analysis::VirtualComponent record;
+  record.name = g;
+  record.layout_width = static_cast<float>(evaluate_number(row.width, scope, error));
+  record.layout_height = static_cast<float>(evaluate_number(row.height, scope, error));
+  record.structure = evaluate_text(row.structure, scope, error);
+  record.kind = evaluate_text(row.kind, scope, error);
+  record.equivalent_resistance = 0.0;
+
+  std::vector<std::array<std::string, 6>> passes;
+  for (const RenamePass& pass : row.passes) {
+    std::array<std::string, 6> pairs;
+    for (std::size_t i = 0; i < pass.size() && i < 3; ++i) {
+      pairs[2 * i] = text_of(pass[i].from, scope);
+      pairs[2 * i + 1] = text_of(pass[i].to, scope);
+    }
+    passes.push_back(std::move(pairs));
+  }
+  composites.push_back(std::move(record));
+  for (Node& node : nodes)
+    for (const auto& p : passes) node = analysis::replace_terminals_in_node(node, p[0], p[1], p[2], p[3], p[4], p[5]);
+}
+
+}  // namespace
+
+const CaseTable& two_element_cases() {
+  // One table over the files, in the order they are compiled in.
+  static const CaseTable table = [] {
+    CaseTable all;
+    all.phases.emplace_back();
+    all.phases[0].number = 1;
+    for (const auto& [name, part] : pattern_tables().case_tables) {
+      if (!name.starts_with(TABLE_PREFIX)) continue;
+      for (const Phase& phase : part.phases)
+        all.phases[0].cases.insert(all.phases[0].cases.end(), phase.cases.begin(), phase.cases.end());
+    }
+    return all;
+  }();
+  return table;
+}
+
+std::vector<std::string> two_element_table_errors() {
+  std::vector<std::string> errors;
+  for (const std::string& e : pattern_tables().errors)
+    if (e.starts_with(TABLE_PREFIX) && e.find("_cases:") != std::string::npos) errors.push_back(e);
+  for (const auto& [name, part] : pattern_tables().case_tables)
+    if (name.starts_with(TABLE_PREFIX) && part.phases.size() != 1) errors.push_back(name + ": one phase expected");
+  return errors;
+}
+
+std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& nodes, CompositeList& composites,
+                                          int& counter) {
+  std::vector<std::string> names;
+  list_three_terminal_elements(nodes, names);
+  if (names.size() < 2) return std::nullopt;
+  const std::vector<std::string> texts = analysis::node_texts(nodes);
+  for (std::size_t u = 0; u < names.size(); ++u) {
+    for (std::size_t v = 0; v < names.size(); ++v) {
+      if (u == v) continue;
+      const PairFacts facts = gather_pair_facts(nodes, texts, names[u], names[v]);
+      PairScope scope(facts, composites);
+      for (const Phase& phase : table.phases) {
+        for (const CaseRow& row : phase.cases) {
+          std::string error;
+          if (!evaluate(row.test, scope, error).truthy() || !error.empty()) continue;
+          for (const NamedExpr& let : row.lets) scope.set(let.name, evaluate(let.expr, scope, error));
+          rewrite(row, scope, nodes, composites, counter);
+          return row.number;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
+                                std::vector<int>* fired) {
+  int result = 0;
+  std::vector<std::string> names;
+  list_three_terminal_elements(nodes, names);
+  // Every rewrite takes the pair's marked ids away (a fold leaves one element
+  // for two), so the list of elements shrinks and the scans end; a rewrite that
+  // failed to shrink it ends them too.
+  while (const std::optional<int> number = scan_two_element_pairs(table, nodes, composites, counter)) {
+    result = 1;
+    if (fired != nullptr) fired->push_back(*number);
+    const std::size_t before = names.size();
+    names.clear();
+    list_three_terminal_elements(nodes, names);
+    if (names.size() >= before) break;
+  }
+  return result;
+}
+
+}  // namespace brelvane::diagram::patterns
+
+namespace brelvane::diagram {
+
+int reduce_two_three_terminal_patterns(NodeList& nodes, CompositeList& composites, int& counter) {
+  return patterns::reduce_two_element_patterns(patterns::two_element_cases(), nodes, composites, counter, nullptr);
+}
+
+}  // namespace brelvane::diagram

@@ -1,0 +1,37 @@
+#pragma once
+// The matcher of the two-element case table: every ordered pair of
+// three-terminal elements, its facts, the cases in order, the first match
+// rewritten into one composite.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/diagram_types.h"
+
+namespace brelvane::diagram::patterns {
+
+struct CaseTable;
+struct LetterTable;
+
+// The table the program carries, its files joined in order (parsed once with
+// the engine's tables), and what went wrong reading them.
+const CaseTable& two_element_cases();
+std::vector<std::string> two_element_table_errors();
+
+// One scan: the number of the case that rewrote a pair, or nothing when no
+// ordered pair matches (then nothing changed).
+std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& nodes, CompositeList& composites,
+                                          int& counter);
+
+// reduce_two_three_terminal_patterns over any table, appending the number of
+// each case it applies to `fired` (when given).
+int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
+                                std::vector<int>* fired);
+
+// Problems of rows that parse but cannot run or break the table's rules:
+// numbering, unknown names, structures, kinds, incomplete renames, and, for a
+// letter that has a drawing, operands or sizes other than the drawing's.
+std::vector<std::string> check_two_element_table(const CaseTable& table, const LetterTable& letters);
+
+}  // namespace brelvane::diagram::patterns

@@ -1,0 +1,26 @@
+#pragma once
+// Node lists built from a two-element case's own test: the pair 变阻器1, 变阻器2,
+// a resistor for every lone neighbour and third id the test needs, joined as
+// its terms say and nothing more. Nodes that no term sizes may take a pad (an
+// id that is neither plain nor the pair's), so that facts the construction
+// would add by accident (a stray lone neighbour, an X flag) can be taken away.
+#include <string>
+#include <vector>
+
+#include "diagram/patterns/pattern_expression.h"
+
+namespace brelvane::diagram::patterns::testing {
+
+struct PairFixture {
+  std::vector<std::string> nodes;  // node texts; empty when the terms contradict each other
+  std::string contradiction;       // why no node list satisfies the terms
+  int optional_pads = 0;           // nodes that may take a pad
+};
+
+// Alternative `alternative` of a top-level "or" (0 for a test without one);
+// `pads` chooses, bit by bit, which of the optional nodes take a pad.
+PairFixture build_pair_fixture(const Expr& test, int alternative, unsigned pads);
+// How many alternatives the test's top-level "or" has (1 without one).
+int alternatives_of(const Expr& test);
+
+}  // namespace brelvane::diagram::patterns::testing

@@ -1,0 +1,10 @@
+# The two-element cases: the table's load checks, the worked arrangements, and
+# one arrangement built for every case from its own test.
+brelvane_test(diagram_two_element_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_tables_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_cases_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_circuits_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
+  LIBS brelvane_diagram)
