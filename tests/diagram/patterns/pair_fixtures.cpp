@@ -6,6 +6,8 @@
 #include <set>
 
 #include "analysis/node_texts.h"
+#include "diagram/patterns/pattern_tables.h"
+#include "diagram/patterns/two_element_rules.h"
 
 namespace brelvane::diagram::patterns::testing {
 
@@ -289,6 +291,35 @@ class Builder {
 PairFixture build_pair_fixture(const Expr& test, int alternative, unsigned pads) {
   Builder builder;
   return builder.build(test, alternative, pads);
+}
+
+FiredCase fire_case(const CaseRow& row, int alternative) {
+  FiredCase outcome;
+  for (unsigned pads = 0;; ++pads) {
+    const PairFixture fixture = build_pair_fixture(row.test, alternative, pads);
+    if (!fixture.contradiction.empty()) {
+      outcome.contradiction = fixture.contradiction;
+      return outcome;
+    }
+    NodeList nodes = analysis::parse_node_texts(fixture.nodes);
+    CompositeList composites(1);
+    composites[0].name = "拟电源1";
+    composites[0].layout_width = 1.0f;
+    composites[0].layout_height = 1.0f;
+    int counter = 1;
+    const NodeList before = nodes;
+    const std::optional<int> fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter);
+    if (fired == row.number) {
+      outcome.fired = true;
+      outcome.texts = fixture.nodes;
+      outcome.before = before;
+      outcome.after = std::move(nodes);
+      outcome.composites = std::move(composites);
+      return outcome;
+    }
+    if (pads == 0) outcome.taken_by = fired.value_or(0);
+    if (pads + 1 >= (1u << std::min(fixture.optional_pads, 8))) return outcome;
+  }
 }
 
 int alternatives_of(const Expr& test) {

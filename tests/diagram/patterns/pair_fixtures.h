@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "diagram/diagram_types.h"
 #include "diagram/patterns/pattern_expression.h"
+
+namespace brelvane::diagram::patterns {
+struct CaseRow;
+}
 
 namespace brelvane::diagram::patterns::testing {
 
@@ -22,5 +27,18 @@ struct PairFixture {
 PairFixture build_pair_fixture(const Expr& test, int alternative, unsigned pads);
 // How many alternatives the test's top-level "or" has (1 without one).
 int alternatives_of(const Expr& test);
+
+// A case fired on the first of its fixtures (pads tried in turn) on which it
+// fires; `taken_by` is the case that fired instead on the plainest one.
+struct FiredCase {
+  bool fired = false;
+  int taken_by = 0;
+  std::string contradiction;
+  std::vector<std::string> texts;  // the fixture's node texts
+  NodeList before;
+  NodeList after;
+  CompositeList composites;  // the source's record and the composite made
+};
+FiredCase fire_case(const CaseRow& row, int alternative);
 
 }  // namespace brelvane::diagram::patterns::testing

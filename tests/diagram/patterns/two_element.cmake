@@ -1,10 +1,12 @@
-# The two-element cases: the table's load checks, the worked arrangements, and
-# one arrangement built for every case from its own test.
+# The two-element cases: the table's load checks, the worked arrangements, one
+# arrangement built for every case from its own test (drawn and checked for what
+# it connects wherever its letter has a drawing), and seeded circuits.
 brelvane_test(diagram_two_element_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/two_element_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_cases_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_circuits_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/two_element_drawings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
-  LIBS brelvane_diagram)
+  LIBS brelvane_diagram diagram_test_support)

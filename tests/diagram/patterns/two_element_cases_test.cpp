@@ -19,8 +19,6 @@
 namespace brelvane::diagram::patterns {
 namespace {
 
-using testing::build_pair_fixture;
-
 // Cases whose test implies an earlier case's test on the same ordered pair, with
 // that earlier case.
 const std::map<int, int> TAKEN_EARLIER = {};
@@ -113,14 +111,6 @@ std::string check_rewrite(const CaseRow& row, const NodeList& before, const Node
   return {};
 }
 
-CompositeList source_only() {
-  analysis::VirtualComponent source;
-  source.name = "拟电源1";
-  source.layout_width = 1.0f;
-  source.layout_height = 1.0f;
-  return {source};
-}
-
 struct Outcome {
   bool fired = false;
   int taken_by = 0;  // the case that fired instead, on the plainest node list
@@ -128,30 +118,15 @@ struct Outcome {
 };
 
 Outcome try_case(const CaseRow& row, int alternative) {
-  Outcome outcome;
-  for (unsigned pads = 0;; ++pads) {
-    const testing::PairFixture fixture = build_pair_fixture(row.test, alternative, pads);
-    if (!fixture.contradiction.empty()) {
-      outcome.note = fixture.contradiction;
-      return outcome;
-    }
-    NodeList nodes = analysis::parse_node_texts(fixture.nodes);
-    const NodeList before = nodes;
-    CompositeList composites = source_only();
-    int counter = 1;
-    const std::optional<int> fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter);
-    if (fired == row.number) {
-      outcome.fired = true;
-      outcome.note = check_rewrite(row, before, nodes, composites);
-      if (!outcome.note.empty()) {
-        outcome.note += " in";
-        for (const std::string& t : fixture.nodes) outcome.note += " " + t;
-      }
-      return outcome;
-    }
-    if (pads == 0) outcome.taken_by = fired.value_or(0);
-    if (pads + 1 >= (1u << std::min(fixture.optional_pads, 8))) return outcome;
+  const testing::FiredCase fired = testing::fire_case(row, alternative);
+  Outcome outcome{fired.fired, fired.taken_by, fired.contradiction};
+  if (!fired.fired) return outcome;
+  outcome.note = check_rewrite(row, fired.before, fired.after, fired.composites);
+  if (!outcome.note.empty()) {
+    outcome.note += " in";
+    for (const std::string& t : fired.texts) outcome.note += " " + t;
   }
+  return outcome;
 }
 
 TEST(TwoElementCases, EveryCaseFiresOnItsOwnArrangement) {

@@ -58,6 +58,14 @@ const Worked WORKED[] = {
      3.0f, 1.25f, "左+右", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
     {1, {"变阻器1○|变阻器2●|", "变阻器1●|变阻器2○|", "变阻器1◎|拟电源1∧|", "变阻器2◎|拟电源1∨|"}, 1, "变阻器1◎η变阻器2◎",
      3.0f, 1.25f, "左+左", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    // κ: the first element's ends at the last one's middle and one of its ends.
+    // The side words follow the wiring, as in case 12 with the roles exchanged:
+    // N1's first end at N2's middle turns N1 round ("右"), its second end there
+    // does not ("左"); drawn otherwise, N1's ends land on the wrong nodes.
+    {1, {"变阻器1○|变阻器2◎|", "变阻器1●|变阻器2●|", "变阻器1◎|拟电源1∧|", "变阻器2○|拟电源1∨|"}, 10, "变阻器1◎κ变阻器2○",
+     2.75f, 2.125f, "右+右", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
+    {1, {"变阻器1●|变阻器2◎|", "变阻器1○|变阻器2●|", "变阻器1◎|拟电源1∧|", "变阻器2○|拟电源1∨|"}, 10, "变阻器1◎κ变阻器2○",
+     2.75f, 2.125f, "左+右", {"", "", "拟组件2∧|拟电源1∧|", "拟组件2∨|拟电源1∨|"}},
     // Resistors between the sliders and between the first ends: σ, the slider
     // resistor named first, all four of their terminals gone.
     {1,
