@@ -122,13 +122,6 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
         const test::ConnectionResult result = check_drawing(before, nodes, composites, made, turn);
         std::string texts;
         for (const std::string& t : fixture.nodes) texts += t + " ";
-        // Case 10 gives its two arrangements each other's kind (N1's side word
-        // reversed), so its drawing turns N1 the wrong way: a case-row fault
-        // left to the case table.
-        if (row.number == 10) {
-          EXPECT_FALSE(result.ok());
-          continue;
-        }
         EXPECT_TRUE(result.ok()) << "case " << row.number << " " << made.structure << " " << made.kind
                                  << " at " << turn.entry << " " << turn.slider_below << turn.side_word << "\n"
                                  << texts << "\n" << result.summary();
