@@ -22,7 +22,11 @@ bool may_write(const std::string& path, const struct stat& status) {
 // Creates a temporary file beside the target that no one else uses; -1 on failure.
 int create_temporary(const std::string& target, std::string& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + ".saving" + (attempt == 0 ? std::string() : "-" + std::to_string(attempt));
+    temporary = target + ".saving";
+    if (attempt > 0) {
+      temporary += '-';
+      temporary += std::to_string(attempt);
+    }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
