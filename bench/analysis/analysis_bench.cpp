@@ -5,6 +5,7 @@
 
 #include "analysis/analyse.h"
 #include "model/component_types.h"
+#include "model/components.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void add(model::Experiment& e, const std::string& name, std::string_view type, d
   c.resistance = ohms;
   c.state = state;
   c.rated_voltage = 1e6;
-  e.component_list.push_back(c);
+  model::add_component(e, std::move(c));
 }
 
 void wire(model::Experiment& e, std::string a, std::string b) {
@@ -25,9 +26,7 @@ void wire(model::Experiment& e, std::string a, std::string b) {
 
 model::Experiment with_source() {
   model::Experiment e;
-  add(e, "电源1", model::TYPE_SOURCE, 0.5);
-  e.source_emf = 6;
-  e.source_internal_resistance = 0.5;
+  add(e, "电源1", model::TYPE_SOURCE, 0.5);  // 6 V from an internal 0.5 ohms
   return e;
 }
 

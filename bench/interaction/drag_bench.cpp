@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "interaction/canvas_events.h"
+#include "model/components.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void BM_DragComponentWithWires(benchmark::State& state) {
   model::Experiment e;
   model::ComponentRecord resistor = model::make_component(model::TYPE_RESISTOR, 100, 100);
   resistor.name = "电阻1";
-  e.component_list.push_back(resistor);
+  model::add_component(e, std::move(resistor));
   for (int w = 0; w < wire_count; ++w) {
     model::WireRecord wire{"电阻1∨", "电灯" + std::to_string(w) + "∧", {}, 0};
     for (int i = 0; i < 100; ++i) wire.points.push_back({218 + i * 5, 110 + w});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "model/components.h"
 #include "model/experiment_file.h"
 #include "model/file_commands.h"
 
@@ -23,7 +24,7 @@ Experiment large_experiment() {
     ComponentRecord c = make_component(type, (i * 37) % 1200, (i * 53) % 900);
     c.name = std::string(find_component_type(type)->name_word) + brelvane::core::format_int(i + 1);
     c.resistance += i / 7.0;
-    e.component_list.push_back(c);
+    add_component(e, std::move(c));
   }
   for (int i = 0; i < 1000; ++i) {
     WireRecord w;

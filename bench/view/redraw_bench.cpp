@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "model/component_types.h"
+#include "model/components.h"
 #include "platform/image_canvas.h"
 #include "view/experiment_view.h"
 
@@ -35,8 +36,9 @@ model::Experiment busy_experiment() {
       model::TYPE_AMMETER, model::TYPE_DUAL_AMMETER, model::TYPE_VOLTMETER, model::TYPE_DUAL_VOLTMETER};
   model::Experiment e;
   e.labels_shown = true;
-  e.component_list.push_back(model::make_component(model::TYPE_SOURCE, 20, 40));
-  e.component_list.back().name = "电源1";
+  model::ComponentRecord source = model::make_component(model::TYPE_SOURCE, 20, 40);
+  source.name = "电源1";
+  model::add_component(e, std::move(source));
   for (int i = 1; i < 99; ++i) {
     const std::string_view type = TYPES[i % std::size(TYPES)];
     model::ComponentRecord c = model::make_component(type, (i * 137) % 1100, 20 + (i * 59) % 640);
@@ -44,12 +46,12 @@ model::Experiment busy_experiment() {
     c.in_circuit = 1;
     c.current_reading = 0.1;
     c.voltage_reading = 1.0;
-    if (type == model::TYPE_MOTOR) e.motor_list.push_back({c.name, c.x, c.y, 1, 2, 3, 0});
-    e.component_list.push_back(c);
+    model::add_component(e, c);
+    if (type == model::TYPE_MOTOR) e.motor_list.back() = {c.name, c.x, c.y, 1, 2, 3, 0};  // turning
   }
-  e.component_list.push_back(model::make_component(model::TYPE_MULTIMETER, 900, 100));
-  e.component_list.back().name = "多用表1";
-  e.multimeter_index = 100;
+  model::ComponentRecord multimeter = model::make_component(model::TYPE_MULTIMETER, 900, 100);
+  multimeter.name = "多用表1";
+  model::add_component(e, std::move(multimeter));
   // Wires of 60 points (about 300 pixels) winding across the canvas.
   for (int w = 0; w < 200; ++w) {
     const std::string number = std::to_string(w);

@@ -10,6 +10,7 @@
 #include "analysis/results.h"
 #include "core/real.h"
 #include "core/text.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis {
@@ -39,17 +40,18 @@ Node seed_of(const ComponentRecord& c) {
   using model::SIDE_RIGHT;
   if (c.type_key == model::TYPE_RHEOSTAT || c.type_key == model::TYPE_DOUBLE_THROW) {
     const bool rheostat = c.type_key == model::TYPE_RHEOSTAT;
-    const int low = rheostat ? 0 : 1;     // the left half shorted
-    const int high = rheostat ? 100 : 3;  // the right half shorted
+    const int low = rheostat ? model::RHEOSTAT_SLIDER_LEFT_END : model::DOUBLE_THROW_LEFT_CLOSED;  // the left half shorted
+    const int high = rheostat ? model::RHEOSTAT_SLIDER_RIGHT_END : model::DOUBLE_THROW_RIGHT_CLOSED;  // the right half shorted
     if (c.state == low) return {id(x, SIDE_LEFT, MARK_POSITIVE), id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE)};
     if (c.state == high) return {id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE), id(x, SIDE_RIGHT, MARK_NEGATIVE)};
-    const bool joined = rheostat ? in_range(c.state, 1, 99) : (c.state == 0 || c.state == 2);
+    const bool joined = rheostat ? in_range(c.state, model::RHEOSTAT_SLIDER_LEFT_END + 1, model::RHEOSTAT_SLIDER_RIGHT_END - 1)
+                                  : (c.state == model::DOUBLE_THROW_LEFT_OPEN || c.state == model::DOUBLE_THROW_RIGHT_OPEN);
     if (joined) return {id(x, SIDE_LEFT, MARK_NEGATIVE), id(x, SIDE_RIGHT, MARK_POSITIVE)};
     return {};
   }
-  const bool shorted = (c.type_key == model::TYPE_SWITCH && c.state == 1) ||
+  const bool shorted = (c.type_key == model::TYPE_SWITCH && c.state == model::SWITCH_CLOSED) ||
                        (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) ||
-                       is_ideal_current_meter(c) || (is_multimeter(c) && in_range(c.state, 17, 20));
+                       is_ideal_current_meter(c) || (is_multimeter(c) && model::multimeter_on_dc_amperes(c.state));
   if (shorted) return {id(x, MARK_POSITIVE), id(x, MARK_NEGATIVE)};
   return {};
 }
@@ -58,7 +60,7 @@ Node seed_of(const ComponentRecord& c) {
 void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
   analysis::take_out_open_parts(e.component_list, e.lamp_damage_mode, nodes);
   for (const ComponentRecord& c : e.component_list)
-    if (is_multimeter(c) && c.state <= 16) remove_ids_from_nodes(nodes, {id(c.name, MARK_POSITIVE), id(c.name, MARK_NEGATIVE)});
+    if (is_multimeter(c) && c.state < model::MULTIMETER_DC_AMPERES_FIRST) remove_ids_from_nodes(nodes, {id(c.name, MARK_POSITIVE), id(c.name, MARK_NEGATIVE)});
 }
 
 // One run's local state.
@@ -179,14 +181,14 @@ void Run::main_pass() {
 
     // An over-driven lamp burns out and the circuit is solved again without it.
     bool burnt = false;
-    if (e.lamp_damage_mode == 0) {
+    if (e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT) {
       for (ComponentRecord& lamp : e.component_list) {
         if (lamp.type_key != model::TYPE_LAMP) continue;
         for (const PartResult& r : results) {
-          if (lamp.state == 5) break;
+          if (lamp.state == model::LAMP_BURNT_OUT) break;
           if (r.name == lamp.name &&
               std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
-            lamp.state = 5;
+            lamp.state = model::LAMP_BURNT_OUT;
             burnt = true;
           }
         }
@@ -219,9 +221,9 @@ AnalysisReport analyse_circuit_with_report(model::Experiment& e, model::Services
     c.voltage_reading = 0.0;
     c.resistance_reading = core::INFINITE_READING;
     if (c.name == model::SOURCE_NAME) source_present = true;
-    if (is_ideal_current_meter(c) || (is_multimeter(c) && in_range(c.state, 17, 20))) run.ammeter_flag = true;
-    if (is_ideal_voltmeter(c) || (is_multimeter(c) && in_range(c.state, 12, 16))) run.voltmeter_flag = true;
-    if (is_multimeter(c) && in_range(c.state, 2, 6)) ohm_range = true;
+    if (is_ideal_current_meter(c) || (is_multimeter(c) && model::multimeter_on_dc_amperes(c.state))) run.ammeter_flag = true;
+    if (is_ideal_voltmeter(c) || (is_multimeter(c) && model::multimeter_on_dc_volts(c.state))) run.voltmeter_flag = true;
+    if (is_multimeter(c) && model::multimeter_on_ohms(c.state)) ohm_range = true;
   }
 
   if (e.wire_list.empty()) {

@@ -8,6 +8,7 @@
 #include "analysis/open_parts.h"
 #include "analysis/reduction.h"
 #include "core/real.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis {
@@ -23,7 +24,7 @@ std::string neg(const std::string& name) { return name + std::string(MARK_NEGATI
 bool in_range(int v, int low, int high) { return v >= low && v <= high; }
 
 bool multimeter_on_current_range(const model::ComponentRecord& c) {
-  return c.type_key == model::TYPE_MULTIMETER && in_range(c.state, 17, 20);
+  return c.type_key == model::TYPE_MULTIMETER && model::multimeter_on_dc_amperes(c.state);
 }
 
 std::size_t node_holding(const NodeList& nodes, const std::string& id) {
@@ -100,12 +101,13 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
                                     const std::vector<PartResult>& results) {
   if (results.empty()) return;
   const model::ComponentRecord* multimeter = e.multimeter();
-  const bool current_range = multimeter && in_range(multimeter->state, 17, 20);
+  const bool current_range = multimeter && model::multimeter_on_dc_amperes(multimeter->state);
 
   NodeList working = meter_nodes;
   take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
   for (const model::ComponentRecord& c : e.component_list)
-    if (c.type_key == model::TYPE_MULTIMETER && (c.state == 1 || in_range(c.state, 7, 16)))
+    if (c.type_key == model::TYPE_MULTIMETER && (c.state == model::MULTIMETER_OFF ||
+                                                  in_range(c.state, model::MULTIMETER_AC_VOLTS_FIRST, model::MULTIMETER_DC_VOLTS_LAST)))
       remove_ids_from_nodes(working, {pos(c.name), neg(c.name)});
 
   VirtualComponentList virtuals;
@@ -113,15 +115,15 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
   const ReductionContext context =
       make_reduction_context(ReductionType::CurrentMeters, current_range, nullptr, virtuals, counter);
   while (true) {
-    int changed = 0;
+    int changed = RULE_UNCHANGED;
     remove_shorted_parts(working, context, changed);
-    if (reduce_series_chains(working, context)) changed = 1;
-    if (reduce_parallel_groups(working, context)) changed = 1;
-    if (!changed) {
+    if (reduce_series_chains(working, context) == RULE_CHANGED) changed = RULE_CHANGED;
+    if (reduce_parallel_groups(working, context) == RULE_CHANGED) changed = RULE_CHANGED;
+    if (changed == RULE_UNCHANGED) {
       std::vector<FreeSubcircuit> discarded;
-      if (prune_dangling_parts(working, context, discarded)) changed = 1;
+      if (prune_dangling_parts(working, context, discarded) == RULE_CHANGED) changed = RULE_CHANGED;
     }
-    if (!changed) break;
+    if (changed == RULE_UNCHANGED) break;
   }
 
   std::vector<std::string> meters;
@@ -180,12 +182,12 @@ NodeList join_nodes_without_results(const model::Experiment& e, const std::vecto
     if (is_ideal_current_meter(c) || is_ideal_voltmeter(c)) continue;
     if (c.type_key == model::TYPE_SWITCH || c.type_key == model::TYPE_DOUBLE_THROW) continue;
     if (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) continue;
-    if (c.type_key == model::TYPE_LAMP && c.state == 5) continue;
+    if (c.type_key == model::TYPE_LAMP && c.state == model::LAMP_BURNT_OUT) continue;
     if (c.type_key == model::TYPE_RHEOSTAT) {
       const std::string left = c.name + std::string(model::SIDE_LEFT);
       const std::string right = c.name + std::string(model::SIDE_RIGHT);
-      if (c.state != 0) conducting.push_back(left);
-      if (c.state != 100) conducting.push_back(right);
+      if (c.state != model::RHEOSTAT_SLIDER_LEFT_END) conducting.push_back(left);
+      if (c.state != model::RHEOSTAT_SLIDER_RIGHT_END) conducting.push_back(right);
       continue;
     }
     conducting.push_back(c.name);
@@ -257,7 +259,7 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
   };
 
   for (model::ComponentRecord& c : e.component_list) {
-    const bool voltmeter = is_ideal_voltmeter(c) || (c.type_key == model::TYPE_MULTIMETER && in_range(c.state, 12, 16));
+    const bool voltmeter = is_ideal_voltmeter(c) || (c.type_key == model::TYPE_MULTIMETER && model::multimeter_on_dc_volts(c.state));
     if (!voltmeter) continue;
     double va = 0.0, vb = 0.0;
     int ca = 0, cb = 0;

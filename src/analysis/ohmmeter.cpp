@@ -7,6 +7,7 @@
 #include "analysis/reduction.h"
 #include "core/real.h"
 #include "core/text.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis {
@@ -132,14 +133,14 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
       distribute_potentials(components, virtuals, measured, 0.0, terminal_voltage, 1, results);
 
     bool burnt = false;
-    if (e.lamp_damage_mode == 0)
+    if (e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT)
       for (model::ComponentRecord& lamp : e.component_list) {
         if (lamp.type_key != model::TYPE_LAMP) continue;
         for (const PartResult& rec : results) {
-          if (lamp.state == 5) break;
+          if (lamp.state == model::LAMP_BURNT_OUT) break;
           if (rec.name == lamp.name &&
               std::abs(rec.potential_start - rec.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
-            lamp.state = 5;
+            lamp.state = model::LAMP_BURNT_OUT;
             burnt = true;
           }
         }

@@ -1,5 +1,6 @@
 #include "analysis/open_parts.h"
 
+#include "model/component_states.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis {
@@ -18,19 +19,20 @@ void take_out_open_parts(const std::vector<model::ComponentRecord>& components, 
   using model::SIDE_RIGHT;
   for (const model::ComponentRecord& c : components) {
     const std::string& x = c.name;
-    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == 0) ||
-                      (c.type_key == model::TYPE_LAMP && lamp_damage_mode == 0 && c.state == 5) ||
+    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == model::SWITCH_OPEN) ||
+                      (c.type_key == model::TYPE_LAMP && lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT &&
+                       c.state == model::LAMP_BURNT_OUT) ||
                       is_ideal_voltmeter(c);
     if (open) remove_ids_from_nodes(nodes, {x + std::string(MARK_POSITIVE), x + std::string(MARK_NEGATIVE)});
     if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
     const std::string left(x + std::string(SIDE_LEFT)), right(x + std::string(SIDE_RIGHT));
     const std::string lp = left + std::string(MARK_POSITIVE), ln = left + std::string(MARK_NEGATIVE);
     const std::string rp = right + std::string(MARK_POSITIVE), rn = right + std::string(MARK_NEGATIVE);
-    if (c.state == 0 || c.state == 2)
+    if (c.state == model::DOUBLE_THROW_LEFT_OPEN || c.state == model::DOUBLE_THROW_RIGHT_OPEN)
       remove_ids_from_nodes(nodes, {lp, ln, rp, rn});
-    else if (c.state == 1)
+    else if (c.state == model::DOUBLE_THROW_LEFT_CLOSED)
       remove_ids_from_nodes(nodes, {rp, rn});
-    else if (c.state == 3)
+    else if (c.state == model::DOUBLE_THROW_RIGHT_CLOSED)
       remove_ids_from_nodes(nodes, {lp, ln});
   }
 }

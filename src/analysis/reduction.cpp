@@ -193,7 +193,7 @@ bool has_end_mark(std::string_view text) {
 }
 
 int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& changed) {
-  if (c.type == ReductionType::Diagram) return 0;
+  if (c.type == ReductionType::Diagram) return SOURCE_NOT_SHORTED;
   const std::string_view guarded = protected_name(c.type);
   for (Node& node : nodes) {
     if (node.size() < 2) continue;
@@ -225,19 +225,19 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
       const std::string& id = split[j];
       if (!guarded.empty() && c.type != ReductionType::CurrentMeters &&
           (id == plus(guarded, MARK_POSITIVE) || id == plus(guarded, MARK_NEGATIVE)))
-        return 1;
+        return SOURCE_SHORTED;
       if (c.type == ReductionType::CurrentMeters && !is_meter_path(id, c.current_range_flag)) continue;
       replace_terminals_in_place(node, id, "", split[k], "");
-      changed = 1;
+      changed = RULE_CHANGED;
     }
   }
-  return 0;
+  return SOURCE_NOT_SHORTED;
 }
 
 int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
   const bool diagram = c.type == ReductionType::Diagram;
   auto usable = [&](const Node& node) { return node.size() == 2 && !(diagram && node_has_end_mark(node)); };
-  int result = 0;
+  int result = RULE_UNCHANGED;
   while (true) {
     std::size_t seed = nodes.size();
     for (std::size_t i = 0; i < nodes.size() && seed == nodes.size(); ++i) {
@@ -308,7 +308,7 @@ int reduce_series_chains(NodeList& nodes, const ReductionContext& c) {
         else if (id == end)
           id = name_neg;
       }
-    result = 1;
+    result = RULE_CHANGED;
   }
 }
 
@@ -365,7 +365,7 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
 }  // namespace
 
 int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
-  int result = 0;
+  int result = RULE_UNCHANGED;
   while (true) {
     const auto [gi, gj] = first_parallel_pair(nodes, c);
     if (gi == nodes.size()) return result;
@@ -396,7 +396,7 @@ int reduce_parallel_groups(NodeList& nodes, const ReductionContext& c) {
       }
     }
     add_virtual(c, std::move(structure), width, height, "|");
-    result = 1;
+    result = RULE_CHANGED;
   }
 }
 
@@ -515,10 +515,10 @@ std::optional<BridgeMatch> find_bridge_network(const NodeList& nodes, const std:
 }
 
 int reduce_bridge_network(NodeList& nodes, const ReductionContext& c) {
-  if (c.type == ReductionType::CurrentMeters || nodes.size() <= 3) return 0;
+  if (c.type == ReductionType::CurrentMeters || nodes.size() <= 3) return RULE_UNCHANGED;
   std::vector<std::string> parts;
   list_parts_in_nodes(nodes, parts);
-  int result = 0;
+  int result = RULE_UNCHANGED;
   while (const std::optional<BridgeMatch> m = find_bridge_network(nodes, parts, c)) {
     const std::string pj = partner_terminal_name(m->j), pk = partner_terminal_name(m->k);
     const std::string pl = partner_terminal_name(m->l), pm = partner_terminal_name(m->m);
@@ -549,13 +549,13 @@ int reduce_bridge_network(NodeList& nodes, const ReductionContext& c) {
       replace_terminals_in_place(node, x_pos, "", x_neg, "");
     }
     add_virtual(c, std::move(structure), width, height, "#");
-    result = 1;
+    result = RULE_CHANGED;
   }
   return result;
 }
 
 int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector<FreeSubcircuit>& free_subcircuits) {
-  int result = 0;
+  int result = RULE_UNCHANGED;
   if (c.type != ReductionType::Diagram) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       if (nodes[i].size() != 1 || nodes[i][0].empty()) continue;
@@ -568,7 +568,7 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
       }
       if (!eligible) continue;
       remove_ids_from_nodes(nodes, {t, partner_terminal_name(t)});
-      result = 1;
+      result = RULE_CHANGED;
     }
   }
 
@@ -593,12 +593,12 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
     remove_ids_from_nodes(nodes, {pos, neg});
     present.erase(pos);
     present.erase(neg);
-    result = 1;
+    result = RULE_CHANGED;
   }
 
   const std::size_t before = nodes.size();
   std::erase_if(nodes, [](const Node& node) { return node.empty(); });
-  if (nodes.size() != before) result = 1;
+  if (nodes.size() != before) result = RULE_CHANGED;
   return result;
 }
 
@@ -606,21 +606,21 @@ LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& con
                                     std::string_view positive, std::string_view negative) {
   LoopReduction result;
   while (true) {
-    int changed = 0;
-    if (remove_shorted_parts(nodes, context, changed) == 1) {
+    int changed = RULE_UNCHANGED;
+    if (remove_shorted_parts(nodes, context, changed) == SOURCE_SHORTED) {
       result.shorted = true;
       return result;
     }
-    if (reduce_series_chains(nodes, context)) changed = 1;
-    if (reduce_parallel_groups(nodes, context)) changed = 1;
-    if (!changed && reduce_bridge_network(nodes, context)) changed = 1;
-    if (!changed) {
+    if (reduce_series_chains(nodes, context) == RULE_CHANGED) changed = RULE_CHANGED;
+    if (reduce_parallel_groups(nodes, context) == RULE_CHANGED) changed = RULE_CHANGED;
+    if (changed == RULE_UNCHANGED && reduce_bridge_network(nodes, context) == RULE_CHANGED) changed = RULE_CHANGED;
+    if (changed == RULE_UNCHANGED) {
       std::vector<FreeSubcircuit> discarded;
-      if (prune_dangling_parts(nodes, context, discarded)) changed = 1;
+      if (prune_dangling_parts(nodes, context, discarded) == RULE_CHANGED) changed = RULE_CHANGED;
     }
     for (const Node& node : nodes)
       if (node.size() == 1 && (node[0] == positive || node[0] == negative)) result.open = true;
-    if (result.open || !changed) return result;
+    if (result.open || changed == RULE_UNCHANGED) return result;
   }
 }
 

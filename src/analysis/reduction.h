@@ -46,16 +46,25 @@ bool is_meter_path(std::string_view id_or_part, bool current_range_flag);
 // Whether a text carries one of the diagram's end marks "○", "◎", "●".
 bool has_end_mark(std::string_view text);
 
-// Removes pairs of a part's two terminals that share a node. Returns 1 when the
-// type's protected source is shorted (removals made before stay made); otherwise
-// 0, setting `changed` to 1 when something was removed.
+// What the rules return. They stay ints, with the diagram's own rules
+// (diagram/rules.h) sharing the signature: 1 for a change, else 0.
+inline constexpr int RULE_UNCHANGED = 0;
+inline constexpr int RULE_CHANGED = 1;
+// What remove_shorted_parts returns.
+inline constexpr int SOURCE_NOT_SHORTED = 0;
+inline constexpr int SOURCE_SHORTED = 1;
+
+// Removes pairs of a part's two terminals that share a node. Returns
+// SOURCE_SHORTED when the type's protected source is shorted (removals made
+// before stay made); otherwise SOURCE_NOT_SHORTED, setting `changed` to
+// RULE_CHANGED when something was removed.
 int remove_shorted_parts(NodeList& nodes, const ReductionContext& context, int& changed);
-// Each returns 1 when it made at least one virtual component.
+// Each returns RULE_CHANGED when it made at least one virtual component.
 int reduce_series_chains(NodeList& nodes, const ReductionContext& context);
 int reduce_parallel_groups(NodeList& nodes, const ReductionContext& context);
 int reduce_bridge_network(NodeList& nodes, const ReductionContext& context);
 // Removes parts with one end hanging free and drops empty nodes; in the diagram
-// type each removed part is listed in `free_subcircuits`. Returns 1 on a change.
+// type each removed part is listed in `free_subcircuits`. Returns RULE_CHANGED on a change.
 int prune_dangling_parts(NodeList& nodes, const ReductionContext& context,
                          std::vector<FreeSubcircuit>& free_subcircuits);
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/real.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis {
@@ -69,7 +70,7 @@ void apply_results_to_parts(model::Experiment& experiment, const std::vector<Par
 
 int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
                           double potential_end, int state) {
-  if (lamp_damage_mode == 0 && state == 5) return 5;
+  if (lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT && state == model::LAMP_BURNT_OUT) return model::LAMP_BURNT_OUT;
   const double x = std::abs(potential_start - potential_end);
   const double q = rated_voltage / 4;
   if (x - q <= EPSILON) return 0;
@@ -77,7 +78,7 @@ int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double pot
   if (x - 3 * q <= EPSILON) return 2;
   if (x - 1.1 * rated_voltage <= EPSILON) return 3;
   if (x - 1.2 * rated_voltage <= EPSILON) return 4;
-  return 5;
+  return model::LAMP_BURNT_OUT;
 }
 
 void set_motor_rotation(model::Experiment& experiment, std::string_view name, int x, int y,

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "app/main_layout.h"
-#include "model/component_types.h"
+#include "interaction/tools.h"
 #include "view/display_canvas.h"
 
 namespace brelvane::app {
@@ -40,35 +40,11 @@ constexpr CommandEntry COMMANDS[] = {
 };
 constexpr CommandEntry EXIT_COMMAND = {"退出", "退出实验室", "toolbar_08.png"};
 
-struct ToolEntry {
-  const char* object_name;
-  const char* caption;
-  std::string_view tool;
-  int y;
-};
-
-constexpr ToolEntry TOOLS[TOOL_BUTTON_COUNT] = {
-    {"单选框_选择", "选择", model::TOOL_SELECT, 98},
-    {"单选框_删除", "删除", model::TOOL_DELETE, 122},
-    {"单选框_导线", "导线", model::TOOL_WIRE, 146},
-    {"单选框_电源", "电源", model::TYPE_SOURCE, 220},
-    {"单选框_开关", "开关", model::TYPE_SWITCH, 244},
-    {"单选框_双掷", "双掷开关", model::TYPE_DOUBLE_THROW, 268},
-    {"单选框_电灯", "电灯", model::TYPE_LAMP, 292},
-    {"单选框_电阻", "电阻", model::TYPE_RESISTOR, 316},
-    {"单选框_电阻箱", "电阻箱", model::TYPE_RESISTANCE_BOX, 340},
-    {"单选框_变阻器", "变阻器", model::TYPE_RHEOSTAT, 364},
-    {"单选框_电动机", "电动机", model::TYPE_MOTOR, 388},
-    {"单选框_电流计", "电流计", model::TYPE_GALVANOMETER, 412},
-    {"单选框_电流表", "电流表", model::TYPE_DUAL_AMMETER, 436},
-    {"单选框_电压表", "电压表", model::TYPE_DUAL_VOLTMETER, 460},
-    {"单选框_多用表", "多用表", model::TYPE_MULTIMETER, 484},
-};
-
 QString q(const char* text) { return QString::fromUtf8(text); }
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* object_name, int x, int y, int w, int h) {
+template <typename Widget, typename Name>
+Widget* place(Widget* widget, Name object_name, int x, int y, int w, int h) {
   widget->setObjectName(q(object_name));
   widget->setGeometry(x, y, w, h);
   return widget;
@@ -193,8 +169,9 @@ MainForm build_main_form(QWidget* client) {
     title->setFont(font);
   }
 
+  static_assert(TOOL_BUTTON_COUNT == interaction::TOOL_BUTTON_COUNT);
   for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-    const ToolEntry& entry = TOOLS[i];
+    const interaction::ToolButton& entry = interaction::TOOL_BUTTONS[i];
     auto* button = place(new QRadioButton(q(entry.caption), client), entry.object_name, 5, entry.y, 77, 24);
     // The program checks one button and unchecks the others itself, so Qt's
     // grouping stays out of the way.

@@ -27,7 +27,7 @@ struct ToolButton {
   std::string_view tool;  // the value of current_tool it stands for
 };
 
-inline constexpr int TOOL_BUTTON_COUNT = 15;
+inline constexpr int TOOL_BUTTON_COUNT = 15;  // interaction::TOOL_BUTTONS
 // The 0-based index in 工具条1 of the exit button, appended at start-up.
 inline constexpr int EXIT_BUTTON_INDEX = 10;
 

@@ -26,6 +26,7 @@
 #include "interaction/canvas_controller.h"
 #include "interaction/cursors.h"
 #include "help/builtin_help.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/file_commands.h"
 #include "model/reset.h"
@@ -143,8 +144,8 @@ void MainWindow::build_menus() {
   hide_labels_ = option(labels, QStringLiteral("隐藏元件标签"), [this] { on_labels_menu(false); });
   show_labels_ = option(labels, QStringLiteral("显示元件标签"), [this] { on_labels_menu(true); });
   QMenu* lamps = file_menu_->addMenu(QStringLiteral("电灯损坏模拟"));
-  lamp_mode_0_ = option(lamps, QStringLiteral("损坏后真实状况（默认）"), [this] { on_lamp_mode_menu(0); });
-  lamp_mode_1_ = option(lamps, QStringLiteral("损坏前瞬间状况（不推荐）"), [this] { on_lamp_mode_menu(1); });
+  lamp_mode_0_ = option(lamps, QStringLiteral("损坏后真实状况（默认）"), [this] { on_lamp_mode_menu(model::LAMP_DAMAGE_BURNS_OUT); });
+  lamp_mode_1_ = option(lamps, QStringLiteral("损坏前瞬间状况（不推荐）"), [this] { on_lamp_mode_menu(model::LAMP_DAMAGE_KEEPS_CONDUCTING); });
   file_menu_->addSeparator();
   file_menu_->addAction(QStringLiteral("退出"), this, [this] { on_exit_menu(); });
 
@@ -243,8 +244,8 @@ void MainWindow::update_option_checks() {
   thin_wires_->setChecked(experiment_.wire_width == THIN_WIRE_WIDTH);
   hide_labels_->setChecked(!experiment_.labels_shown);
   show_labels_->setChecked(experiment_.labels_shown);
-  lamp_mode_0_->setChecked(experiment_.lamp_damage_mode == 0);
-  lamp_mode_1_->setChecked(experiment_.lamp_damage_mode == 1);
+  lamp_mode_0_->setChecked(experiment_.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT);
+  lamp_mode_1_->setChecked(experiment_.lamp_damage_mode == model::LAMP_DAMAGE_KEEPS_CONDUCTING);
 }
 
 void MainWindow::apply_box_colours() {

@@ -249,9 +249,9 @@ void CanvasController::draw_new_component(const model::ComponentRecord& c, const
            c.type_key == model::TYPE_GALVANOMETER)
     view::draw_panel_meter(layer, pictures_, c.type_key, 0, c.x, c.y, view::meter_range(c));
   else if (c.type_key == model::TYPE_LAMP)
-    view::draw_component_picture(layer, pictures_, 5, c.x, c.y);  // dark until analysed
+    view::draw_component_picture(layer, pictures_, view::PICTURE_LAMP_FIRST, c.x, c.y);  // dark until analysed
   else if (c.type_key == model::TYPE_MOTOR)
-    view::draw_component_picture(layer, pictures_, 14, c.x, c.y);  // its first frame; the record follows
+    view::draw_component_picture(layer, pictures_, view::PICTURE_MOTOR_FIRST, c.x, c.y);  // its first frame; the record follows
   else if (c.type_key != model::TYPE_MULTIMETER)  // the composition draws the multimeter on top
     view::draw_component_picture(layer, pictures_, view::component_picture(c, context_.experiment.motor_list), c.x,
                                  c.y);

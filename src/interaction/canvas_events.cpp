@@ -26,7 +26,7 @@ void on_left_press(CanvasContext& context, std::int32_t x, std::int32_t y) {
   } else if (tool == model::TOOL_RECOLOUR) {
     recolour_wire_at(context, x, y);
   } else if (tool == model::TOOL_SELECT) {
-    if (p.held_probe != 0) {
+    if (p.held_probe != PROBE_NONE) {
       put_down_probe(context, x, y);
     } else if (!pick_up_probe(context, x, y)) {
       selection_press(context, x, y);

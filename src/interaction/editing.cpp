@@ -4,7 +4,9 @@
 #include "interaction/selection.h"
 #include "interaction/tools.h"
 #include "interaction/wiring.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
+#include "model/components.h"
 #include "model/reset.h"
 #include "model/terminals.h"
 
@@ -12,14 +14,8 @@ namespace brelvane::interaction {
 
 namespace {
 
-using model::WireRecord;
-
 constexpr std::int32_t DELETE_REACH = 10;
 constexpr std::int32_t RECOLOUR_REACH = 15;
-
-bool belongs_to(const WireRecord& w, const std::string& name) {
-  return terminal_belongs_to(w.start_terminal, name) || terminal_belongs_to(w.end_terminal, name);
-}
 
 bool in_box(const model::ComponentRecord& c, std::int32_t x, std::int32_t y, int w, int h) {
   return x >= c.x && x <= c.x + w && y >= c.y && y <= c.y + h;
@@ -40,10 +36,10 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
   if (old_type == model::TYPE_DUAL_VOLTMETER) c.type_key = std::string(model::TYPE_VOLTMETER);
   c.resistance = 0.0;
   c.state = 0;
-  if (c.type_key == model::TYPE_DUAL_AMMETER) c.rated_current = 3.0;
-  if (c.type_key == model::TYPE_AMMETER) c.rated_current = 1.0;
-  if (c.type_key == model::TYPE_DUAL_VOLTMETER) c.rated_voltage = 15.0;
-  if (c.type_key == model::TYPE_VOLTMETER) c.rated_voltage = 10.0;
+  // The new type's full scale as placed.
+  const model::ComponentRecord placed = model::make_component(c.type_key, 0, 0);
+  if (c.type_key == model::TYPE_DUAL_AMMETER || c.type_key == model::TYPE_AMMETER) c.rated_current = placed.rated_current;
+  if (c.type_key == model::TYPE_DUAL_VOLTMETER || c.type_key == model::TYPE_VOLTMETER) c.rated_voltage = placed.rated_voltage;
   if (old_type != model::TYPE_DUAL_VOLTMETER) c.values_hidden = false;
   context.ui.draw_meter_afresh(c);
   if ((old_type == model::TYPE_DUAL_AMMETER || old_type == model::TYPE_DUAL_VOLTMETER) && e.face_window_open &&
@@ -57,15 +53,14 @@ void swap_meter(CanvasContext& context, model::ComponentRecord& c, std::int32_t 
 
 void swap_source(CanvasContext& context, model::ComponentRecord& c, std::int32_t index) {
   model::Experiment& e = context.experiment;
-  const bool supply = c.state == 0;
+  const bool supply = c.state == model::SOURCE_ADJUSTABLE_SUPPLY;
   const int old_width = supply ? 75 : 72 * c.state;
   const int old_height = supply ? 110 : 34;
-  c.state = supply ? 4 : 0;
+  c.state = supply ? model::SOURCE_MOST_CELLS : model::SOURCE_ADJUSTABLE_SUPPLY;
   c.aux_state = 0;
   c.voltage = 6.0;
   c.resistance = 0.0;
-  e.source_emf = 6.0;
-  e.source_internal_resistance = 0.0;
+  model::update_source_globals(e);
   context.ui.draw_source_afresh(c, old_width, old_height);
   show_settings(context, index);
 }
@@ -82,60 +77,11 @@ void delete_press(CanvasContext& context, std::int32_t x, std::int32_t y) {
 void delete_component(CanvasContext& context, std::int32_t k) {
   model::Experiment& e = context.experiment;
   PointerState& p = context.pointer;
-  const model::ComponentRecord* record = e.component(k);
-  if (!record) return;
-  const std::string name = record->name;
-  const std::string type = record->type_key;
-  e.experiment_modified = true;
-
-  const std::size_t wires = e.wire_list.size();
-  const std::size_t free_wires = e.free_wire_list.size();
-  std::erase_if(e.wire_list, [&](const WireRecord& w) { return belongs_to(w, name); });
-  std::erase_if(e.free_wire_list, [&](const WireRecord& w) { return belongs_to(w, name); });
-  if (e.wire_list.size() != wires) forget_selection_in(p, WIRE_KIND_CONNECTED);
-  if (e.free_wire_list.size() != free_wires) forget_selection_in(p, WIRE_KIND_FREE);
-
-  if (e.face_window_open && e.face_window_meter == name) {
-    e.face_window_meter.clear();
-    e.face_window_open = false;
-    context.services.close_face_window();
-  }
-  if (e.resistance_box_window_open && e.resistance_box_window_component == name) {
-    e.resistance_box_window_component.clear();
-    e.resistance_box_window_open = false;
-    context.services.close_resistance_box_window();
-  }
-  if (k == e.multimeter_index) {
-    e.multimeter_index = 0;
-    p.held_probe = 0;
-    e.type_counter(model::COUNTER_MULTIMETER) = 0;
-    if (e.multimeter_window_open) {
-      e.multimeter_window_open = false;
-      context.services.close_multimeter_window();
-    }
-  } else if (k < e.multimeter_index) {
-    --e.multimeter_index;
-  }
-  if (k == e.selected_component_index) {
-    e.selected_component_index = 0;
-    context.services.clear_component_settings();
-  } else if (k < e.selected_component_index) {
-    --e.selected_component_index;
-  }
-  if (type == model::TYPE_SOURCE) {
-    e.source_emf = 0.0;
-    e.source_internal_resistance = 0.0;
-    e.type_counter(model::COUNTER_SOURCE) = 0;
-  } else if (type == model::TYPE_MOTOR) {
-    for (auto it = e.motor_list.begin(); it != e.motor_list.end(); ++it) {
-      if (it->component_name == name) {
-        e.motor_list.erase(it);
-        break;
-      }
-    }
-    if (e.motor_list.empty()) context.services.set_motor_timer(0);
-  }
-  e.component_list.erase(e.component_list.begin() + (k - 1));
+  if (!e.component(k)) return;
+  const model::ComponentRemoval removal = model::remove_component(e, context.services, k);
+  if (removal.wires_removed) forget_selection_in(p, WIRE_KIND_CONNECTED);
+  if (removal.free_wires_removed) forget_selection_in(p, WIRE_KIND_FREE);
+  if (removal.multimeter) p.held_probe = PROBE_NONE;
   if (e.component_list.empty()) {
     model::reset_experiment(e, context.services);
   } else {
@@ -187,16 +133,19 @@ void double_click_component(CanvasContext& context, std::int32_t x, std::int32_t
     const std::string& t = c.type_key;
     bool toggled = false;
     if (t == model::TYPE_SWITCH && in_box(c, x, y, 153, 80)) {
-      c.state = c.state == 0 ? 1 : 0;
+      c.state = c.state == model::SWITCH_OPEN ? model::SWITCH_CLOSED : model::SWITCH_OPEN;
       toggled = true;
     } else if (t == model::TYPE_DOUBLE_THROW && in_box(c, x, y, 206, 80)) {
       if (x <= c.x + 103)
-        c.state = c.state == 1 ? 0 : 1;
+        c.state = c.state == model::DOUBLE_THROW_LEFT_CLOSED ? model::DOUBLE_THROW_LEFT_OPEN
+                                                             : model::DOUBLE_THROW_LEFT_CLOSED;
       else
-        c.state = c.state == 3 ? 2 : 3;
+        c.state = c.state == model::DOUBLE_THROW_RIGHT_CLOSED ? model::DOUBLE_THROW_RIGHT_OPEN
+                                                              : model::DOUBLE_THROW_RIGHT_CLOSED;
       toggled = true;
-    } else if (t == model::TYPE_LAMP && e.lamp_damage_mode == 0 && c.state == 5 && in_box(c, x, y, 153, 113)) {
-      c.state = 0;
+    } else if (t == model::TYPE_LAMP && e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT &&
+               c.state == model::LAMP_BURNT_OUT && in_box(c, x, y, 153, 113)) {
+      c.state = model::LAMP_DARK;
       toggled = true;
     } else if ((t == model::TYPE_AMMETER || t == model::TYPE_DUAL_AMMETER || t == model::TYPE_VOLTMETER ||
                 t == model::TYPE_DUAL_VOLTMETER) &&

@@ -139,13 +139,13 @@ std::int32_t first_wire_near(const std::vector<model::WireRecord>& list, std::in
 }
 
 bool terminal_belongs_to(std::string_view terminal_id, std::string_view component_name) {
-  return !terminal_id.empty() && model::terminal_component_name_bare(terminal_id) == component_name;
+  return model::is_terminal_of(terminal_id, component_name);
 }
 
-int hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,
+Probe hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,
                                std::int32_t x, std::int32_t y) {
   const ComponentRecord* meter = experiment.component(multimeter_index);
-  if (!meter) return 0;
+  if (!meter) return PROBE_NONE;
   // The stored approximation of a quarter of pi, as the band was measured with it.
   const double e = 5.0 * std::cos(0.785398163375);
   const double px = x, py = y;
@@ -153,15 +153,15 @@ int hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t
     const double tx = meter->probe1_x, ty = meter->probe1_y;
     if (in_band(px, py, std::floor(tx + 80 - e), std::floor(ty - 80 - e), std::floor(tx + 12 + e),
                 std::floor(ty - 12 + e)))
-      return 1;
+      return PROBE_RED;
   }
   {
     const double tx = meter->probe2_x, ty = meter->probe2_y;
     if (in_band(px, py, std::floor(tx - 80 + e), std::floor(ty - 80 - e), std::floor(tx - 12 - e),
                 std::floor(ty - 12 + e)))
-      return 2;
+      return PROBE_BLACK;
   }
-  return 0;
+  return PROBE_NONE;
 }
 
 }  // namespace brelvane::interaction

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/pointer_state.h"
 #include "model/experiment.h"
 
 namespace brelvane::interaction {
@@ -48,8 +49,9 @@ bool body_holds(const model::ComponentRecord& component, BodyTable table, std::i
 std::int32_t topmost_component_at(const model::Experiment& experiment, BodyTable table, std::int32_t x,
                                   std::int32_t y);
 
-// 1 when the point lies on the red lead, else 2 on the black lead, else 0.
-int hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,
+// PROBE_RED when the point lies on the red lead, else PROBE_BLACK on the black
+// lead, else PROBE_NONE.
+Probe hit_test_multimeter_probes(const model::Experiment& experiment, std::int32_t multimeter_index,
                                std::int32_t x, std::int32_t y);
 
 // One-based index of the first wire of the list, in list order, with a path point

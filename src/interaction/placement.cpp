@@ -1,11 +1,13 @@
 #include "interaction/placement.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
-#include "core/numbers.h"
 #include "interaction/tools.h"
 #include "interaction/wiring.h"
 #include "model/component_types.h"
+#include "model/components.h"
 
 namespace brelvane::interaction {
 
@@ -52,43 +54,26 @@ void place_component(CanvasContext& context, std::int32_t x, std::int32_t y) {
   const Placement* placement = find_placement(context.experiment.current_tool);
   if (!placement) return;
   model::Experiment& e = context.experiment;
-  const model::ComponentType* type = model::find_component_type(placement->type_key);
-  const bool single = placement->type_key == model::TYPE_SOURCE || placement->type_key == model::TYPE_MULTIMETER;
-  std::int32_t& counter = e.type_counter(type->counter);
-  if (single && counter != 0) {
+  std::optional<std::string> name = model::next_component_name(e, placement->type_key);
+  if (!name) {
     refuse(context, placement->type_key == model::TYPE_SOURCE ? SECOND_SOURCE_MESSAGE : SECOND_MULTIMETER_MESSAGE);
     return;
   }
-  counter = single ? 1 : counter + 1;
 
   const std::int32_t left = x - placement->left;
   const std::int32_t top = y - placement->up;
   const bool multimeter = placement->type_key == model::TYPE_MULTIMETER;
   model::ComponentRecord component = model::make_component(
       placement->type_key, left, top, multimeter ? context.rest_offset_choice() : 1);
-  component.name = std::string(type->name_word) + core::format_int(counter);
+  component.name = std::move(*name);
 
   // The label drawn at placement leaves out the ideal prefix of the meters.
   const std::string label = e.labels_shown ? model::display_name(component.name) : std::string();
   if (!multimeter) context.ui.draw_new_component(component, label, placement->label_dx, placement->label_dy);
-  if (placement->type_key == model::TYPE_SOURCE) {
-    e.source_emf = component.voltage;
-    e.source_internal_resistance = component.resistance;
-  }
-  e.component_list.push_back(component);
-  const auto index = static_cast<std::int32_t>(e.component_list.size());
-  if (multimeter) e.multimeter_index = index;
+  const std::int32_t index = model::add_component(e, component);
   show_settings(context, index);
   e.experiment_modified = true;
-  if (multimeter) {
-    context.ui.draw_new_component(component, label, placement->label_dx, placement->label_dy);
-  } else if (placement->type_key == model::TYPE_MOTOR) {
-    model::MotorRecord motor;
-    motor.component_name = component.name;
-    motor.x = left;
-    motor.y = top;
-    e.motor_list.push_back(motor);
-  }
+  if (multimeter) context.ui.draw_new_component(component, label, placement->label_dx, placement->label_dy);
 }
 
 }  // namespace brelvane::interaction

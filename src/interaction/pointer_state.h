@@ -12,6 +12,13 @@ namespace brelvane::interaction {
 
 using Path = std::vector<model::PointRecord>;
 
+// The multimeter's test leads as held_probe and the lead hit test name them.
+enum Probe : std::int32_t {
+  PROBE_NONE = 0,
+  PROBE_RED = 1,    // "多用表1∧", its tip at probe1
+  PROBE_BLACK = 2,  // "多用表1∨", its tip at probe2
+};
+
 // A copy of one wire attached to a dragged component, taken at the press.
 struct AttachedWireRecord {
   std::int32_t wire_index = 0;  // one-based position in wire_list (free_wire_list for free records); 0 set aside
@@ -56,8 +63,8 @@ struct PointerState {
   Path grabbed_wire_points;
   bool wire_moved = false;
 
-  // The multimeter's test lead held by the pointer: 0 none, 1 red, 2 black.
-  std::int32_t held_probe = 0;
+  // The multimeter's test lead held by the pointer (a Probe).
+  std::int32_t held_probe = PROBE_NONE;
 
   // What a new experiment ends: the press, the operations in progress, the held
   // lead and the wire selection. The start of the last wire, the press and grab
@@ -69,7 +76,7 @@ struct PointerState {
     component_drag_active = false;
     loose_end_drag_active = false;
     wire_moved = false;
-    held_probe = 0;
+    held_probe = PROBE_NONE;
     clear_wire_selection();
     grabbed_wire_point_index = 0;
     grabbed_wire_points.clear();

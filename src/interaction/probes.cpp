@@ -5,6 +5,7 @@
 #include "interaction/wiring.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
+#include "model/wires.h"
 
 namespace brelvane::interaction {
 
@@ -19,7 +20,7 @@ bool pick_up_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
   PointerState& p = context.pointer;
   if (context.experiment.multimeter_index <= 0) return false;
   p.held_probe = hit_test_multimeter_probes(context.experiment, context.experiment.multimeter_index, x, y);
-  if (p.held_probe == 0) return false;
+  if (p.held_probe == PROBE_NONE) return false;
   p.clear_wire_selection();
   p.loose_end_drag_active = false;
   p.component_drag_active = false;
@@ -31,10 +32,10 @@ void put_down_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
   PointerState& p = context.pointer;
   model::ComponentRecord* meter = e.multimeter();
   if (!meter) {
-    p.held_probe = 0;
+    p.held_probe = PROBE_NONE;
     return;
   }
-  const bool red_held = p.held_probe == 1;
+  const bool red_held = p.held_probe == PROBE_RED;
   const std::string held(red_held ? model::RED_LEAD : model::BLACK_LEAD);
   const std::string other(red_held ? model::BLACK_LEAD : model::RED_LEAD);
   std::int32_t& tip_x = red_held ? meter->probe1_x : meter->probe2_x;
@@ -51,29 +52,17 @@ void put_down_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
         w.end_terminal = other;
     }
   }
-  bool contacts_changed = false;
-  std::vector<model::WireRecord> kept;
-  for (const model::WireRecord& w : e.wire_list) {
-    const bool lead_start = w.start_terminal == held;
-    if (!lead_start && w.end_terminal != held) {
-      kept.push_back(w);
-      continue;
-    }
-    contacts_changed = true;
-    if (w.points.empty()) continue;
-    model::WireRecord freed = w;
-    (lead_start ? freed.start_terminal : freed.end_terminal).clear();
-    e.free_wire_list.push_back(freed);
-  }
+  auto is_held = [&](const std::string& id) { return id == held; };
+  const bool contacts_changed = model::detach_wires(
+      e, [&](const model::WireRecord& w) { return is_held(w.start_terminal) || is_held(w.end_terminal); }, is_held);
   if (contacts_changed) {
-    e.wire_list = std::move(kept);
     e.experiment_modified = true;
     forget_selection_in(p, WIRE_KIND_CONNECTED);
   }
   context.services.reset_unwired_dual_range_meters();
 
-  const int other_number = red_held ? 2 : 1;
-  int target = within_box(x, y, other_x, other_y, OTHER_TIP_BOX)
+  const Probe other_number = red_held ? PROBE_BLACK : PROBE_RED;
+  const Probe target = within_box(x, y, other_x, other_y, OTHER_TIP_BOX)
                    ? other_number
                    : hit_test_multimeter_probes(e, e.multimeter_index, x, y);
   if (target == other_number) {
@@ -81,7 +70,7 @@ void put_down_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
     tip_y = other_y;
     e.wire_list.push_back({std::string(model::RED_LEAD), std::string(model::BLACK_LEAD), {}, 0});
     e.experiment_modified = true;
-    p.held_probe = 0;
+    p.held_probe = PROBE_NONE;
     context.services.analyse_circuit();
     return;
   }
@@ -129,7 +118,7 @@ void put_down_probe(CanvasContext& context, std::int32_t x, std::int32_t y) {
     }
   }
   e.experiment_modified = true;
-  p.held_probe = 0;
+  p.held_probe = PROBE_NONE;
   if (found || contacts_changed)
     context.services.analyse_circuit();
   else

@@ -7,8 +7,10 @@
 #include "interaction/hit_tests.h"
 #include "interaction/wire_paths.h"
 #include "interaction/wiring.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
+#include "model/wires.h"
 
 namespace brelvane::interaction {
 
@@ -88,17 +90,6 @@ void renumber_attached(PointerState& p, const std::vector<WireRecord>& wires) {
   }
 }
 
-// A lead's contact that carried a wire goes back to the free wires with its lead end loose.
-void return_to_free_wires(model::Experiment& e, const WireRecord& contact) {
-  if (contact.points.empty()) return;
-  WireRecord freed = contact;
-  if (is_lead(freed.start_terminal))
-    freed.start_terminal.clear();
-  else
-    freed.end_terminal.clear();
-  e.free_wire_list.push_back(freed);
-}
-
 // First move of a drag of a component that test leads touch: the leads are lifted
 // off it, and every contact of a lifted lead goes.
 bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
@@ -113,32 +104,30 @@ bool lift_leads_off(CanvasContext& context, const model::ComponentRecord& c) {
     if (!on_c) continue;
     const bool names_red = w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD;
     const bool names_black = w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD;
-    for (int lead = 1; lead <= 2; ++lead) {
-      if ((lead == 1 && !names_red) || (lead == 2 && !names_black)) continue;
+    for (const Probe lead : {PROBE_RED, PROBE_BLACK}) {
+      if ((lead == PROBE_RED && !names_red) || (lead == PROBE_BLACK && !names_black)) continue;
       if (meter->probe1_x == meter->probe2_x && meter->probe1_y == meter->probe2_y) {
         meter->probe1_x += 20;
         meter->probe1_y -= 20;
         meter->probe2_x -= 20;
         meter->probe2_y -= 20;
-      } else if (lead == 1) {
+      } else if (lead == PROBE_RED) {
         meter->probe1_y -= 20;
       } else {
         meter->probe2_y -= 20;
       }
-      (lead == 1 ? red : black) = true;
+      (lead == PROBE_RED ? red : black) = true;
     }
   }
   if (!red && !black) return false;
-  std::vector<WireRecord> kept;
-  for (const WireRecord& w : e.wire_list) {
-    const bool lifted = (red && (w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD)) ||
-                        (black && (w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD));
-    if (lifted)
-      return_to_free_wires(e, w);
-    else
-      kept.push_back(w);
-  }
-  e.wire_list = std::move(kept);
+  // A lifted lead's contact that carried a wire stays as a free wire, its lead end loose.
+  model::detach_wires(
+      e,
+      [&](const WireRecord& w) {
+        return (red && (w.start_terminal == model::RED_LEAD || w.end_terminal == model::RED_LEAD)) ||
+               (black && (w.start_terminal == model::BLACK_LEAD || w.end_terminal == model::BLACK_LEAD));
+      },
+      is_lead);
   forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
   renumber_attached(context.pointer, e.wire_list);
   return true;
@@ -150,26 +139,9 @@ bool release_multimeter_contacts(CanvasContext& context, const model::ComponentR
   const std::string positive = meter.name + std::string(model::MARK_POSITIVE);
   const std::string negative = meter.name + std::string(model::MARK_NEGATIVE);
   auto on_lead = [&](const std::string& id) { return id == positive || id == negative; };
-  std::vector<WireRecord> kept;
-  bool any = false;
-  for (const WireRecord& w : e.wire_list) {
-    if (!on_lead(w.start_terminal) && !on_lead(w.end_terminal)) {
-      kept.push_back(w);
-      continue;
-    }
-    any = true;
-    if (w.points.empty()) continue;
-    WireRecord freed = w;
-    if (on_lead(w.start_terminal))
-      freed.start_terminal.clear();
-    else
-      freed.end_terminal.clear();
-    e.free_wire_list.push_back(freed);
-  }
-  if (any) {
-    e.wire_list = std::move(kept);
-    forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
-  }
+  const bool any = model::detach_wires(
+      e, [&](const WireRecord& w) { return on_lead(w.start_terminal) || on_lead(w.end_terminal); }, on_lead);
+  if (any) forget_selection_in(context.pointer, WIRE_KIND_CONNECTED);
   return any;
 }
 
@@ -336,10 +308,7 @@ void drag_component(CanvasContext& context, std::int32_t x, std::int32_t y) {
   if (!multimeter && p.first_drag_move_pending) {
     analyse = lift_leads_off(context, *c);
   } else if (multimeter) {
-    c->probe1_x = c->x - 1;
-    c->probe1_y = c->y + 348;
-    c->probe2_x = c->x + 77;
-    c->probe2_y = c->y + 348;
+    model::put_leads_at_rest(*c);
     if (p.first_drag_move_pending) analyse = release_multimeter_contacts(context, *c);
   }
   p.first_drag_move_pending = false;
@@ -424,18 +393,14 @@ DropResult find_drop_terminal(CanvasContext& context, std::int32_t end_x, std::i
       const bool refused = id == fixed_terminal || model::terminals_already_wired(e, fixed_terminal, id);
       if (box.range != MeterRange::None) {
         const bool small = box.range == MeterRange::Small;
-        const int wanted = small ? 1 : 2;
-        if (c.state != 0 && c.state != wanted) {
+        const std::int32_t wanted = small ? model::METER_RANGE_SMALL : model::METER_RANGE_LARGE;
+        if (c.state != model::METER_RANGE_NONE && c.state != wanted) {
           if (WireRecord* w = wire_at(e.free_wire_list, free_wire_index))
             trim_path_around(*w, box.connect_x, box.connect_y, RANGE_BLOCK_TRIM);
         } else if (refused) {
           result.refused = true;
         } else {
-          c.state = wanted;
-          if (c.type_key == model::TYPE_DUAL_AMMETER)
-            c.rated_current = small ? 0.6 : 3.0;
-          else
-            c.rated_voltage = small ? 3.0 : 15.0;
+          model::set_meter_range(c, wanted);
           result.component_index = index;
         }
         if (small) show_settings(context, index);

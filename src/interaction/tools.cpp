@@ -5,15 +5,22 @@
 
 namespace brelvane::interaction {
 
-const ToolButton TOOL_BUTTONS[15] = {
-    {BUTTON_SELECT, 98, model::TOOL_SELECT},     {BUTTON_DELETE, 122, model::TOOL_DELETE},
-    {BUTTON_WIRE, 146, model::TOOL_WIRE},        {"单选框_电源", 220, model::TYPE_SOURCE},
-    {"单选框_开关", 244, model::TYPE_SWITCH},     {"单选框_双掷", 268, model::TYPE_DOUBLE_THROW},
-    {"单选框_电灯", 292, model::TYPE_LAMP},       {"单选框_电阻", 316, model::TYPE_RESISTOR},
-    {"单选框_电阻箱", 340, model::TYPE_RESISTANCE_BOX}, {"单选框_变阻器", 364, model::TYPE_RHEOSTAT},
-    {"单选框_电动机", 388, model::TYPE_MOTOR},    {"单选框_电流计", 412, model::TYPE_GALVANOMETER},
-    {"单选框_电流表", 436, model::TYPE_DUAL_AMMETER}, {"单选框_电压表", 460, model::TYPE_DUAL_VOLTMETER},
-    {"单选框_多用表", 484, model::TYPE_MULTIMETER},
+const ToolButton TOOL_BUTTONS[TOOL_BUTTON_COUNT] = {
+    {BUTTON_SELECT, "选择", 98, model::TOOL_SELECT},
+    {BUTTON_DELETE, "删除", 122, model::TOOL_DELETE},
+    {BUTTON_WIRE, "导线", 146, model::TOOL_WIRE},
+    {"单选框_电源", "电源", 220, model::TYPE_SOURCE},
+    {"单选框_开关", "开关", 244, model::TYPE_SWITCH},
+    {"单选框_双掷", "双掷开关", 268, model::TYPE_DOUBLE_THROW},
+    {"单选框_电灯", "电灯", 292, model::TYPE_LAMP},
+    {"单选框_电阻", "电阻", 316, model::TYPE_RESISTOR},
+    {"单选框_电阻箱", "电阻箱", 340, model::TYPE_RESISTANCE_BOX},
+    {"单选框_变阻器", "变阻器", 364, model::TYPE_RHEOSTAT},
+    {"单选框_电动机", "电动机", 388, model::TYPE_MOTOR},
+    {"单选框_电流计", "电流计", 412, model::TYPE_GALVANOMETER},
+    {"单选框_电流表", "电流表", 436, model::TYPE_DUAL_AMMETER},
+    {"单选框_电压表", "电压表", 460, model::TYPE_DUAL_VOLTMETER},
+    {"单选框_多用表", "多用表", 484, model::TYPE_MULTIMETER},
 };
 
 const ToolButton* find_tool_button(std::string_view object_name) {
@@ -84,7 +91,7 @@ void select_selection_tool(CanvasContext& context) {
 void cancel_pointer_operations(CanvasContext& context) {
   PointerState& p = context.pointer;
   p.left_button_down = false;
-  p.held_probe = 0;
+  p.held_probe = PROBE_NONE;
   abandon_wire_in_progress(context);
   p.component_drag_active = false;
   p.loose_end_drag_active = false;

@@ -32,11 +32,13 @@ inline constexpr std::string_view BRUSH_HINT =
 // One button of the tool box or the component box.
 struct ToolButton {
   std::string_view object_name;
+  std::string_view caption;
   int y;                   // top of the 77 x 24 button at x 5
   std::string_view tool;   // current_tool after its click
 };
-// The fifteen buttons, top to bottom.
-extern const ToolButton TOOL_BUTTONS[15];
+// The fifteen buttons, top to bottom; the main form is built from this table.
+inline constexpr int TOOL_BUTTON_COUNT = 15;
+extern const ToolButton TOOL_BUTTONS[TOOL_BUTTON_COUNT];
 const ToolButton* find_tool_button(std::string_view object_name);
 
 // The clicked handler of one of the fifteen buttons. A wire in progress is

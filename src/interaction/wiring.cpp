@@ -4,6 +4,7 @@
 
 #include "interaction/tools.h"
 #include "interaction/wire_paths.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
 
@@ -25,16 +26,12 @@ TerminalFound find_terminal_at(CanvasContext& context, std::int32_t x, std::int3
   found.connect_y = hit->box.connect_y;
   if (hit->box.range != MeterRange::None) {
     const bool small = hit->box.range == MeterRange::Small;
-    const int wanted = small ? 1 : 2;
-    if (c.state != 0 && c.state != wanted) {
+    const std::int32_t wanted = small ? model::METER_RANGE_SMALL : model::METER_RANGE_LARGE;
+    if (c.state != model::METER_RANGE_NONE && c.state != wanted) {
       found.kind = TerminalFound::Kind::Refused;
       return found;
     }
-    c.state = wanted;
-    if (c.type_key == model::TYPE_DUAL_AMMETER)
-      c.rated_current = small ? 0.6 : 3.0;
-    else
-      c.rated_voltage = small ? 3.0 : 15.0;
+    model::set_meter_range(c, wanted);
   }
   found.kind = TerminalFound::Kind::Terminal;
   found.terminal_id = c.name + hit->box.mark;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/text.h"
+#include "model/component_states.h"
 
 namespace brelvane::model {
 
@@ -31,6 +32,16 @@ const ComponentType* find_component_type(std::string_view type_key) {
   for (const ComponentType& type : TYPES)
     if (type.type_key == type_key) return &type;
   return nullptr;
+}
+
+std::span<const std::string_view> terminal_marks(std::string_view type_key) {
+  static constexpr std::string_view RHEOSTAT[] = {"左∧", "左∨", "右∧", "右∨"};
+  static constexpr std::string_view DOUBLE_THROW[] = {"左∧", "左∨", "右∨"};
+  static constexpr std::string_view TWO[] = {MARK_POSITIVE, MARK_NEGATIVE};
+  if (type_key == TYPE_RHEOSTAT) return RHEOSTAT;
+  if (type_key == TYPE_DOUBLE_THROW) return DOUBLE_THROW;
+  if (find_component_type(type_key) == nullptr) return {};
+  return TWO;
 }
 
 std::string_view category_text(const ComponentRecord& component) {
@@ -66,24 +77,37 @@ ComponentRecord make_component(std::string_view type_key, std::int32_t x, std::i
   } else if (type_key == TYPE_AMMETER) {
     c.rated_current = 1.0;
   } else if (type_key == TYPE_DUAL_AMMETER) {
-    c.rated_current = 3.0;
+    c.rated_current = DUAL_AMMETER_RANGES[1];
   } else if (type_key == TYPE_VOLTMETER) {
     c.rated_voltage = 10.0;
   } else if (type_key == TYPE_DUAL_VOLTMETER) {
-    c.rated_voltage = 15.0;
+    c.rated_voltage = DUAL_VOLTMETER_RANGES[1];
   } else if (type_key == TYPE_MULTIMETER) {
     const int choice = rest_offset_choice < 1 ? 1 : rest_offset_choice > 5 ? 5 : rest_offset_choice;
-    c.state = 1;
+    c.state = MULTIMETER_OFF;
     c.aux_state = 1;
     c.voltage = 225.0 + MULTIMETER_REST_OFFSETS[choice - 1];
     c.resistance = 90.0;
-    c.probe1_x = x - 1;
-    c.probe1_y = y + 348;
-    c.probe2_x = x + 77;
-    c.probe2_y = y + 348;
+    put_leads_at_rest(c);
     c.resistance_reading = core::INFINITE_READING;
   }
   return c;
+}
+
+void set_meter_range(ComponentRecord& meter, std::int32_t range) {
+  meter.state = range;
+  const std::size_t scale = range == METER_RANGE_SMALL ? 0 : 1;
+  if (meter.type_key == TYPE_DUAL_AMMETER)
+    meter.rated_current = DUAL_AMMETER_RANGES[scale];
+  else
+    meter.rated_voltage = DUAL_VOLTMETER_RANGES[scale];
+}
+
+void put_leads_at_rest(ComponentRecord& m) {
+  m.probe1_x = m.x + RED_TIP_REST_DX;
+  m.probe1_y = m.y + TIP_REST_DY;
+  m.probe2_x = m.x + BLACK_TIP_REST_DX;
+  m.probe2_y = m.y + TIP_REST_DY;
 }
 
 bool is_ideal_name(std::string_view name) { return name.starts_with(IDEAL_PREFIX); }

@@ -1,5 +1,6 @@
 #pragma once
 // Type keys, terminal marks, name words, counters and categories of components.
+#include <span>
 #include <string_view>
 
 #include "model/records.h"
@@ -64,6 +65,11 @@ struct ComponentType {
   std::string_view category;   // the settings panel's category text ("" where it depends on state)
 };
 
+// The marks a component of the type carries after its name in terminal ids: the
+// rheostat "左∧", "左∨", "右∧", "右∨"; the double-throw switch "左∧", "左∨",
+// "右∨"; every other type "∧", "∨". Empty for an unknown type.
+std::span<const std::string_view> terminal_marks(std::string_view type_key);
+
 // The fourteen types in the order of the type-key list; nullptr for an unknown key.
 const ComponentType* find_component_type(std::string_view type_key);
 
@@ -72,6 +78,20 @@ std::string_view category_text(const ComponentRecord& component);
 
 // The multimeter's needle rests at 225 degrees plus one of these, chosen at random.
 inline constexpr double MULTIMETER_REST_OFFSETS[5] = {-2.4, -3.0, 2.4, -1.2, 1.8};
+
+// The full scales of the dual-range meters' two positive terminals, small then
+// large; an unwired meter shows the large one.
+inline constexpr double DUAL_AMMETER_RANGES[2] = {0.6, 3.0};     // amperes
+inline constexpr double DUAL_VOLTMETER_RANGES[2] = {3.0, 15.0};  // volts
+// Sets a dual-range meter's range (METER_RANGE_*) and the full scale that goes with it.
+void set_meter_range(ComponentRecord& meter, std::int32_t range);
+
+// Where the multimeter's lead tips rest, from the meter's top-left: they go
+// back there when the meter is placed or moved.
+inline constexpr std::int32_t RED_TIP_REST_DX = -1;
+inline constexpr std::int32_t BLACK_TIP_REST_DX = 77;
+inline constexpr std::int32_t TIP_REST_DY = 348;
+void put_leads_at_rest(ComponentRecord& multimeter);
 
 // A new component of the type at (x, y) with the values it is placed with; the
 // caller names it. `rest_offset_choice` (1..5) picks the multimeter's rest offset.

@@ -8,6 +8,7 @@
 #include "core/real.h"
 #include "core/text.h"
 #include "core/file_cipher.h"
+#include "model/components.h"
 
 namespace brelvane::model {
 
@@ -250,20 +251,7 @@ RecordRead read_component(Experiment& e, std::string_view record, std::unordered
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
   const bool changed = check_component(c) || !component_fields_sound(f);
-  e.component_list.push_back(c);
-
-  if (c.type_key == TYPE_SOURCE) {
-    e.source_emf = c.voltage;
-    e.source_internal_resistance = c.resistance;
-  } else if (c.type_key == TYPE_MULTIMETER) {
-    e.multimeter_index = static_cast<std::int32_t>(e.component_list.size());
-  } else if (c.type_key == TYPE_MOTOR) {
-    MotorRecord motor;
-    motor.component_name = c.name;
-    motor.x = c.x;
-    motor.y = c.y;
-    e.motor_list.push_back(motor);
-  }
+  add_component(e, std::move(c));
   return changed ? RecordRead::Changed : RecordRead::Sound;
 }
 

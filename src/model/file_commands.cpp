@@ -58,16 +58,16 @@ std::string damage_message(const std::string& path, const TextReading& reading) 
 
 }  // namespace
 
-int save_experiment_file(Experiment& e, Services& services) {
+SaveResult save_experiment_file(Experiment& e, Services& services) {
   const std::optional<std::string> path = services.choose_file_to_save(file_request(SAVE_TITLE));
-  if (!path) return 0;
+  if (!path) return SAVE_NOT_DONE;
   const std::optional<std::string> bytes = encode_experiment_file(serialize_experiment(e));
   if (!bytes || !core::write_file_atomically(*path, *bytes)) {
     notice(services, "实验文件“" + *path + "”无法保存。");
-    return 0;
+    return SAVE_NOT_DONE;
   }
   e.experiment_modified = false;
-  return 1;
+  return SAVE_DONE;
 }
 
 void open_experiment_file(Experiment& e, Services& services) {
@@ -100,7 +100,7 @@ void open_experiment_file(Experiment& e, Services& services) {
 bool offer_to_save(Experiment& e, Services& services, const SaveCommand& save) {
   if (!e.experiment_modified) return true;
   if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
-  return (save ? save(e, services) : save_experiment_file(e, services)) == 1;
+  return (save ? save(e, services) : save_experiment_file(e, services)) == SAVE_DONE;
 }
 
 void on_new_experiment_menu(Experiment& e, Services& services) {

@@ -7,11 +7,17 @@
 
 namespace brelvane::model {
 
-// Asks for a file name and saves the experiment; 1 saved, 0 cancelled or failed.
-int save_experiment_file(Experiment& experiment, Services& services);
+// What the save command returns; an int in the app's save hook.
+enum SaveResult : int {
+  SAVE_NOT_DONE = 0,  // cancelled or failed
+  SAVE_DONE = 1,
+};
+
+// Asks for a file name and saves the experiment.
+SaveResult save_experiment_file(Experiment& experiment, Services& services);
 // Asks for a file and opens it.
 void open_experiment_file(Experiment& experiment, Services& services);
-// A save command: 1 saved, 0 cancelled or failed.
+// A save command: a SaveResult (SAVE_DONE when it saved).
 using SaveCommand = std::function<int(Experiment&, Services&)>;
 // The save prompt before a modified experiment is discarded (new, open, start,
 // exit): asks whether to save it and, on Yes, saves with `save` (empty:

@@ -40,6 +40,10 @@ bool within(std::int32_t value, std::int32_t centre, std::int32_t t) {
 
 }  // namespace
 
+bool is_terminal_of(std::string_view terminal_id, std::string_view component_name) {
+  return !terminal_id.empty() && terminal_component_name_bare(terminal_id) == component_name;
+}
+
 bool component_has_wire(const Experiment& experiment, std::string_view component_name) {
   return any_wire_end(experiment, [&](const std::string& id) {
     return !id.empty() && terminal_component_name(id) == component_name;

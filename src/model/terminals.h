@@ -16,6 +16,9 @@ std::string terminal_component_name_bare(std::string_view terminal_id);
 std::string partner_terminal_name(std::string_view terminal_id);
 inline constexpr std::string_view PARTNER_NONE = "※§※";
 
+// Whether the terminal id is one of the named component's (an empty id never is).
+bool is_terminal_of(std::string_view terminal_id, std::string_view component_name);
+
 // Whether some wire (connected first, then free) has an end whose
 // terminal_component_name is the name. Test-lead contacts count.
 bool component_has_wire(const Experiment& experiment, std::string_view component_name);

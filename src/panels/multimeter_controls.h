@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/canvas.h"
+#include "model/component_states.h"
 #include "model/records.h"
 #include "panels/meter_face.h"
 #include "view/multimeter_ranges.h"
@@ -13,8 +14,8 @@ namespace brelvane::panels {
 
 inline constexpr int MULTIMETER_FACE_WIDTH = 420;
 inline constexpr int MULTIMETER_FACE_HEIGHT = 612;
-inline constexpr int SWITCH_POSITION_COUNT = 20;
-inline constexpr int ZERO_SCREW_PICTURE_COUNT = 10;
+inline constexpr int SWITCH_POSITION_COUNT = model::MULTIMETER_SWITCH_POSITIONS;
+inline constexpr int ZERO_SCREW_PICTURE_COUNT = model::MULTIMETER_ZERO_SCREW_STEPS;
 
 // How far each click on the ohm-zero knob or the zero screw turns the needle.
 inline constexpr double ADJUST_STEP = 0.6;
@@ -32,10 +33,8 @@ inline constexpr int MULTIMETER_NEEDLE_TOP_ROW = 218;  // the needle is hidden b
 inline constexpr PixelPoint ZERO_SCREW_PICTURE_AT{182, 262};    // 50 x 50
 inline constexpr PixelPoint RANGE_SWITCH_PICTURE_AT{117, 384};  // 186 x 186
 
-// Whether a switch position is one of the ohm ranges (2 to 6).
-inline bool is_ohm_range(int position) {
-  return view::multimeter_range(position).mode == view::MultimeterMode::Ohms;
-}
+// Whether a switch position is one of the ohm ranges.
+inline bool is_ohm_range(int position) { return model::multimeter_on_ohms(position); }
 
 // The printed label of a switch position ("OFF", "Ω×1K", "DC 10V", …); empty
 // out of range.

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "model/component_types.h"
+#include "model/components.h"
 
 namespace brelvane::panels {
 
@@ -88,7 +89,6 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
   if (mode == MODE_SOURCE_VOLTAGE) {
     panel.set_text(PanelBox::Voltage, typed);
     c.voltage = number;
-    if (is_source) e.source_emf = number;
   } else if (mode == MODE_CELL_COUNT) {
     // The count is a whole number 1..4 (the dialog refuses anything else); the
     // voltage follows from it.
@@ -96,7 +96,6 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
     panel.set_text(PanelBox::Voltage, typed);
     c.state = cells;
     c.voltage = 1.5 * cells;
-    if (is_source) e.source_emf = c.voltage;
   } else if (mode == MODE_RESISTANCE) {
     panel.set_text(PanelBox::Resistance, trimmed);
     c.resistance = number;
@@ -105,7 +104,6 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
     write_resistance_box(panel, zero ? std::string_view("0") : std::string_view(trimmed),
                          zero ? RESISTANCE_BLACK : RESISTANCE_RED);
     c.resistance = zero ? 0.0 : number;
-    if (is_source) e.source_internal_resistance = c.resistance;
   } else if (mode == MODE_GALVANOMETER_RESISTANCE || mode == MODE_AMMETER_RESISTANCE) {
     commit_meter_resistance(e, c, panel, outcome, number, "≈0", trimmed);
   } else if (mode == MODE_VOLTMETER_RESISTANCE) {
@@ -126,6 +124,7 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
     return;
   }
 
+  if (is_source) model::update_source_globals(e);
   if (!(c == before)) e.experiment_modified = true;
   if (mode == MODE_CELL_COUNT) services.redraw_experiment(0);
   else services.analyse_circuit();

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/real.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
 
@@ -196,7 +197,7 @@ std::optional<std::string_view> component_description(const ComponentRecord& c, 
   if (type == model::TYPE_SOURCE) return c.state == 0 ? DESCRIPTION_SUPPLY : DESCRIPTION_BATTERY;
   if (type == model::TYPE_SWITCH) return DESCRIPTION_SWITCH;
   if (type == model::TYPE_DOUBLE_THROW) return DESCRIPTION_DOUBLE_THROW;
-  if (type == model::TYPE_LAMP) return lamp_damage_mode == 1 ? DESCRIPTION_LAMP_CONDUCTS : DESCRIPTION_LAMP_BURNS_OUT;
+  if (type == model::TYPE_LAMP) return lamp_damage_mode == model::LAMP_DAMAGE_KEEPS_CONDUCTING ? DESCRIPTION_LAMP_CONDUCTS : DESCRIPTION_LAMP_BURNS_OUT;
   if (type == model::TYPE_RESISTOR) return DESCRIPTION_RESISTOR;
   if (type == model::TYPE_RESISTANCE_BOX) return DESCRIPTION_RESISTANCE_BOX;
   if (type == model::TYPE_RHEOSTAT) return DESCRIPTION_RHEOSTAT;
@@ -248,16 +249,14 @@ void reset_unwired_dual_range_meters(model::Experiment& e, PanelControls& panel)
     if (!ammeter && c.type_key != model::TYPE_DUAL_VOLTMETER) continue;
     // Both positive terminals of a dual-range meter carry the one id name∧.
     if (model::terminal_has_wire(e, c.name + std::string(model::MARK_POSITIVE))) continue;
-    c.state = 0;
+    model::set_meter_range(c, model::METER_RANGE_NONE);
     const bool selected = i == e.selected_component_index;
     if (ammeter) {
-      c.rated_current = 3.0;
       if (selected) {
         panel.set_text(PanelBox::RatedCurrent, "3");
         panel.set_caption(PanelCaption::Description, DESCRIPTION_DUAL_AMMETER_RESET);
       }
     } else {
-      c.rated_voltage = 15.0;
       if (selected) {
         panel.set_text(PanelBox::RatedVoltage, "15");
         panel.set_caption(PanelCaption::Description, DESCRIPTION_DUAL_VOLTMETER_RESET);

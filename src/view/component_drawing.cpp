@@ -1,5 +1,6 @@
 #include "view/component_drawing.h"
 
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "view/meter_readings.h"
 #include "view/meter_scale.h"
@@ -11,19 +12,19 @@ namespace {
 constexpr core::Colour NEEDLE_RED = 0x0000FF;
 
 int panel_meter_picture(std::string_view type_key) {
-  if (type_key == model::TYPE_GALVANOMETER) return 18;
-  if (type_key == model::TYPE_AMMETER) return 19;
-  if (type_key == model::TYPE_VOLTMETER) return 20;
-  if (type_key == model::TYPE_DUAL_AMMETER) return 21;
-  if (type_key == model::TYPE_DUAL_VOLTMETER) return 22;
+  if (type_key == model::TYPE_GALVANOMETER) return PICTURE_GALVANOMETER;
+  if (type_key == model::TYPE_AMMETER) return PICTURE_AMMETER;
+  if (type_key == model::TYPE_VOLTMETER) return PICTURE_VOLTMETER;
+  if (type_key == model::TYPE_DUAL_AMMETER) return PICTURE_DUAL_AMMETER;
+  if (type_key == model::TYPE_DUAL_VOLTMETER) return PICTURE_DUAL_VOLTMETER;
   return 0;
 }
 
 }  // namespace
 
 void draw_rheostat(core::Canvas& canvas, const PictureSet& pictures, int x, int y, int slider_position) {
-  draw_component_picture(canvas, pictures, 12, x, y);
-  canvas.picture(x + slider_position + 36, y, pictures.picture(13), 33, 32, core::WHITE);
+  draw_component_picture(canvas, pictures, PICTURE_RHEOSTAT, x, y);
+  canvas.picture(x + slider_position + 36, y, pictures.picture(PICTURE_RHEOSTAT_SLIDER), 33, 32, core::WHITE);
 }
 
 void draw_panel_meter(core::Canvas& canvas, const PictureSet& pictures, std::string_view type_key,
@@ -37,28 +38,35 @@ void draw_panel_meter(core::Canvas& canvas, const PictureSet& pictures, std::str
 }
 
 int lamp_picture(model::ComponentRecord& lamp, int lamp_damage_mode) {
-  if (lamp.in_circuit == 1) return lamp.state >= 0 && lamp.state <= 5 ? 5 + lamp.state : 0;
-  if (lamp_damage_mode == 0 && lamp.state == 5) return 10;
-  lamp.state = 0;
-  return 5;
+  if (lamp.in_circuit == 1)
+    return lamp.state >= model::LAMP_DARK && lamp.state <= model::LAMP_BURNT_OUT ? PICTURE_LAMP_FIRST + lamp.state : 0;
+  if (lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT && lamp.state == model::LAMP_BURNT_OUT)
+    return PICTURE_LAMP_BURNT_OUT;
+  lamp.state = model::LAMP_DARK;
+  return PICTURE_LAMP_FIRST;
 }
 
 int component_picture(const model::ComponentRecord& c, const std::vector<model::MotorRecord>& motor_list) {
   const std::string_view type = c.type_key;
   if (type == model::TYPE_SOURCE) {
     const bool swapped = c.aux_state != 0;
-    if (c.state == 0) return swapped ? 2 : 1;  // adjustable supply
-    if (c.state >= 1 && c.state <= 4) return (swapped ? 26 : 22) + c.state;  // battery of cells
+    if (c.state == model::SOURCE_ADJUSTABLE_SUPPLY) return swapped ? PICTURE_SUPPLY_SWAPPED : PICTURE_SUPPLY;
+    if (c.state >= 1 && c.state <= model::SOURCE_MOST_CELLS)
+      return (swapped ? PICTURE_BATTERY_SWAPPED_FIRST : PICTURE_BATTERY_FIRST) + c.state - 1;
     return 0;
   }
-  if (type == model::TYPE_SWITCH) return c.state == 0 ? 3 : c.state == 1 ? 4 : 0;
-  if (type == model::TYPE_DOUBLE_THROW) return c.state >= 0 && c.state <= 3 ? 33 + c.state : 0;
-  if (type == model::TYPE_RESISTOR) return 11;
-  if (type == model::TYPE_RESISTANCE_BOX) return 31;
+  if (type == model::TYPE_SWITCH)
+    return c.state == model::SWITCH_OPEN ? PICTURE_SWITCH_OPEN : c.state == model::SWITCH_CLOSED ? PICTURE_SWITCH_CLOSED : 0;
+  if (type == model::TYPE_DOUBLE_THROW)
+    return c.state >= model::DOUBLE_THROW_LEFT_OPEN && c.state <= model::DOUBLE_THROW_RIGHT_CLOSED
+               ? PICTURE_DOUBLE_THROW_FIRST + c.state
+               : 0;
+  if (type == model::TYPE_RESISTOR) return PICTURE_RESISTOR;
+  if (type == model::TYPE_RESISTANCE_BOX) return PICTURE_RESISTANCE_BOX;
   if (type == model::TYPE_MOTOR) {
     for (const model::MotorRecord& motor : motor_list) {
       if (motor.component_name != c.name) continue;
-      return motor.frame >= 1 && motor.frame <= 4 ? 13 + motor.frame : 0;
+      return motor.frame >= 1 && motor.frame <= 4 ? PICTURE_MOTOR_FIRST + motor.frame - 1 : 0;
     }
     return 0;
   }

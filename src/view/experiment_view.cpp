@@ -129,7 +129,7 @@ void on_motor_timer_tick(model::Experiment& experiment, const Layers& layers, co
   // Only the new frames are drawn; the layer is not cleared.
   for (const std::size_t position : stepped) {
     const model::MotorRecord& motor = experiment.motor_list[position - 1];
-    draw_component_picture(layers.components, pictures, 13 + motor.frame, motor.x, motor.y);
+    draw_component_picture(layers.components, pictures, PICTURE_MOTOR_FIRST + motor.frame - 1, motor.x, motor.y);
   }
   recompose_layers(experiment, layers, pictures);
 }

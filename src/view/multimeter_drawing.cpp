@@ -82,7 +82,7 @@ std::vector<CordPoint> red_cord(const model::ComponentRecord& m) {
 
 void draw_multimeter(core::Canvas& canvas, const PictureSet& pictures, const model::ComponentRecord& m) {
   const int x = m.x, y = m.y;
-  draw_component_picture(canvas, pictures, 32, x, y);
+  draw_component_picture(canvas, pictures, PICTURE_MULTIMETER, x, y);
   canvas.picture(x + 37, y + 126, pictures.switch_picture(m.state));
   canvas.picture(x + 61, y + 88, pictures.zero_knob_picture(m.aux_state));
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/real.h"
+#include "model/component_states.h"
 
 namespace brelvane::view {
 
@@ -10,12 +11,12 @@ MultimeterRange multimeter_range(int switch_position) {
   static constexpr double OHM_FACTORS[] = {200000.0, 20000.0, 2000.0, 200.0, 20.0};
   static constexpr double VOLTS[] = {500.0, 250.0, 50.0, 10.0, 2.5};
   static constexpr double AMPERES[] = {0.001, 0.01, 0.1, 1.0};
-  if (switch_position >= 2 && switch_position <= 6)
-    return {MultimeterMode::Ohms, 0.0, OHM_FACTORS[switch_position - 2]};
-  if (switch_position >= 12 && switch_position <= 16)
-    return {MultimeterMode::Volts, VOLTS[switch_position - 12], 0.0};
-  if (switch_position >= 17 && switch_position <= 20)
-    return {MultimeterMode::Amperes, AMPERES[switch_position - 17], 0.0};
+  if (model::multimeter_on_ohms(switch_position))
+    return {MultimeterMode::Ohms, 0.0, OHM_FACTORS[switch_position - model::MULTIMETER_OHMS_FIRST]};
+  if (model::multimeter_on_dc_volts(switch_position))
+    return {MultimeterMode::Volts, VOLTS[switch_position - model::MULTIMETER_DC_VOLTS_FIRST], 0.0};
+  if (model::multimeter_on_dc_amperes(switch_position))
+    return {MultimeterMode::Amperes, AMPERES[switch_position - model::MULTIMETER_DC_AMPERES_FIRST], 0.0};
   return {};
 }
 

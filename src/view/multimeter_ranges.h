@@ -7,10 +7,10 @@
 namespace brelvane::view {
 
 enum class MultimeterMode {
-  None,     // off (1) or an alternating-voltage range (7 to 11)
-  Ohms,     // 2 to 6: x10k, x1k, x100, x10, x1
-  Volts,    // 12 to 16: direct 500, 250, 50, 10, 2.5 V
-  Amperes,  // 17 to 20: direct 0.001, 0.01, 0.1, 1 A
+  None,     // off or an alternating-voltage range (see model/component_states.h)
+  Ohms,     // x10k, x1k, x100, x10, x1
+  Volts,    // direct 500, 250, 50, 10, 2.5 V
+  Amperes,  // direct 0.001, 0.01, 0.1, 1 A
 };
 
 struct MultimeterRange {

@@ -18,12 +18,12 @@ core::Bitmap load(const std::string& stem, int index, const char* extension = "p
 
 PictureSet load_pictures() {
   PictureSet set;
-  for (int i = 1; i <= 36; ++i)
+  for (int i = 1; i <= COMPONENT_PICTURE_COUNT; ++i)
     // The multimeter body is a photograph-like JPEG; the others are PNG.
-    set.picture_list[static_cast<std::size_t>(i - 1)] = load("component", i, i == 32 ? "jpg" : "png");
-  for (int i = 1; i <= 20; ++i)
+    set.picture_list[static_cast<std::size_t>(i - 1)] = load("component", i, i == PICTURE_MULTIMETER ? "jpg" : "png");
+  for (int i = 1; i <= MULTIMETER_SWITCH_PICTURE_COUNT; ++i)
     set.switch_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_switch", i);
-  for (int i = 1; i <= 10; ++i)
+  for (int i = 1; i <= MULTIMETER_ZERO_PICTURE_COUNT; ++i)
     set.zero_knob_pictures[static_cast<std::size_t>(i - 1)] = load("multimeter_zero", i);
   set.scale_glyphs = platform::load_resource_picture(":/pictures/meter_scale_glyphs.png").value_or(core::Bitmap{});
   return set;

@@ -18,18 +18,20 @@ const core::Bitmap& PictureSet::switch_picture(int position) const { return one_
 const core::Bitmap& PictureSet::zero_knob_picture(int step) const { return one_based(zero_knob_pictures, step); }
 
 PictureSize component_picture_size(int index) {
-  if (index == 1 || index == 2) return {75, 110};  // adjustable supply
-  if (index == 3 || index == 4) return {153, 80};  // switch
-  if (index >= 5 && index <= 10) return {153, 113};  // lamp
-  if (index == 11) return {119, 24};                 // resistor
-  if (index == 12) return {208, 74};                 // rheostat body
-  if (index == 13) return {33, 32};                  // rheostat slider
-  if (index >= 14 && index <= 17) return {165, 118};  // motor frames
-  if (index >= 18 && index <= 22) return {177, 165};  // panel meters
-  if (index >= 23 && index <= 30) return {72 * ((index - 23) % 4 + 1), 34};  // batteries of 1..4 cells
-  if (index == 31) return {175, 112};                // resistance box
-  if (index == 32) return {140, 251};                // multimeter body
-  if (index >= 33 && index <= 36) return {206, 80};  // double-throw switch
+  auto in = [index](int first, int last) { return index >= first && index <= last; };
+  if (in(PICTURE_SUPPLY, PICTURE_SUPPLY_SWAPPED)) return {75, 110};
+  if (in(PICTURE_SWITCH_OPEN, PICTURE_SWITCH_CLOSED)) return {153, 80};
+  if (in(PICTURE_LAMP_FIRST, PICTURE_LAMP_BURNT_OUT)) return {153, 113};
+  if (index == PICTURE_RESISTOR) return {119, 24};
+  if (index == PICTURE_RHEOSTAT) return {208, 74};
+  if (index == PICTURE_RHEOSTAT_SLIDER) return {33, 32};
+  if (in(PICTURE_MOTOR_FIRST, PICTURE_MOTOR_LAST)) return {165, 118};
+  if (in(PICTURE_GALVANOMETER, PICTURE_DUAL_VOLTMETER)) return {177, 165};  // panel meters
+  if (in(PICTURE_BATTERY_FIRST, PICTURE_BATTERY_LAST))
+    return {72 * ((index - PICTURE_BATTERY_FIRST) % 4 + 1), 34};  // 1..4 cells
+  if (index == PICTURE_RESISTANCE_BOX) return {175, 112};
+  if (index == PICTURE_MULTIMETER) return {140, 251};
+  if (in(PICTURE_DOUBLE_THROW_FIRST, PICTURE_DOUBLE_THROW_LAST)) return {206, 80};
   return {};
 }
 

@@ -347,7 +347,8 @@ void check_circuit(const char* what, std::initializer_list<std::string_view> tex
   drawn_letters().insert(letter);
 }
 
-TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) {
+// Draws and checks the circuits of every letter; drawn_letters() notes them.
+void check_every_composite() {
   check_circuit("┿", {"变阻器1○|电阻1∧|外1∧|", "变阻器1●|电阻1∨|外2∧|", "变阻器1◎|外3∧|"}, "┿");
   check_circuit("┾", {"变阻器1○|电阻1∧|外1∧|", "变阻器1◎|电阻1∨|外3∧|", "变阻器1●|外2∧|"}, "┾");
   check_circuit("╆", {"变阻器1○|外1∧|", "变阻器1◎|电阻1∨|外3∧|", "变阻器1●|电阻1∧|外2∧|"}, "╆");
@@ -406,8 +407,11 @@ TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) {
                 {"变阻器1○|电阻1∧|电阻2∧|", "电阻2∨|", "变阻器1●|电阻1∨|外2∧|", "变阻器1◎|外1∧|"}, "!");
 }
 
+TEST(ThreeTerminalConnections, EveryCompositeJoinsItsCircuitsNets) { check_every_composite(); }
+
 TEST(ThreeTerminalConnections, EveryLetterIsDrawn) {
-  // Runs after the test above in the same program.
+  // Each case may run in a program of its own.
+  if (drawn_letters().empty()) check_every_composite();
   const std::set<std::string> all = {"┿", "┾", "╆", "╀", "╁", "╉", "╂", "≡", "\\", "/", "∴", "∵", "!", "$", "^", "~"};
   for (const std::string& letter : all) EXPECT_TRUE(drawn_letters().contains(letter)) << letter << " never drawn";
 }

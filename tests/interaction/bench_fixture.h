@@ -7,6 +7,7 @@
 #include "interaction/canvas_context.h"
 #include "interaction/canvas_ui.h"
 #include "model/component_types.h"
+#include "model/components.h"
 #include "support/recording_services.h"
 
 namespace brelvane::testing {
@@ -61,16 +62,9 @@ struct Bench {
 
   // A component of the type at (x, y) with its next name, as the placement makes it.
   model::ComponentRecord& add(std::string_view type_key, int x, int y) {
-    const model::ComponentType* type = model::find_component_type(type_key);
-    int& counter = experiment.type_counter(type->counter);
-    ++counter;
     model::ComponentRecord c = model::make_component(type_key, x, y);
-    c.name = std::string(type->name_word) + std::to_string(counter);
-    experiment.component_list.push_back(c);
-    if (type_key == model::TYPE_MULTIMETER) experiment.multimeter_index = static_cast<int>(experiment.component_list.size());
-    if (type_key == model::TYPE_SOURCE) experiment.source_emf = c.voltage;
-    if (type_key == model::TYPE_MOTOR) experiment.motor_list.push_back({c.name, x, y, 0, 1, 0, 0});
-    return experiment.component_list.back();
+    c.name = model::next_component_name(experiment, type_key).value();
+    return *experiment.component(model::add_component(experiment, std::move(c)));
   }
   model::WireRecord& wire(const std::string& from, const std::string& to, std::vector<model::PointRecord> points,
                           std::uint32_t colour = 0) {

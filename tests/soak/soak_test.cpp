@@ -8,7 +8,6 @@
 #include <deque>
 #include <filesystem>
 #include <random>
-#include <set>
 #include <sstream>
 
 #include <QLabel>
@@ -16,7 +15,7 @@
 #include "interaction/canvas_controller.h"
 #include "interaction/pointer_state.h"
 #include "lessons/lab_fixture.h"
-#include "model/terminals.h"
+#include "model/consistency.h"
 #include "panels/meter_face_window.h"
 #include "panels/multimeter_window.h"
 #include "panels/resistance_box_window.h"
@@ -68,13 +67,6 @@ Spot body_size(const model::ComponentRecord& c) {
   if (t == model::TYPE_MOTOR) return {165, 118};
   if (t == model::TYPE_MULTIMETER) return {140, 251};
   return {177, 165};
-}
-
-// The marks a component of the type carries, as wire ends name them.
-std::set<std::string> terminal_marks(std::string_view type) {
-  if (type == model::TYPE_RHEOSTAT) return {"左∧", "左∨", "右∧", "右∨"};
-  if (type == model::TYPE_DOUBLE_THROW) return {"左∧", "左∨", "右∨"};
-  return {"∧", "∨"};
 }
 
 class Soak : public Lab {
@@ -314,77 +306,9 @@ class Soak : public Lab {
   }
 
   // ---- invariants ----
-  bool terminal_exists(const std::string& id) {
-    const std::string name = model::terminal_component_name_bare(id);
-    const std::int32_t index = lab().find_component(name);
-    if (index == 0) return false;
-    const std::string mark = id.substr(name.size());
-    return terminal_marks(part(index).type_key).count(mark) == 1;
-  }
-  static bool is_lead(const std::string& id) { return id == model::RED_LEAD || id == model::BLACK_LEAD; }
-
   void check_invariants() {
     const model::Experiment& e = lab();
-    const auto count = static_cast<std::int32_t>(e.component_list.size());
-
-    std::set<std::string> names;
-    std::vector<std::string> motors;
-    int sources = 0, multimeters = 0;
-    for (const model::ComponentRecord& c : e.component_list) {
-      EXPECT_TRUE(names.insert(c.name).second) << "two components named " << c.name;
-      EXPECT_NE(model::find_component_type(c.type_key), nullptr) << c.name;
-      for (double v : {c.voltage, c.resistance, c.rated_current, c.rated_voltage, c.rated_power, c.current_reading,
-                       c.voltage_reading, c.resistance_reading}) {
-        EXPECT_TRUE(std::isfinite(v)) << c.name << " holds " << v;
-      }
-      if (c.type_key == model::TYPE_MOTOR) motors.push_back(c.name);
-      if (c.type_key == model::TYPE_LAMP) { EXPECT_TRUE(c.state >= 0 && c.state <= 5) << c.name; }
-      if (c.type_key == model::TYPE_RHEOSTAT) { EXPECT_TRUE(c.state >= 0 && c.state <= 100) << c.name; }
-      if (c.type_key == model::TYPE_SOURCE) {
-        ++sources;
-        EXPECT_EQ(c.name, model::SOURCE_NAME);
-        EXPECT_TRUE(c.state >= 0 && c.state <= 4) << c.state;
-      }
-      if (c.type_key == model::TYPE_MULTIMETER) {
-        ++multimeters;
-        EXPECT_TRUE(c.state >= 1 && c.state <= 20) << c.state;
-      }
-    }
-    EXPECT_LE(sources, 1);
-    EXPECT_LE(multimeters, 1);
-    EXPECT_EQ(e.type_counters[model::COUNTER_SOURCE - 1], sources);
-    EXPECT_EQ(e.type_counters[model::COUNTER_MULTIMETER - 1], multimeters);
-
-    std::vector<std::string> motor_names;
-    for (const model::MotorRecord& m : e.motor_list) motor_names.push_back(m.component_name);
-    EXPECT_EQ(motor_names, motors) << "motor_list follows the motors of component_list";
-
-    EXPECT_TRUE(e.selected_component_index >= 0 && e.selected_component_index <= count);
-    if (multimeters == 1) {
-      ASSERT_NE(lab().multimeter(), nullptr) << "multimeter_index " << e.multimeter_index;
-      EXPECT_EQ(lab().multimeter()->type_key, model::TYPE_MULTIMETER);
-    } else {
-      EXPECT_EQ(e.multimeter_index, 0);
-    }
-    if (e.face_window_open) { EXPECT_NE(e.find_component(e.face_window_meter), 0) << e.face_window_meter; }
-    if (e.resistance_box_window_open) {
-      EXPECT_NE(e.find_component(e.resistance_box_window_component), 0) << e.resistance_box_window_component;
-    }
-
-    for (const model::WireRecord& wire : e.wire_list) {
-      EXPECT_TRUE(terminal_exists(wire.start_terminal)) << "wire from '" << wire.start_terminal << "'";
-      EXPECT_TRUE(terminal_exists(wire.end_terminal)) << "wire to '" << wire.end_terminal << "'";
-      if (wire.points.empty()) {
-        EXPECT_TRUE(is_lead(wire.start_terminal) || is_lead(wire.end_terminal))
-            << "a wire without a path: " << wire.start_terminal << " " << wire.end_terminal;
-      }
-    }
-    for (const model::WireRecord& wire : e.free_wire_list) {
-      EXPECT_TRUE(wire.start_terminal.empty() || wire.end_terminal.empty()) << "a free wire has a loose end";
-      for (const std::string& end : {wire.start_terminal, wire.end_terminal})
-        if (!end.empty()) { EXPECT_TRUE(terminal_exists(end)) << "free wire at '" << end << "'"; }
-      EXPECT_FALSE(wire.points.empty());
-    }
+    for (const std::string& problem : model::experiment_problems(e)) ADD_FAILURE() << problem;
 
     const interaction::PointerState& p = w().canvas_controller().pointer();
     if (p.selected_wire_kind == interaction::WIRE_KIND_CONNECTED) {
@@ -396,7 +320,7 @@ class Soak : public Lab {
       EXPECT_EQ(p.selected_wire_index, 0);
     }
     EXPECT_LE(p.grabbed_wire_point_index, static_cast<std::int32_t>(p.grabbed_wire_points.size()));
-    if (p.held_probe != 0) { EXPECT_NE(e.multimeter_index, 0); }
+    if (p.held_probe != interaction::PROBE_NONE) { EXPECT_NE(e.multimeter_index, 0); }
     EXPECT_FALSE(p.left_button_down) << "every event ends with the button up";
     EXPECT_FALSE(p.slider_drag_active || p.component_drag_active || p.loose_end_drag_active);
     EXPECT_FALSE(e.solving_busy);

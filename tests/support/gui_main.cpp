@@ -4,7 +4,17 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 int main(int argc, char** argv) {
+  // Listing the cases (CTest's test discovery at build time) needs no
+  // application, and without one no platform plugin's leaks end the listing.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--gtest_list_tests") {
+      ::testing::InitGoogleTest(&argc, argv);
+      return RUN_ALL_TESTS();
+    }
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);

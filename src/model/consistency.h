@@ -1,0 +1,23 @@
+#pragma once
+// The rules that every experiment keeps, whatever was done to it: checked by the
+// tests after each step, by the soak after every event and by the file fuzzer
+// on every file it reads.
+#include <string>
+#include <vector>
+
+#include "model/experiment.h"
+
+namespace brelvane::model {
+
+// One line for every broken rule, empty when the experiment is sound:
+// - names are unique and types known; values are finite; states lie in their
+//   ranges; the source is "电源1" and the multimeter "多用表1", each at most once;
+// - the presence counters of the source and the multimeter, source_emf and
+//   source_internal_resistance, multimeter_index and motor_list follow
+//   component_list; selected_component_index lies within it; an open
+//   meter-face or resistance-box window shows a component that exists;
+// - every wire end names an existing terminal; only a test-lead contact has no
+//   path; a free wire has a loose end and a path.
+std::vector<std::string> experiment_problems(const Experiment& experiment);
+
+}  // namespace brelvane::model

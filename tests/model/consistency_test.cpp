@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "model/component_states.h"
+#include "model/components.h"
+#include "model/consistency.h"
+#include "support/recording_services.h"
+
+namespace brelvane::model {
+namespace {
+
+// A sound experiment of every kind of record: a source, a lamp, a rheostat, a
+// double-throw switch, a motor and the multimeter, wires, a test-lead contact
+// and a free wire.
+Experiment sound_experiment() {
+  Experiment e;
+  for (std::string_view type :
+       {TYPE_SOURCE, TYPE_LAMP, TYPE_RHEOSTAT, TYPE_DOUBLE_THROW, TYPE_MOTOR, TYPE_MULTIMETER}) {
+    ComponentRecord c = make_component(type, 10, 10);
+    c.name = *next_component_name(e, type);
+    add_component(e, std::move(c));
+  }
+  e.wire_list.push_back({"电源1∧", "电灯1∧", {{0, 0}, {5, 5}}, 0});
+  e.wire_list.push_back({"电灯1∨", "变阻器1左∧", {{0, 0}}, 0});
+  e.wire_list.push_back({"变阻器1右∨", "双掷开关1右∨", {{0, 0}}, 0});
+  e.wire_list.push_back({std::string(RED_LEAD), "电动机1∨", {}, 0});
+  e.free_wire_list.push_back({"电源1∨", "", {{0, 0}, {90, 90}}, 0});
+  e.selected_component_index = 2;
+  return e;
+}
+
+TEST(Consistency, ASoundExperimentHasNoProblems) {
+  EXPECT_TRUE(experiment_problems(Experiment{}).empty());
+  const std::vector<std::string> problems = experiment_problems(sound_experiment());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Consistency, CatchesEveryKindOfBrokenExperiment) {
+  struct Case {
+    const char* what;
+    std::function<void(Experiment&)> damage;
+  };
+  const Case cases[] = {
+      {"two components are named 电灯1", [](Experiment& e) { e.component_list[2].name = "电灯1"; }},
+      {"unknown type", [](Experiment& e) { e.component_list[1].type_key = "灯泡"; }},
+      {"not finite", [](Experiment& e) { e.component_list[1].resistance = std::nan(""); }},
+      {"the state 6", [](Experiment& e) { e.component_list[1].state = LAMP_BURNT_OUT + 1; }},
+      {"the state 21", [](Experiment& e) { e.multimeter()->state = MULTIMETER_SWITCH_POSITIONS + 1; }},
+      {"a source is named", [](Experiment& e) { e.component_list[0].name = "电源2"; }},
+      {"the source's counter", [](Experiment& e) { e.type_counter(COUNTER_SOURCE) = 0; }},
+      {"the multimeter's counter", [](Experiment& e) { e.type_counter(COUNTER_MULTIMETER) = 0; }},
+      {"source_emf", [](Experiment& e) { e.component_list[0].voltage = 4.5; }},
+      {"source_internal_resistance", [](Experiment& e) { e.source_internal_resistance = 1.0; }},
+      {"multimeter_index", [](Experiment& e) { e.multimeter_index = 1; }},
+      {"motor_list", [](Experiment& e) { e.motor_list.clear(); }},
+      {"selected_component_index", [](Experiment& e) { e.selected_component_index = 7; }},
+      {"meter-face window", [](Experiment& e) {
+         e.face_window_open = true;
+         e.face_window_meter = "理想电流表1";
+       }},
+      {"a wire ends at '电灯2∧'", [](Experiment& e) { e.wire_list[0].end_terminal = "电灯2∧"; }},
+      {"a wire ends at '变阻器1∧'", [](Experiment& e) { e.wire_list[1].end_terminal = "变阻器1∧"; }},
+      {"a wire ends at '双掷开关1右∧'", [](Experiment& e) { e.wire_list[2].end_terminal = "双掷开关1右∧"; }},
+      {"a wire without a path", [](Experiment& e) { e.wire_list[0].points.clear(); }},
+      {"without a loose end", [](Experiment& e) { e.free_wire_list[0].end_terminal = "电灯1∨"; }},
+      {"a free wire without a path", [](Experiment& e) { e.free_wire_list[0].points.clear(); }},
+  };
+  for (const Case& c : cases) {
+    Experiment e = sound_experiment();
+    c.damage(e);
+    const std::vector<std::string> problems = experiment_problems(e);
+    bool named = false;
+    for (const std::string& p : problems) named = named || p.find(c.what) != std::string::npos;
+    EXPECT_TRUE(named) << c.what << (problems.empty() ? " went unnoticed" : ", found instead: " + problems.front());
+  }
+}
+
+TEST(Components, AddingAndRemovingKeepTheFollowersInStep) {
+  testing::RecordingServices services;
+  Experiment e = sound_experiment();
+  EXPECT_EQ(next_component_name(e, TYPE_SOURCE), std::nullopt);  // one source only
+  EXPECT_EQ(next_component_name(e, TYPE_LAMP), "电灯2");
+  EXPECT_EQ(e.multimeter_index, 6);
+
+  // The lamp goes with its wires; the indexes behind it move down.
+  const ComponentRemoval lamp = remove_component(e, services, 2);
+  EXPECT_TRUE(lamp.wires_removed);
+  EXPECT_FALSE(lamp.free_wires_removed);
+  EXPECT_EQ(e.multimeter_index, 5);
+  EXPECT_EQ(e.selected_component_index, 0);
+  EXPECT_TRUE(e.experiment_modified);
+
+  remove_component(e, services, e.find_component("电动机1"));
+  EXPECT_TRUE(e.motor_list.empty());
+  remove_component(e, services, e.find_component(SOURCE_NAME));
+  EXPECT_EQ(e.source_emf, 0.0);
+  EXPECT_TRUE(remove_component(e, services, e.multimeter_index).multimeter);
+  const std::vector<std::string> problems = experiment_problems(e);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(next_component_name(e, TYPE_MULTIMETER), "多用表1");  // may be placed again
+}
+
+}  // namespace
+}  // namespace brelvane::model
