@@ -6,6 +6,7 @@
 #include "analysis/node_texts.h"
 #include "core/canvas.h"
 #include "diagram/end_marks.h"
+#include "model/component_states.h"
 #include "model/experiment.h"
 
 namespace brelvane::diagram {
@@ -73,14 +74,18 @@ const model::ComponentRecord* record_named(const model::Experiment& experiment, 
 
 enum class Throw { None, Open, Left, Right };
 
-// A double-throw switch's blade: open at states 0 and 2; state 1 on the contact
-// that `left_for_1` names and state 3 on the other.
+bool double_throw_open(int state) {
+  return state == model::DOUBLE_THROW_LEFT_OPEN || state == model::DOUBLE_THROW_RIGHT_OPEN;
+}
+
+// A double-throw switch's blade: open in either open state; closed on the left
+// on the contact that `left_for_1` names, closed on the right on the other.
 Throw throw_of(int state, bool left_for_1) {
   switch (state) {
-    case 0:
-    case 2: return Throw::Open;
-    case 1: return left_for_1 ? Throw::Left : Throw::Right;
-    case 3: return left_for_1 ? Throw::Right : Throw::Left;
+    case model::DOUBLE_THROW_LEFT_OPEN:
+    case model::DOUBLE_THROW_RIGHT_OPEN: return Throw::Open;
+    case model::DOUBLE_THROW_LEFT_CLOSED: return left_for_1 ? Throw::Left : Throw::Right;
+    case model::DOUBLE_THROW_RIGHT_CLOSED: return left_for_1 ? Throw::Right : Throw::Left;
     default: return Throw::None;
   }
 }
@@ -96,8 +101,9 @@ void draw_blade(Painter& p, Throw t, bool from_below) {
 
 void draw_source(Painter& p, int state, std::string_view mark) {
   const bool pos = mark == MARK_POS;
+  // The adjustable supply and one cell share the single-cell symbol.
   switch (state) {
-    case 0:
+    case model::SOURCE_ADJUSTABLE_SUPPLY:
     case 1:
       if (pos)
         p.draw({L(-15, 0, -4, 0), L(4, 0, 15, 0), L(-4, -10, -4, 11), P(3), L(2, -5, 2, 5)});
@@ -125,9 +131,9 @@ void draw_source(Painter& p, int state, std::string_view mark) {
 }
 
 void draw_switch(Painter& p, int state) {
-  if (state != 0 && state != 1) return;
+  if (state != model::SWITCH_OPEN && state != model::SWITCH_CLOSED) return;
   p.draw({L(-15, 0, -8, 0), E(-10, -3, -4, 3), L(9, 0, 15, 0), E(4, -3, 10, 3)});
-  p.blade(state == 0 ? L(-5, -3, 5, -10) : L(-5, -2, 8, -6));
+  p.blade(state == model::SWITCH_OPEN ? L(-5, -3, 5, -10) : L(-5, -2, 8, -6));
 }
 
 enum class MeterLetter { G, A, V, Multimeter };
@@ -251,7 +257,7 @@ void draw_double_throw(Painter& p, std::string_view name, std::string_view mark,
       return;
     case 3: {
       p.text(-15, -24, name);
-      const bool open = state == 0 || state == 2;
+      const bool open = double_throw_open(state);
       if (pos) {
         p.draw({L(12, 0, 16, 0), E(5, -3, 11, 3)}), p.draw(UPRIGHT_CONTACTS);
         p.draw({L(-3, -8, -12, -8), L(-3, 7, -12, 7), L(-12, -8, -12, 7), L(-16, 0, -11, 0)});
@@ -283,11 +289,11 @@ void draw_double_throw(Painter& p, std::string_view name, std::string_view mark,
       const Stroke up = pos ? L(5, -7, -7, 0) : L(-6, -7, 6, -1);
       const Stroke down = pos ? L(4, 6, -7, 0) : L(-5, 6, 6, 0);
       p.draw({P(3)});
-      if (state == 0 || state == 2)
+      if (double_throw_open(state))
         p.draw({open});
-      else if (state == 1)
+      else if (state == model::DOUBLE_THROW_LEFT_CLOSED)
         p.draw({use.flag_b == 0 ? up : down});
-      else if (state == 3)
+      else if (state == model::DOUBLE_THROW_RIGHT_CLOSED)
         p.draw({use.flag_b == 1 ? up : down});
       p.draw({P(0)});
       return;
@@ -295,7 +301,7 @@ void draw_double_throw(Painter& p, std::string_view name, std::string_view mark,
     case 6:
       p.text(-15, -24, name);
       p.draw({E(-1, -10, 5, -4), E(-11, -3, -5, 3), E(9, -3, 15, 3), L(-1, -7, -15, -7), L(-15, -7, -15, 0)});
-      p.blade(state == 0 || state == 2 ? L(2, -6, 2, 8) : L(3, -6, 11, 5));
+      p.blade(double_throw_open(state) ? L(2, -6, 2, 8) : L(3, -6, 11, 5));
       return;
     default: return;
   }
