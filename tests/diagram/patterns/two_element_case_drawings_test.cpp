@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "analysis/node_texts.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
 #include "diagram/patterns/two_element_rules.h"
+#include "letter_drawing.h"
 #include "pair_fixtures.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
@@ -18,32 +18,7 @@
 namespace brelvane::diagram::patterns {
 namespace {
 
-// The leaf as the renderer draws it, with its terminal ids at the lead ends.
-void draw_leaf(test::RecordingCanvas& canvas, const OperandCall& call) {
-  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
-  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
-  const int right = static_cast<int>(call.x + call.w + 1);
-  const std::string name = analysis::part_name_of(call.id);
-  std::string left_id = call.id;
-  std::string right_id = analysis::partner_terminal_name(call.id);
-  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
-  if (element) {
-    left_id = name + (call.side_word == "左" ? "○" : "●");
-    right_id = name + (call.side_word == "左" ? "●" : "○");
-  }
-  canvas.line(call.x, cy, cx - 15, cy);
-  canvas.note_lead_end(call.x, cy, left_id);
-  canvas.line(cx + 15, cy, right, cy);
-  canvas.note_lead_end(right, cy, right_id);
-  if (element) {
-    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
-    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
-    canvas.note_lead_end(cx, outer, name + "◎");
-  }
-  canvas.note_symbol_begin(name);
-  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
-  canvas.note_end();
-}
+using testing::draw_leaf;
 
 struct Turn {
   std::string entry;  // the composite's id it is entered at
