@@ -43,6 +43,36 @@ std::string_view code_letter(std::string_view code) {
   return code;
 }
 
+std::vector<std::string> split_at(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+    parts.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  parts.emplace_back(text);
+  return parts;
+}
+
+void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
+                 std::vector<std::string>& problems) {
+  std::vector<std::string> names;
+  collect_names(e, names);
+  for (const std::string& n : names)
+    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
+}
+
+std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands, const Scope& parts,
+                                    std::string& error) {
+  BoundScope sizes;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    const std::string name = analysis::part_name_of(operands[i]);
+    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
+    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
+  }
+  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
+          static_cast<float>(evaluate_number(letter.height, sizes, error))};
+}
+
 namespace {
 
 // Every text name a part's id, every flag set, every node holding everything:
@@ -65,43 +95,12 @@ class DryScope : public BoundScope {
   }
 };
 
-// The size a letter fills for these operands.
-std::pair<double, double> letter_size(const Letter& letter, const std::vector<std::string>& operands,
-                                      const DryScope& parts, std::string& error) {
-  BoundScope sizes;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    const std::string name = analysis::part_name_of(operands[i]);
-    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
-    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
-  }
-  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
-          static_cast<float>(evaluate_number(letter.height, sizes, error))};
-}
-
-std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + letter.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
 const char* const FRAME_NAMES[] = {"X", "X○", "X◎", "X●", "middle_lone", "first_lone", "second_lone"};
 
 std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
   return n;
-}
-
-void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
-                 std::vector<std::string>& problems) {
-  std::vector<std::string> names;
-  collect_names(e, names);
-  for (const std::string& n : names)
-    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
 }
 
 }  // namespace

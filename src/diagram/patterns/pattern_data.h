@@ -1,7 +1,9 @@
 #pragma once
 // The tables the program carries, parsed once on first use, and the checks that
 // every row must pass (run by the load test).
+#include <set>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +38,16 @@ std::vector<std::string> check_letter_table(const LetterTable& letters);
 
 // The letter of a pattern code (the code less its end mark).
 std::string_view code_letter(std::string_view code);
+
+// Shared by the table checks.
+// The pieces of a text between its separators (a structure's operands between
+// its letter); a text without one is one piece.
+std::vector<std::string> split_at(std::string_view text, std::string_view separator);
+// A problem for each name in the formula that `known` does not hold.
+void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
+                 std::vector<std::string>& problems);
+// The size a letter fills for these operands, their sizes taken from `parts`.
+std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands, const Scope& parts,
+                                    std::string& error);
 
 }  // namespace brelvane::diagram::patterns

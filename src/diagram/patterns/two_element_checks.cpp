@@ -72,40 +72,9 @@ class DryScope : public BoundScope {
   }
 };
 
-std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + letter.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
-void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
-                 std::vector<std::string>& problems) {
-  std::vector<std::string> names;
-  collect_names(e, names);
-  for (const std::string& n : names)
-    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
-}
-
 // The mark an element's name is followed by at the start or end of a structure.
 std::string_view mark_after(std::string_view piece, std::string_view name) {
   return piece.starts_with(name) ? piece.substr(name.size()) : std::string_view{};
-}
-
-// The size a letter fills for these operands.
-std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands,
-                                    const DryScope& parts, std::string& error) {
-  BoundScope sizes;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    const std::string name = analysis::part_name_of(operands[i]);
-    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
-    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
-  }
-  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
-          static_cast<float>(evaluate_number(letter.height, sizes, error))};
 }
 
 // A row against the drawing of its letter, where there is one: as many operands

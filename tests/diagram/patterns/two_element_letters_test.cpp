@@ -230,16 +230,6 @@ TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
   }
 }
 
-std::vector<std::string> split_at(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + separator.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
 struct Sample {
   CompositeList composites;
   analysis::VirtualComponent record;
