@@ -3,7 +3,6 @@
 // turns): what the drawing joins must be what the circuit's nodes joined.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "analysis/node_texts.h"
@@ -66,24 +65,9 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
   for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
     for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
       // The first padding of the arrangement on which this case fires.
-      testing::PairFixture fixture;
-      NodeList before, nodes;
-      CompositeList composites;
-      bool fired = false;
-      for (unsigned pads = 0; !fired; ++pads) {
-        fixture = testing::build_pair_fixture(row.test, alternative, pads);
-        if (!fixture.contradiction.empty()) break;
-        nodes = analysis::parse_node_texts(fixture.nodes);
-        before = nodes;
-        composites.assign(1, analysis::VirtualComponent{});
-        composites[0].name = "拟电源1";
-        composites[0].layout_width = 1.0f;
-        composites[0].layout_height = 1.0f;
-        int counter = 1;
-        fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter) == row.number;
-        if (pads + 1 >= (1u << std::min(fixture.optional_pads, 8))) break;
-      }
-      if (!fired) continue;
+      const testing::FiredCase fired = testing::fire_case(row, alternative);
+      if (!fired.fired) continue;
+      const CompositeList& composites = fired.composites;
       const analysis::VirtualComponent& made = composites.back();
       letters_checked.insert(std::string(code_letter(row.code)));
       std::vector<Turn> turns;
@@ -94,9 +78,9 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
         turns = {{made.name + "∧", 0, ""}, {made.name + "∨", 0, ""}};
       }
       for (const Turn& turn : turns) {
-        const test::ConnectionResult result = check_drawing(before, nodes, composites, made, turn);
+        const test::ConnectionResult result = check_drawing(fired.before, fired.after, composites, made, turn);
         std::string texts;
-        for (const std::string& t : fixture.nodes) texts += t + " ";
+        for (const std::string& t : fired.texts) texts += t + " ";
         EXPECT_TRUE(result.ok()) << "case " << row.number << " " << made.structure << " " << made.kind
                                  << " at " << turn.entry << " " << turn.slider_below << turn.side_word << "\n"
                                  << texts << "\n" << result.summary();
