@@ -77,22 +77,10 @@ namespace {
 
 // Every text name a part's id, every flag set, every node holding everything:
 // enough to run each formula once and see what it yields.
-class DryScope : public BoundScope {
+class DryScope : public RoundSizedScope {
  public:
   bool holds(std::string_view) const override { return true; }
   bool together(std::string_view, std::string_view) const override { return true; }
-  // Sizes in quarter units that differ from part to part and from round to
-  // round, so that a formula that takes the wrong part or maximum shows.
-  double layout_width(std::string_view name) const override { return size_of(name, 1); }
-  double layout_height(std::string_view name) const override { return size_of(name, 2); }
-  int round = 0;
-
- private:
-  double size_of(std::string_view name, int salt) const {
-    unsigned hash = static_cast<unsigned>(round * 7 + salt);
-    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
-    return 1.0 + 0.25 * static_cast<double>(hash % 13);
-  }
 };
 
 const char* const FRAME_NAMES[] = {"X", "X○", "X◎", "X●", "middle_lone", "first_lone", "second_lone"};

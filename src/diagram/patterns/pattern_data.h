@@ -40,6 +40,22 @@ std::vector<std::string> check_letter_table(const LetterTable& letters);
 std::string_view code_letter(std::string_view code);
 
 // Shared by the table checks.
+// Bound names with part sizes in quarter units that differ from part to part
+// and from round to round, so that a formula that takes the wrong part or
+// maximum shows.
+class RoundSizedScope : public BoundScope {
+ public:
+  double layout_width(std::string_view name) const override { return size_of(name, 1); }
+  double layout_height(std::string_view name) const override { return size_of(name, 2); }
+  int round = 0;
+
+ private:
+  double size_of(std::string_view name, int salt) const {
+    unsigned hash = static_cast<unsigned>(round * 7 + salt);
+    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+    return 1.0 + 0.25 * static_cast<double>(hash % 13);
+  }
+};
 // The pieces of a text between its separators (a structure's operands between
 // its letter); a text without one is one piece.
 std::vector<std::string> split_at(std::string_view text, std::string_view separator);

@@ -22,7 +22,7 @@ constexpr std::string_view SIDE_WORDS[] = {"左+右", "左+左", "右+左", "右
 
 // Every fact set: flags 1, each lone neighbour and third id a terminal of a part
 // of its own, then the test's "x = far(y)" terms made true.
-class DryScope : public BoundScope {
+class DryScope : public RoundSizedScope {
  public:
   explicit DryScope(const Expr& test) {
     int part = 1;
@@ -41,18 +41,8 @@ class DryScope : public BoundScope {
     }
     make_equal(test);
   }
-  // Sizes in quarter units that differ from part to part and from round to
-  // round, so that a formula that takes the wrong part or maximum shows.
-  double layout_width(std::string_view name) const override { return size_of(name, 1); }
-  double layout_height(std::string_view name) const override { return size_of(name, 2); }
-  int round = 0;
 
  private:
-  double size_of(std::string_view name, int salt) const {
-    unsigned hash = static_cast<unsigned>(round * 7 + salt);
-    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
-    return 1.0 + 0.25 * static_cast<double>(hash % 13);
-  }
   static const Expr* far_of_name(const Expr& e) {
     if (e.kind == Expr::Kind::Call && e.text == "far" && e.args.size() == 1 && e.args[0].kind == Expr::Kind::Name)
       return &e.args[0];
