@@ -13,6 +13,7 @@
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 #include "letter_drawing.h"
+#include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -22,13 +23,8 @@ using testing::draw_leaf;
 using testing::Drawn;
 using testing::expect_operands_fill_box;
 using testing::fmt;
+using testing::joined;
 using testing::record_of;
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
 
 // The letters of the two-element tables alone, read again from their texts.
 const LetterTable& two_element_letters() {
