@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "analysis/node_texts.h"
 #include "core/canvas.h"
 #include "diagram/patterns/pattern_drawing.h"
+#include "diagram/patterns/pattern_expression.h"
+#include "diagram/patterns/pattern_tables.h"
 #include "support/recording_canvas.h"
 
 namespace brelvane::diagram::patterns::testing {
@@ -98,6 +101,25 @@ inline analysis::VirtualComponent record_of(std::string structure, float width, 
   r.layout_height = height;
   r.kind = std::move(kind);
   return r;
+}
+
+// The source and, from 拟组件2 on, a composite of random size (2 to 12 quarter
+// units each way) for each of the letter's operands, its sizes bound in
+// `sizes` as W1, H1, W2, ...
+inline CompositeList random_operands(const Letter& letter, std::mt19937& random, BoundScope& sizes) {
+  std::uniform_int_distribution<int> quarters(2, 12);
+  CompositeList composites(1);
+  composites[0].name = "拟电源1";
+  for (int i = 1; i <= letter.operands; ++i) {
+    analysis::VirtualComponent part;
+    part.name = "拟组件" + std::to_string(i + 1);
+    part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
+    part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
+    sizes.set("W" + std::to_string(i), part.layout_width);
+    sizes.set("H" + std::to_string(i), part.layout_height);
+    composites.push_back(part);
+  }
+  return composites;
 }
 
 // Every operand box lies in the composite's box, no two overlap, and every

@@ -17,6 +17,7 @@ using testing::draw;
 using testing::Drawn;
 using testing::expect_operands_fill_box;
 using testing::LineRecorder;
+using testing::random_operands;
 using testing::record_of;
 
 CompositeList composites_with(float w2, float h2) {
@@ -107,24 +108,14 @@ TEST(PatternDrawing, OtherEntryEndsDrawOnlyTheStepsBeforeTheTest) {
 // the composite's box, no two overlap, and every wire stays inside the box.
 TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(20);
-  std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : pattern_tables().letters.letters) {
     if (letter.letter == "〓") continue;  // a three-ended composite, not entered at ∧ or ∨
     for (int round = 0; round < 20; ++round) {
-      CompositeList composites(1);
-      composites[0].name = "拟电源1";
-      std::string structure = "拟组件2○";
       BoundScope sizes;
-      for (int i = 1; i <= letter.operands; ++i) {
-        analysis::VirtualComponent part;
-        part.name = "拟组件" + std::to_string(i + 1);
-        part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
-        part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
-        sizes.set("W" + std::to_string(i), part.layout_width);
-        sizes.set("H" + std::to_string(i), part.layout_height);
-        composites.push_back(part);
-        if (i > 1) structure += letter.letter + part.name + "∧";
-      }
+      const CompositeList composites = random_operands(letter, random, sizes);
+      std::string structure = "拟组件2○";
+      for (int i = 2; i <= letter.operands; ++i)
+        structure += letter.letter + composites[static_cast<std::size_t>(i)].name + "∧";
       std::string error;
       const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
       const float h_units = static_cast<float>(evaluate_number(letter.height, sizes, error));

@@ -24,6 +24,7 @@ using testing::Drawn;
 using testing::expect_operands_fill_box;
 using testing::fmt;
 using testing::joined;
+using testing::random_operands;
 using testing::record_of;
 
 // The letters of the two-element tables alone, read again from their texts.
@@ -182,28 +183,20 @@ TEST(TwoElementLetters, ThetaWorkedDrawing) {
 // the composite's box, no two overlap, and every wire stays inside the box.
 TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(22);
-  std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : two_element_letters().letters) {
     if (letter.letter == "〓") continue;  // not entered at its ∧ or ∨ end; tested below
     for (int round = 0; round < 20; ++round) {
-      CompositeList composites(1);
-      composites[0].name = "拟电源1";
-      std::string structure;
       BoundScope sizes;
+      const CompositeList composites = random_operands(letter, random, sizes);
+      std::string structure;
       for (int i = 1; i <= letter.operands; ++i) {
-        analysis::VirtualComponent part;
-        part.name = "拟组件" + std::to_string(i + 1);
-        part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
-        part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
-        sizes.set("W" + std::to_string(i), part.layout_width);
-        sizes.set("H" + std::to_string(i), part.layout_height);
-        composites.push_back(part);
+        const std::string& name = composites[static_cast<std::size_t>(i)].name;
         if (i == 1)
-          structure = part.name + "○" + letter.letter;
+          structure = name + "○" + letter.letter;
         else if (i == letter.operands)
-          structure += part.name + "●";
+          structure += name + "●";
         else
-          structure += part.name + "∧" + letter.letter;
+          structure += name + "∧" + letter.letter;
       }
       std::string error;
       const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
