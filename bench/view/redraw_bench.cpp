@@ -11,13 +11,14 @@
 #include "model/component_types.h"
 #include "model/components.h"
 #include "platform/image_canvas.h"
+#include "support/quiet_ui.h"
 #include "view/experiment_view.h"
 
 namespace {
 
 using namespace brelvane;
-
-class QuietServices : public model::Services {};
+using bench::NullUi;
+using bench::QuietServices;
 
 view::PictureSet grey_pictures() {
   view::PictureSet set;
@@ -122,22 +123,6 @@ struct DragServices : model::Services {
   void redraw_experiment(int compose_texts) override {
     view::redraw_experiment(*experiment, *this, *layers, *pictures, compose_texts);
   }
-};
-
-struct NullUi : interaction::CanvasUi {
-  void set_canvas_pointer(interaction::Pointer) override {}
-  void set_colour_bar_pointer(interaction::Pointer) override {}
-  void check_only_button(std::string_view) override {}
-  bool is_button_checked(std::string_view) const override { return false; }
-  void set_wire_label_colour(std::uint32_t) override {}
-  void focus_component_canvas() override {}
-  std::string hint_text() const override { return {}; }
-  void set_pole_box_enabled(bool) override {}
-  void set_pole_box_text(const std::string&) override {}
-  void draw_new_component(const model::ComponentRecord&, const std::string&, int, int) override {}
-  void draw_meter_afresh(const model::ComponentRecord&) override {}
-  void draw_source_afresh(const model::ComponentRecord&, int, int) override {}
-  void draw_wire_segment(int, int, int, int, std::uint32_t, int) override {}
 };
 
 // The 200-part ladder of the analysis benchmark, laid out on the bench: the

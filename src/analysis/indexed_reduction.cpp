@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <queue>
 #include <vector>
 
+#include "analysis/short_text_hash.h"
 #include "core/real.h"
 #include "model/component_types.h"
 
@@ -39,22 +39,6 @@ bool covered(std::string_view part, int counter) {
   long n = 0;
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
   return !(error == std::errc{} && end == rest.data() + rest.size() && n > counter);
-}
-
-// A short text's hash: its first and last eight bytes and its length.
-std::uint64_t text_hash(std::string_view key) {
-  std::uint64_t head = 0, tail = 0;
-  if (key.size() >= 8) {
-    std::memcpy(&head, key.data(), 8);
-    std::memcpy(&tail, key.data() + key.size() - 8, 8);
-  } else {
-    std::memcpy(&head, key.data(), key.size());
-  }
-  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
-  // bytes do not cancel.
-  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
-  return h * 0x165667B19E3779F9ull;
 }
 
 // Counts per pair of nodes in an open-addressed table; a pair stays once added
@@ -272,7 +256,7 @@ void IndexedNetwork::write_back(NodeList& nodes) const {
 }
 
 int IndexedNetwork::find_part(std::string_view part) const {
-  const std::uint64_t hash = text_hash(part);
+  const std::uint64_t hash = short_text_hash(part);
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));; slot = (slot + 1) & mask) {
     const int entry = table_[slot];
@@ -282,7 +266,7 @@ int IndexedNetwork::find_part(std::string_view part) const {
 }
 
 int IndexedNetwork::intern_part(std::string_view part) {
-  const std::uint64_t hash = text_hash(part);
+  const std::uint64_t hash = short_text_hash(part);
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));
   for (; table_[slot] != 0; slot = (slot + 1) & mask)

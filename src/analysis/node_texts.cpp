@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_set>
 
+#include "analysis/short_text_hash.h"
 #include "core/text.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
@@ -122,18 +122,7 @@ class IdNodes {
   };
   // The top bits of a product, into which every byte of the key is mixed.
   std::size_t hash(std::string_view key) const {
-    std::uint64_t head = 0, tail = 0;
-    if (key.size() >= 8) {
-      std::memcpy(&head, key.data(), 8);
-      std::memcpy(&tail, key.data() + key.size() - 8, 8);
-    } else {
-      std::memcpy(&head, key.data(), key.size());
-    }
-    // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
-    // bytes do not cancel.
-    std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    return static_cast<std::size_t>((h * 0x165667B19E3779F9ull) >> (64 - bits_));
+    return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits_));
   }
   std::size_t probe(std::string_view key) const {
     const std::size_t mask = slots_.size() - 1;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "analysis/indexed_reduction.h"
+#include "analysis/short_text_hash.h"
 #include "core/text.h"
 #include "model/component_types.h"
 
@@ -84,24 +85,6 @@ bool is_partner(std::string_view a, std::string_view b) {
          std::memcmp(a.data(), b.data(), n - 1) == 0;
 }
 
-// A quick hash of a short text (part names are a few characters): its first and
-// last eight bytes and its length.
-std::uint64_t short_key_hash(std::string_view key) {
-  std::uint64_t head = 0, tail = 0;
-  if (key.size() >= 8) {
-    std::memcpy(&head, key.data(), 8);
-    std::memcpy(&tail, key.data() + key.size() - 8, 8);
-  } else {
-    std::memcpy(&head, key.data(), key.size());
-  }
-  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
-  // bytes do not cancel; the last multiplication moves every byte into the high
-  // bits, which the table uses.
-  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
-  return h * 0x165667B19E3779F9ull;
-}
-
 // Ids with a mark grouped by part name in a small open-addressed table, so that
 // partners are found without sorting or allocating per id (the rules that use it
 // run on every reduction step).
@@ -127,7 +110,7 @@ struct PartGroups {
     const bool positive = id.ends_with(MARK_POSITIVE);
     if (!positive && !id.ends_with(MARK_NEGATIVE)) return;  // no partner
     const std::string_view part = id.substr(0, id.size() - MARK_POSITIVE.size());
-    entries.push_back({part, node, positive, flag, -1, short_key_hash(part)});
+    entries.push_back({part, node, positive, flag, -1, short_text_hash(part)});
   }
 
   void link() {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
+#include "analysis/short_text_hash.h"
 #include "core/real.h"
 #include "core/text.h"
 #include "model/component_types.h"
@@ -38,16 +38,7 @@ double bridge_quotient(double num, double den) {
 namespace {
 
 std::size_t name_hash(std::string_view key, int bits) {
-  std::uint64_t head = 0, tail = 0;
-  if (key.size() >= 8) {
-    std::memcpy(&head, key.data(), 8);
-    std::memcpy(&tail, key.data() + key.size() - 8, 8);
-  } else {
-    std::memcpy(&head, key.data(), key.size());
-  }
-  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
-  return static_cast<std::size_t>((h * 0x165667B19E3779F9ull) >> (64 - bits));
+  return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits));
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ void rows_e_left(Steps& s, const Sizes& v) {
   s.pen(11, 0);
 }
 
-// ╁ with the first end on the left.
-void rows_ef_left(Steps& s, const Sizes& v) {
+// ╁ and ╉ draw the same rows; they differ in which of the two have their
+// operands 3 and 2 turned. Operand 3 at the left of the top row:
+void rows_third_at_left(Steps& s, const Sizes& v, bool turned) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
   const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
   s.pen(1, 0);
@@ -123,12 +124,12 @@ void rows_ef_left(Steps& s, const Sizes& v) {
   s.segment(4, x + ux / 4, y + 3 * uy / 8 + h3 / 2, x + ux / 4, y + h - h2 / 2);
   if (v.d_small) s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + w - ux / 4, y + h - h2 / 2);
   if (v.d_big) s.segment(6, x + w - ux / 4, cy, x + w - ux / 4, y + h - h2 / 2);
-  s.operand(7, 3, false, x + ux / 4, y + 3 * uy / 8, w3, h3);
+  s.operand(7, 3, turned, x + ux / 4, y + 3 * uy / 8, w3, h3);
   s.operand(8, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + h3, w1, h1);
   s.segment(9, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + h3 + h1 / 2);
   if ((w1 + w3 - wA) < -1e-7)
     s.segment(10, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.operand(11, 2, false, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.operand(11, 2, turned, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
   s.segment(12, x + ux / 4 + w3, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.segment(13, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3);
   s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
@@ -141,93 +142,47 @@ void rows_ef_left(Steps& s, const Sizes& v) {
   s.dot(21, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
   s.pen(22, 0);
 }
+
+// Operand 3 at the right of the top row.
+void rows_third_at_right(Steps& s, const Sizes& v, bool turned) {
+  const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
+  const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
+  s.pen(1, 0);
+  s.segment(2, x, cy, x + ux / 4, cy);
+  s.segment(3, x + w, cy, x + w - ux / 4, cy);
+  s.segment(4, x + w - ux / 4, y + 3 * uy / 8 + h3 / 2, x + w - ux / 4, y + h - h2 / 2);
+  if (v.d_small) s.segment(5, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4, y + h - h2 / 2);
+  if (v.d_big) s.segment(6, x + ux / 4, cy, x + ux / 4, y + h - h2 / 2);
+  s.operand(7, 3, turned, x + ux / 4 + w1, y + 3 * uy / 8, w3, h3);
+  if ((w1 + w3 - wA) < -1e-7)
+    s.segment(8, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 / 2);
+  s.operand(9, 1, false, x + ux / 4, y + 3 * uy / 8 + h3, w1, h1);
+  s.segment(10, x + ux / 4 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.operand(11, 2, turned, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
+  s.segment(12, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h3 / 2);
+  s.segment(13, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3);
+  s.segment(14, x + ux / 4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
+  s.pen(16, 5);
+  s.dot(17, x + w - ux / 4, cy);
+  if (v.d_small) s.dot(18, x + ux / 4, cy);
+  if (v.d_big) s.dot(19, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(20, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
+  s.dot(21, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
+  s.pen(22, 0);
+}
+
+// ╁ with the first end on the left.
+void rows_ef_left(Steps& s, const Sizes& v) { rows_third_at_left(s, v, false); }
 
 // ╁ with the first end on the right.
-void rows_ef_right(Steps& s, const Sizes& v) {
-  const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
-  const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
-  s.pen(1, 0);
-  s.segment(2, x, cy, x + ux / 4, cy);
-  s.segment(3, x + w, cy, x + w - ux / 4, cy);
-  s.segment(4, x + w - ux / 4, y + 3 * uy / 8 + h3 / 2, x + w - ux / 4, y + h - h2 / 2);
-  if (v.d_small) s.segment(5, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4, y + h - h2 / 2);
-  if (v.d_big) s.segment(6, x + ux / 4, cy, x + ux / 4, y + h - h2 / 2);
-  s.operand(7, 3, true, x + ux / 4 + w1, y + 3 * uy / 8, w3, h3);
-  if ((w1 + w3 - wA) < -1e-7)
-    s.segment(8, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 / 2);
-  s.operand(9, 1, false, x + ux / 4, y + 3 * uy / 8 + h3, w1, h1);
-  s.segment(10, x + ux / 4 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.operand(11, 2, true, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h3 / 2);
-  s.segment(13, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3);
-  s.segment(14, x + ux / 4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
-  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
-  s.pen(16, 5);
-  s.dot(17, x + w - ux / 4, cy);
-  if (v.d_small) s.dot(18, x + ux / 4, cy);
-  if (v.d_big) s.dot(19, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(20, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(21, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
-  s.pen(22, 0);
-}
+void rows_ef_right(Steps& s, const Sizes& v) { rows_third_at_right(s, v, true); }
 
 // ╉ with the first end on the left.
-void rows_eg_left(Steps& s, const Sizes& v) {
-  const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
-  const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
-  s.pen(1, 0);
-  s.segment(2, x, cy, x + ux / 4, cy);
-  s.segment(3, x + w, cy, x + w - ux / 4, cy);
-  s.segment(4, x + w - ux / 4, y + 3 * uy / 8 + h3 / 2, x + w - ux / 4, y + h - h2 / 2);
-  if (v.d_small) s.segment(5, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4, y + h - h2 / 2);
-  if (v.d_big) s.segment(6, x + ux / 4, cy, x + ux / 4, y + h - h2 / 2);
-  s.operand(7, 3, false, x + ux / 4 + w1, y + 3 * uy / 8, w3, h3);
-  if ((w1 + w3 - wA) < -1e-7)
-    s.segment(8, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 / 2);
-  s.operand(9, 1, false, x + ux / 4, y + 3 * uy / 8 + h3, w1, h1);
-  s.segment(10, x + ux / 4 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.operand(11, 2, false, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w1, y + 3 * uy / 8 + h3 / 2);
-  s.segment(13, x + ux / 4 + w1 / 2, y + uy / 4, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3);
-  s.segment(14, x + ux / 4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
-  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
-  s.pen(16, 5);
-  s.dot(17, x + w - ux / 4, cy);
-  if (v.d_small) s.dot(18, x + ux / 4, cy);
-  if (v.d_big) s.dot(19, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(20, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(21, x + ux / 4 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
-  s.pen(22, 0);
-}
+void rows_eg_left(Steps& s, const Sizes& v) { rows_third_at_right(s, v, false); }
 
 // ╉ with the first end on the right.
-void rows_eg_right(Steps& s, const Sizes& v) {
-  const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
-  const double w1 = v.wi[1], w3 = v.wi[3], h1 = v.hi[1], h2 = v.hi[2], h3 = v.hi[3], wA = v.wA;
-  s.pen(1, 0);
-  s.segment(2, x, cy, x + ux / 4, cy);
-  s.segment(3, x + w, cy, x + w - ux / 4, cy);
-  s.segment(4, x + ux / 4, y + 3 * uy / 8 + h3 / 2, x + ux / 4, y + h - h2 / 2);
-  if (v.d_small) s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + w - ux / 4, y + h - h2 / 2);
-  if (v.d_big) s.segment(6, x + w - ux / 4, cy, x + w - ux / 4, y + h - h2 / 2);
-  s.operand(7, 3, true, x + ux / 4, y + 3 * uy / 8, w3, h3);
-  s.operand(8, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + h3, w1, h1);
-  s.segment(9, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + h3 + h1 / 2);
-  if ((w1 + w3 - wA) < -1e-7)
-    s.segment(10, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + h3 + h1 / 2, x + ux / 4 + wA, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.operand(11, 2, true, x + ux / 4, y + 3 * uy / 8 + h3 + h1, wA, h2);
-  s.segment(12, x + ux / 4 + w3, y + 3 * uy / 8 + h3 / 2, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
-  s.segment(13, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3);
-  s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
-  s.segment(15, x + w / 2, y + uy / 4, x + w / 2, y, true);
-  s.pen(16, 5);
-  s.dot(17, x + ux / 4, cy);
-  if (v.d_small) s.dot(18, x + w - ux / 4, cy);
-  if (v.d_big) s.dot(19, x + w - ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(20, x + ux / 4, y + 3 * uy / 8 + h3 + h1 / 2);
-  s.dot(21, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + h3 / 2);
-  s.pen(22, 0);
-}
+void rows_eg_right(Steps& s, const Sizes& v) { rows_third_at_left(s, v, true); }
 
 // ╀ with the first end on the left.
 void rows_fg_left(Steps& s, const Sizes& v) {

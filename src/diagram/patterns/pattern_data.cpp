@@ -43,31 +43,26 @@ std::string_view code_letter(std::string_view code) {
   return code;
 }
 
-namespace {
-
-// Every text name a part's id, every flag set, every node holding everything:
-// enough to run each formula once and see what it yields.
-class DryScope : public BoundScope {
- public:
-  bool holds(std::string_view) const override { return true; }
-  bool together(std::string_view, std::string_view) const override { return true; }
-  // Sizes in quarter units that differ from part to part and from round to
-  // round, so that a formula that takes the wrong part or maximum shows.
-  double layout_width(std::string_view name) const override { return size_of(name, 1); }
-  double layout_height(std::string_view name) const override { return size_of(name, 2); }
-  int round = 0;
-
- private:
-  double size_of(std::string_view name, int salt) const {
-    unsigned hash = static_cast<unsigned>(round * 7 + salt);
-    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
-    return 1.0 + 0.25 * static_cast<double>(hash % 13);
+std::vector<std::string> split_at(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+    parts.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
   }
-};
+  parts.emplace_back(text);
+  return parts;
+}
 
-// The size a letter fills for these operands.
-std::pair<double, double> letter_size(const Letter& letter, const std::vector<std::string>& operands,
-                                      const DryScope& parts, std::string& error) {
+void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
+                 std::vector<std::string>& problems) {
+  std::vector<std::string> names;
+  collect_names(e, names);
+  for (const std::string& n : names)
+    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
+}
+
+std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands, const Scope& parts,
+                                    std::string& error) {
   BoundScope sizes;
   for (std::size_t i = 0; i < operands.size(); ++i) {
     const std::string name = analysis::part_name_of(operands[i]);
@@ -78,15 +73,15 @@ std::pair<double, double> letter_size(const Letter& letter, const std::vector<st
           static_cast<float>(evaluate_number(letter.height, sizes, error))};
 }
 
-std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + letter.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
+namespace {
+
+// Every text name a part's id, every flag set, every node holding everything:
+// enough to run each formula once and see what it yields.
+class DryScope : public RoundSizedScope {
+ public:
+  bool holds(std::string_view) const override { return true; }
+  bool together(std::string_view, std::string_view) const override { return true; }
+};
 
 const char* const FRAME_NAMES[] = {"X", "X○", "X◎", "X●", "middle_lone", "first_lone", "second_lone"};
 
@@ -94,14 +89,6 @@ std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
   return n;
-}
-
-void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
-                 std::vector<std::string>& problems) {
-  std::vector<std::string> names;
-  collect_names(e, names);
-  for (const std::string& n : names)
-    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
 }
 
 }  // namespace

@@ -47,12 +47,7 @@ class Drawer {
       : canvas_(canvas), letter_(letter), box_(box), side_word_(side_word),
         draw_operand_(draw_operand) {
     // The structure split at the letter gives the operands in order.
-    std::string_view rest = record.structure;
-    for (std::size_t at = rest.find(letter.letter); at != std::string_view::npos; at = rest.find(letter.letter)) {
-      operands_.emplace_back(rest.substr(0, at));
-      rest.remove_prefix(at + letter.letter.size());
-    }
-    operands_.emplace_back(rest);
+    operands_ = split_at(record.structure, letter.letter);
     const std::size_t plus = record.kind.find('+');
     k1_ = record.kind.substr(0, plus);
     if (plus != std::string::npos) k2_ = record.kind.substr(plus + 1);

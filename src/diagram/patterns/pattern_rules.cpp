@@ -55,7 +55,7 @@ class CaseScope : public BoundScope {
   std::size_t current_ = 0;
 };
 
-std::string text_of(const patterns::Expr& e, const CaseScope& scope) {
+std::string text_of(const patterns::Expr& e, const patterns::Scope& scope) {
   std::string error;
   return patterns::evaluate_text(e, scope, error);
 }
@@ -89,29 +89,7 @@ void rewrite(const CaseRow& row, CaseScope& scope, NodeList& nodes, CompositeLis
   scope.set_text("C", c);
   scope.set_text("C∧", c + "∧");
   scope.set_text("C∨", c + "∨");
-  std::string error;
-  analysis::VirtualComponent record;
-  record.name = c;
-  record.layout_width = static_cast<float>(patterns::evaluate_number(row.width, scope, error));
-  record.layout_height = static_cast<float>(patterns::evaluate_number(row.height, scope, error));
-  record.structure = patterns::evaluate_text(row.structure, scope, error);
-  record.kind = patterns::evaluate_text(row.kind, scope, error);
-  record.equivalent_resistance = 0.0;
-
-  // The passes name the same ids at every node: work them out once.
-  std::vector<std::array<std::string, 6>> passes;
-  for (const patterns::RenamePass& pass : row.passes) {
-    std::array<std::string, 6> pairs;
-    for (std::size_t i = 0; i < pass.size() && i < 3; ++i) {
-      pairs[2 * i] = text_of(pass[i].from, scope);
-      pairs[2 * i + 1] = text_of(pass[i].to, scope);
-    }
-    passes.push_back(std::move(pairs));
-  }
-  composites.push_back(std::move(record));
-  for (Node& node : nodes) {
-    for (const auto& p : passes) node = analysis::replace_terminals_in_node(node, p[0], p[1], p[2], p[3], p[4], p[5]);
-  }
+  patterns::make_composite_from_row(row, scope, c, nodes, composites);
 }
 
 // The lone neighbour at each end of X: the other id of the last two-id node
@@ -188,5 +166,35 @@ namespace brelvane::diagram {
 int reduce_one_three_terminal_patterns(NodeList& nodes, CompositeList& composites, int& counter) {
   return patterns::reduce_one_element_patterns(nodes, composites, counter, nullptr);
 }
+
+namespace patterns {
+
+void make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
+                             CompositeList& composites) {
+  std::string error;
+  analysis::VirtualComponent record;
+  record.name = name;
+  record.layout_width = static_cast<float>(evaluate_number(row.width, scope, error));
+  record.layout_height = static_cast<float>(evaluate_number(row.height, scope, error));
+  record.structure = evaluate_text(row.structure, scope, error);
+  record.kind = evaluate_text(row.kind, scope, error);
+  record.equivalent_resistance = 0.0;
+
+  // The passes name the same ids at every node: work them out once.
+  std::vector<std::array<std::string, 6>> passes;
+  for (const RenamePass& pass : row.passes) {
+    std::array<std::string, 6> pairs;
+    for (std::size_t i = 0; i < pass.size() && i < 3; ++i) {
+      pairs[2 * i] = text_of(pass[i].from, scope);
+      pairs[2 * i + 1] = text_of(pass[i].to, scope);
+    }
+    passes.push_back(std::move(pairs));
+  }
+  composites.push_back(std::move(record));
+  for (Node& node : nodes)
+    for (const auto& p : passes) node = analysis::replace_terminals_in_node(node, p[0], p[1], p[2], p[3], p[4], p[5]);
+}
+
+}  // namespace patterns
 
 }  // namespace brelvane::diagram

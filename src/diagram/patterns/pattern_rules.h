@@ -1,6 +1,7 @@
 #pragma once
 // The matcher of the case tables, with the numbers of the cases it applied
 // reported to the caller (the diagram's reduction loop does not ask for them).
+#include <string>
 #include <vector>
 
 #include "diagram/diagram_types.h"
@@ -12,8 +13,15 @@ namespace brelvane::diagram::patterns {
 int reduce_one_element_patterns(NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired);
 
 struct CaseTable;
+struct CaseRow;
+class Scope;
 // The same over any table of that shape.
 int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
                           std::vector<int>* fired);
+
+// A row's rewrite once its names are bound: the composite `name` made by the
+// row's formulas, and every node renamed by the row's passes.
+void make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
+                             CompositeList& composites);
 
 }  // namespace brelvane::diagram::patterns

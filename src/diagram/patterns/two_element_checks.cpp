@@ -22,7 +22,7 @@ constexpr std::string_view SIDE_WORDS[] = {"左+右", "左+左", "右+左", "右
 
 // Every fact set: flags 1, each lone neighbour and third id a terminal of a part
 // of its own, then the test's "x = far(y)" terms made true.
-class DryScope : public BoundScope {
+class DryScope : public RoundSizedScope {
  public:
   explicit DryScope(const Expr& test) {
     int part = 1;
@@ -41,18 +41,8 @@ class DryScope : public BoundScope {
     }
     make_equal(test);
   }
-  // Sizes in quarter units that differ from part to part and from round to
-  // round, so that a formula that takes the wrong part or maximum shows.
-  double layout_width(std::string_view name) const override { return size_of(name, 1); }
-  double layout_height(std::string_view name) const override { return size_of(name, 2); }
-  int round = 0;
 
  private:
-  double size_of(std::string_view name, int salt) const {
-    unsigned hash = static_cast<unsigned>(round * 7 + salt);
-    for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
-    return 1.0 + 0.25 * static_cast<double>(hash % 13);
-  }
   static const Expr* far_of_name(const Expr& e) {
     if (e.kind == Expr::Kind::Call && e.text == "far" && e.args.size() == 1 && e.args[0].kind == Expr::Kind::Name)
       return &e.args[0];
@@ -72,40 +62,9 @@ class DryScope : public BoundScope {
   }
 };
 
-std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + letter.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
-void check_names(const Expr& e, const std::set<std::string>& known, const std::string& where,
-                 std::vector<std::string>& problems) {
-  std::vector<std::string> names;
-  collect_names(e, names);
-  for (const std::string& n : names)
-    if (!known.contains(n)) problems.push_back(where + ": unknown name " + n);
-}
-
 // The mark an element's name is followed by at the start or end of a structure.
 std::string_view mark_after(std::string_view piece, std::string_view name) {
   return piece.starts_with(name) ? piece.substr(name.size()) : std::string_view{};
-}
-
-// The size a letter fills for these operands.
-std::pair<float, float> letter_size(const Letter& letter, const std::vector<std::string>& operands,
-                                    const DryScope& parts, std::string& error) {
-  BoundScope sizes;
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    const std::string name = analysis::part_name_of(operands[i]);
-    sizes.set("W" + std::to_string(i + 1), static_cast<float>(parts.layout_width(name)));
-    sizes.set("H" + std::to_string(i + 1), static_cast<float>(parts.layout_height(name)));
-  }
-  return {static_cast<float>(evaluate_number(letter.width, sizes, error)),
-          static_cast<float>(evaluate_number(letter.height, sizes, error))};
 }
 
 // A row against the drawing of its letter, where there is one: as many operands

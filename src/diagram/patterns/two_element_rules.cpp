@@ -2,13 +2,12 @@
 // since a rewrite changes the list of three-terminal elements.
 #include "diagram/patterns/two_element_rules.h"
 
-#include <array>
-
 #include "analysis/node_texts.h"
 #include "analysis/virtual_components.h"
 #include "diagram/node_utilities.h"
 #include "diagram/patterns/pair_facts.h"
 #include "diagram/patterns/pattern_data.h"
+#include "diagram/patterns/pattern_rules.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/rules.h"
 
@@ -18,36 +17,11 @@ namespace {
 
 constexpr std::string_view TABLE_PREFIX = "two_element_";
 
-std::string text_of(const Expr& e, const Scope& scope) {
-  std::string error;
-  return evaluate_text(e, scope, error);
-}
-
 void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
   ++counter;
   const std::string g = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter);
   for (std::string_view mark : {"∧", "∨", "○", "◎", "●"}) scope.set_text("g" + std::string(mark), g + std::string(mark));
-  std::string error;
-  analysis::VirtualComponent record;
-  record.name = g;
-  record.layout_width = static_cast<float>(evaluate_number(row.width, scope, error));
-  record.layout_height = static_cast<float>(evaluate_number(row.height, scope, error));
-  record.structure = evaluate_text(row.structure, scope, error);
-  record.kind = evaluate_text(row.kind, scope, error);
-  record.equivalent_resistance = 0.0;
-
-  std::vector<std::array<std::string, 6>> passes;
-  for (const RenamePass& pass : row.passes) {
-    std::array<std::string, 6> pairs;
-    for (std::size_t i = 0; i < pass.size() && i < 3; ++i) {
-      pairs[2 * i] = text_of(pass[i].from, scope);
-      pairs[2 * i + 1] = text_of(pass[i].to, scope);
-    }
-    passes.push_back(std::move(pairs));
-  }
-  composites.push_back(std::move(record));
-  for (Node& node : nodes)
-    for (const auto& p : passes) node = analysis::replace_terminals_in_node(node, p[0], p[1], p[2], p[3], p[4], p[5]);
+  make_composite_from_row(row, scope, g, nodes, composites);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "analysis/node_texts.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
+#include "reduction_runs.h"
 
 namespace brelvane::diagram::patterns::testing {
 
@@ -302,10 +303,7 @@ FiredCase fire_case(const CaseRow& row, int alternative) {
       return outcome;
     }
     NodeList nodes = analysis::parse_node_texts(fixture.nodes);
-    CompositeList composites(1);
-    composites[0].name = "拟电源1";
-    composites[0].layout_width = 1.0f;
-    composites[0].layout_height = 1.0f;
+    CompositeList composites = testing::composites_up_to(1);
     int counter = 1;
     const NodeList before = nodes;
     const std::optional<int> fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter);

@@ -16,6 +16,7 @@
 #include "model/experiment.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
+#include "reduction_runs.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -69,10 +70,7 @@ TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
   for (int round = 0; round < 20000 && static_cast<int>(fired_count.size()) < case_count; ++round) {
     const NodeList before = random_rheostat_circuit(random);
     NodeList nodes = before;
-    CompositeList composites(1);
-    composites[0].name = "拟电源1";
-    composites[0].layout_width = 1.0f;
-    composites[0].layout_height = 1.0f;
+    CompositeList composites = testing::composites_up_to(1);
     int counter = 1;
     std::vector<int> fired;
     reduce_one_element_patterns(nodes, composites, counter, &fired);

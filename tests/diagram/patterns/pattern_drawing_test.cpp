@@ -8,87 +8,17 @@
 #include "core/canvas.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
+#include "letter_drawing.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-// Records pen widths and lines as text; a zero-length line with the dot pen is
-// a dot. Segments are written with their end points in order, as the
-// direction of a wire means nothing.
-class LineRecorder : public core::Canvas {
- public:
-  std::vector<std::string> events;
-
-  int width() const override { return 2000; }
-  int height() const override { return 2000; }
-  void clear() override {}
-  void clear_rect(int, int, int, int) override {}
-  void set_pen(core::Colour, int w, core::PenStyle) override {
-    pen = w;
-    events.push_back("pen " + std::to_string(w));
-  }
-  void set_text_colour(core::Colour) override {}
-  void set_font(const core::Font&) override {}
-  void line(int x1, int y1, int x2, int y2) override {
-    if (pen == 5 && x1 == x2 && y1 == y2) {
-      events.push_back("dot " + std::to_string(x1) + " " + std::to_string(y1));
-      return;
-    }
-    if (std::pair(x2, y2) < std::pair(x1, y1)) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    events.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                     std::to_string(y2));
-  }
-  void rectangle(int, int, int, int) override {}
-  void ellipse(int, int, int, int) override {}
-  void arc(int, int, int, int, int, int, int, int) override {}
-  void fill_rect(int, int, int, int, core::Colour) override {}
-  void text(int, int, std::string_view) override {}
-  void picture(int, int, const core::Bitmap&, int, int, std::optional<core::Colour>, core::RasterOp) override {}
-  void copy_from(const core::Canvas&, int, int, int, int, int, int, core::RasterOp) override {}
-  core::Colour pixel(int, int) const override { return core::WHITE; }
-  std::vector<std::uint8_t> bmp_bytes() const override { return {}; }
-
-  int pen = -1;
-};
-
-std::string fmt(float v) {
-  std::string s = std::to_string(v);
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-struct Drawn {
-  std::vector<std::string> events;  // canvas events and operand calls, in order
-  std::vector<OperandCall> calls;
-};
-
-Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& record, std::string_view entry,
-           ElementBox box) {
-  LineRecorder canvas;
-  Drawn drawn;
-  const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, "", [&](const OperandCall& c) {
-    canvas.events.push_back("draw " + c.id + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + fmt(c.w) +
-                            " " + fmt(c.h) + " " + std::to_string(c.slider_below) + " " + c.side_word);
-    drawn.calls.push_back(c);
-  });
-  EXPECT_TRUE(mine);
-  drawn.events = canvas.events;
-  return drawn;
-}
-
-analysis::VirtualComponent record_of(std::string structure, float w, float h, std::string kind) {
-  analysis::VirtualComponent v;
-  v.name = "拟组件9";
-  v.structure = std::move(structure);
-  v.layout_width = w;
-  v.layout_height = h;
-  v.kind = std::move(kind);
-  return v;
-}
+using testing::draw;
+using testing::Drawn;
+using testing::expect_operands_fill_box;
+using testing::LineRecorder;
+using testing::random_operands;
+using testing::record_of;
 
 CompositeList composites_with(float w2, float h2) {
   CompositeList list(2);
@@ -178,24 +108,14 @@ TEST(PatternDrawing, OtherEntryEndsDrawOnlyTheStepsBeforeTheTest) {
 // the composite's box, no two overlap, and every wire stays inside the box.
 TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(20);
-  std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : pattern_tables().letters.letters) {
     if (letter.letter == "〓") continue;  // a three-ended composite, not entered at ∧ or ∨
     for (int round = 0; round < 20; ++round) {
-      CompositeList composites(1);
-      composites[0].name = "拟电源1";
-      std::string structure = "拟组件2○";
       BoundScope sizes;
-      for (int i = 1; i <= letter.operands; ++i) {
-        analysis::VirtualComponent part;
-        part.name = "拟组件" + std::to_string(i + 1);
-        part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
-        part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
-        sizes.set("W" + std::to_string(i), part.layout_width);
-        sizes.set("H" + std::to_string(i), part.layout_height);
-        composites.push_back(part);
-        if (i > 1) structure += letter.letter + part.name + "∧";
-      }
+      const CompositeList composites = random_operands(letter, random, sizes);
+      std::string structure = "拟组件2○";
+      for (int i = 2; i <= letter.operands; ++i)
+        structure += letter.letter + composites[static_cast<std::size_t>(i)].name + "∧";
       std::string error;
       const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
       const float h_units = static_cast<float>(evaluate_number(letter.height, sizes, error));
@@ -206,27 +126,7 @@ TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
         SCOPED_TRACE(letter.letter + std::string(entry) + " round " + std::to_string(round));
         const Drawn d = draw(composites, record, entry, box);
         ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter.operands));
-        const double right = box.x + box.w + 1;
-        const double bottom = box.y + box.h + 1;
-        for (std::size_t i = 0; i < d.calls.size(); ++i) {
-          const OperandCall& a = d.calls[i];
-          EXPECT_GE(a.x, box.x - 1);
-          EXPECT_GE(a.y, box.y - 1);
-          EXPECT_LE(a.x + a.w, right);
-          EXPECT_LE(a.y + a.h, bottom);
-          for (std::size_t j = i + 1; j < d.calls.size(); ++j) {
-            const OperandCall& b = d.calls[j];
-            const bool apart = a.x + a.w <= b.x + 1 || b.x + b.w <= a.x + 1 || a.y + a.h <= b.y + 1 ||
-                               b.y + b.h <= a.y + 1;
-            EXPECT_TRUE(apart) << a.id << " overlaps " << b.id;
-          }
-        }
-        for (const std::string& e : d.events) {
-          int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-          if (std::sscanf(e.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
-            EXPECT_TRUE(x1 >= box.x && x2 <= right && y1 >= box.y && y2 <= bottom) << e;
-          }
-        }
+        expect_operands_fill_box(d, box);
       }
     }
   }

@@ -7,33 +7,15 @@
 #include "diagram/patterns/pattern_rules.h"
 #include "diagram/rules.h"
 #include "diagram/terminal_resolution.h"
+#include "reduction_runs.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-// The run's records up to the counter: the source, then filler composites.
-CompositeList composites_up_to(int counter) {
-  CompositeList list;
-  for (int k = 1; k <= counter; ++k) {
-    analysis::VirtualComponent v;
-    v.name = k == 1 ? "拟电源1" : "拟组件" + std::to_string(k);
-    v.layout_width = 1.0f;
-    v.layout_height = 1.0f;
-    list.push_back(v);
-  }
-  return list;
-}
-
-struct Worked {
-  int counter;
-  std::vector<std::string> nodes;
-  int fired;
-  std::string structure;
-  float width;
-  float height;
-  std::string kind;
-  std::vector<std::string> after;
-};
+using testing::composites_up_to;
+using testing::expect_untouched;
+using testing::expect_worked;
+using testing::Worked;
 
 const Worked WORKED[] = {
     {1, {"变阻器1○|电阻1∧|", "变阻器1●|电阻1∨|拟电源1∨|", "变阻器1◎|拟电源1∧|"}, 1, "变阻器1◎α电阻1∧", 2.75f, 1.25f, "右",
@@ -73,25 +55,10 @@ const Worked WORKED[] = {
 };
 
 TEST(PatternRules, WorkedArrangementsOfEveryPhase) {
-  for (const Worked& example : WORKED) {
-    SCOPED_TRACE("case " + std::to_string(example.fired));
-    NodeList nodes = analysis::parse_node_texts(example.nodes);
-    CompositeList composites = composites_up_to(example.counter);
-    int counter = example.counter;
-    std::vector<int> fired;
-    EXPECT_EQ(reduce_one_element_patterns(nodes, composites, counter, &fired), 1);
-    EXPECT_EQ(fired, std::vector<int>{example.fired});
-    ASSERT_EQ(counter, example.counter + 1);
-    ASSERT_EQ(composites.size(), static_cast<std::size_t>(counter));
-    const analysis::VirtualComponent& made = composites.back();
-    EXPECT_EQ(made.name, "拟组件" + std::to_string(counter));
-    EXPECT_EQ(made.structure, example.structure);
-    EXPECT_EQ(made.layout_width, example.width);
-    EXPECT_EQ(made.layout_height, example.height);
-    EXPECT_EQ(made.kind, example.kind);
-    EXPECT_EQ(made.equivalent_resistance, 0.0);
-    EXPECT_EQ(analysis::node_texts(nodes), example.after);
-  }
+  for (const Worked& example : WORKED)
+    expect_worked(example, [](NodeList& nodes, CompositeList& composites, int& counter, std::vector<int>* fired) {
+      return reduce_one_element_patterns(nodes, composites, counter, fired);
+    });
 }
 
 TEST(PatternRules, NothingToDoLeavesEverythingAsItWas) {
@@ -106,15 +73,10 @@ TEST(PatternRules, NothingToDoLeavesEverythingAsItWas) {
       {"拟电源1∧|双掷开关1∨|", "双掷开关1∧|变阻器1◎|", "变阻器1●|拟电源1∨|", "变阻器1○|开关1∧|"},
       {"变阻器1◎|开关1∧|电灯1∧|", "变阻器1○|双掷开关1∨|拟电源1∧|", "变阻器1●|电灯1∨|双掷开关1∧|拟电源1∨|"},
   };
-  for (const auto& texts : untouched) {
-    NodeList nodes = analysis::parse_node_texts(texts);
-    CompositeList composites = composites_up_to(1);
-    int counter = 1;
-    EXPECT_EQ(reduce_one_three_terminal_patterns(nodes, composites, counter), 0);
-    EXPECT_EQ(analysis::node_texts(nodes), texts);
-    EXPECT_EQ(counter, 1);
-    EXPECT_EQ(composites.size(), 1u);
-  }
+  for (const auto& texts : untouched)
+    expect_untouched(texts, [](NodeList& nodes, CompositeList& composites, int& counter) {
+      return reduce_one_three_terminal_patterns(nodes, composites, counter);
+    });
 }
 
 TEST(PatternRules, ComposedSizesAndBothElementsInOneCall) {

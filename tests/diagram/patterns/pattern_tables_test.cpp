@@ -6,15 +6,12 @@
 #include <algorithm>
 
 #include "diagram/patterns/pattern_data.h"
+#include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
+using testing::joined;
 
 TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
   const PatternTables& tables = pattern_tables();

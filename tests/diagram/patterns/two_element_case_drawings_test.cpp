@@ -3,14 +3,13 @@
 // turns): what the drawing joins must be what the circuit's nodes joined.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "analysis/node_texts.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
 #include "diagram/patterns/two_element_rules.h"
+#include "letter_drawing.h"
 #include "pair_fixtures.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
@@ -18,32 +17,7 @@
 namespace brelvane::diagram::patterns {
 namespace {
 
-// The leaf as the renderer draws it, with its terminal ids at the lead ends.
-void draw_leaf(test::RecordingCanvas& canvas, const OperandCall& call) {
-  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
-  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
-  const int right = static_cast<int>(call.x + call.w + 1);
-  const std::string name = analysis::part_name_of(call.id);
-  std::string left_id = call.id;
-  std::string right_id = analysis::partner_terminal_name(call.id);
-  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
-  if (element) {
-    left_id = name + (call.side_word == "左" ? "○" : "●");
-    right_id = name + (call.side_word == "左" ? "●" : "○");
-  }
-  canvas.line(call.x, cy, cx - 15, cy);
-  canvas.note_lead_end(call.x, cy, left_id);
-  canvas.line(cx + 15, cy, right, cy);
-  canvas.note_lead_end(right, cy, right_id);
-  if (element) {
-    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
-    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
-    canvas.note_lead_end(cx, outer, name + "◎");
-  }
-  canvas.note_symbol_begin(name);
-  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
-  canvas.note_end();
-}
+using testing::draw_leaf;
 
 struct Turn {
   std::string entry;  // the composite's id it is entered at
@@ -91,24 +65,9 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
   for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
     for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
       // The first padding of the arrangement on which this case fires.
-      testing::PairFixture fixture;
-      NodeList before, nodes;
-      CompositeList composites;
-      bool fired = false;
-      for (unsigned pads = 0; !fired; ++pads) {
-        fixture = testing::build_pair_fixture(row.test, alternative, pads);
-        if (!fixture.contradiction.empty()) break;
-        nodes = analysis::parse_node_texts(fixture.nodes);
-        before = nodes;
-        composites.assign(1, analysis::VirtualComponent{});
-        composites[0].name = "拟电源1";
-        composites[0].layout_width = 1.0f;
-        composites[0].layout_height = 1.0f;
-        int counter = 1;
-        fired = scan_two_element_pairs(two_element_cases(), nodes, composites, counter) == row.number;
-        if (pads + 1 >= (1u << std::min(fixture.optional_pads, 8))) break;
-      }
-      if (!fired) continue;
+      const testing::FiredCase fired = testing::fire_case(row, alternative);
+      if (!fired.fired) continue;
+      const CompositeList& composites = fired.composites;
       const analysis::VirtualComponent& made = composites.back();
       letters_checked.insert(std::string(code_letter(row.code)));
       std::vector<Turn> turns;
@@ -119,9 +78,9 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
         turns = {{made.name + "∧", 0, ""}, {made.name + "∨", 0, ""}};
       }
       for (const Turn& turn : turns) {
-        const test::ConnectionResult result = check_drawing(before, nodes, composites, made, turn);
+        const test::ConnectionResult result = check_drawing(fired.before, fired.after, composites, made, turn);
         std::string texts;
-        for (const std::string& t : fixture.nodes) texts += t + " ";
+        for (const std::string& t : fired.texts) texts += t + " ";
         EXPECT_TRUE(result.ok()) << "case " << row.number << " " << made.structure << " " << made.kind
                                  << " at " << turn.entry << " " << turn.slider_below << turn.side_word << "\n"
                                  << texts << "\n" << result.summary();

@@ -23,16 +23,6 @@ namespace {
 // that earlier case.
 const std::map<int, int> TAKEN_EARLIER = {};
 
-std::vector<std::string> split_at(std::string_view text, std::string_view letter) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + letter.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
 std::multiset<std::string> all_ids(const NodeList& nodes) {
   std::multiset<std::string> ids;
   for (const Node& n : nodes) ids.insert(n.begin(), n.end());

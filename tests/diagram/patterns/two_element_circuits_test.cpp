@@ -11,62 +11,19 @@
 
 #include "analysis/node_texts.h"
 #include "diagram/circuit_diagram.h"
+#include "diagram/patterns/pair_circuits.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
 #include "diagram/terminal_resolution.h"
+#include "reduction_runs.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-// Two rheostats: each terminal may get a lone resistor, resistors join random
-// points, the source's poles land anywhere, and every order is shuffled.
-NodeList random_pair_circuit(std::mt19937& random) {
-  int parts = 0;
-  const auto resistor = [&parts] { return "电阻" + std::to_string(++parts); };
-  NodeList nodes;
-  std::vector<std::size_t> points;
-  for (const char* element : {"变阻器1", "变阻器2"}) {
-    for (const char* mark : {"○", "◎", "●"}) {
-      nodes.push_back({std::string(element) + mark});
-      if (std::bernoulli_distribution(0.5)(random)) {
-        const std::string r = resistor();
-        nodes.back().push_back(r + "∧");
-        nodes.push_back({r + "∨"});
-      }
-    }
-  }
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].size() == 1) points.push_back(i);
-  std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
-  // Points merged pairwise, then resistors between points.
-  const int merges = std::uniform_int_distribution<int>(1, 4)(random);
-  for (int m = 0; m < merges; ++m) {
-    const std::size_t a = points[pick(random)];
-    const std::size_t b = points[pick(random)];
-    if (a == b) continue;
-    nodes[a].insert(nodes[a].end(), nodes[b].begin(), nodes[b].end());
-    nodes[b].clear();
-  }
-  const int joins = std::uniform_int_distribution<int>(0, 2)(random);
-  for (int j = 0; j < joins; ++j) {
-    const std::size_t a = points[pick(random)];
-    const std::size_t b = points[pick(random)];
-    if (a == b || nodes[a].empty() || nodes[b].empty()) continue;
-    const std::string r = resistor();
-    nodes[a].push_back(r + "∧");
-    nodes[b].push_back(r + "∨");
-  }
-  for (const char* pole : {"拟电源1∧", "拟电源1∨"}) {
-    std::size_t at = points[pick(random)];
-    while (nodes[at].empty()) at = points[pick(random)];
-    nodes[at].push_back(pole);
-  }
-  std::erase_if(nodes, [](const Node& n) { return n.empty(); });
-  for (Node& n : nodes) std::shuffle(n.begin(), n.end(), random);
-  std::shuffle(nodes.begin(), nodes.end(), random);
-  return nodes;
-}
+// Two rheostats, half their terminals with a lone resistor, at most two resistors
+// between points, every order shuffled.
+constexpr testing::PairCircuitShape ROUND_PAIRS{0.5, 2, true};
 
 // The pattern code after the first element's name: its end mark and the letter
 // after it (one UTF-8 character).
@@ -86,11 +43,8 @@ TEST(TwoElementCircuits, TheGeneratorsLoopReducesPairsThroughTheTable) {
   for (unsigned seed = 1; seed <= 800; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    NodeList nodes = random_pair_circuit(random);
-    CompositeList composites(1);
-    composites[0].name = "拟电源1";
-    composites[0].layout_width = 1.0f;
-    composites[0].layout_height = 1.0f;
+    NodeList nodes = testing::random_pair_circuit(random, "变阻器1", "变阻器2", ROUND_PAIRS);
+    CompositeList composites = testing::composites_up_to(1);
     int counter = 1;
     std::vector<FreeSubcircuit> free_found;
     reduce_diagram_nodes(nodes, composites, counter, free_found);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <random>
 #include <tuple>
 
@@ -14,81 +12,20 @@
 #include "diagram/patterns/pattern_drawing.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
+#include "letter_drawing.h"
+#include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
-
-// Records pen widths, lines and dots as text, the end points of a line in order.
-class LineRecorder : public core::Canvas {
- public:
-  std::vector<std::string> events;
-
-  int width() const override { return 4000; }
-  int height() const override { return 4000; }
-  void clear() override {}
-  void clear_rect(int, int, int, int) override {}
-  void set_pen(core::Colour, int w, core::PenStyle) override {
-    pen = w;
-    events.push_back("pen " + std::to_string(w));
-  }
-  void set_text_colour(core::Colour) override {}
-  void set_font(const core::Font&) override {}
-  void line(int x1, int y1, int x2, int y2) override {
-    if (pen == 5 && x1 == x2 && y1 == y2) {
-      events.push_back("dot " + std::to_string(x1) + " " + std::to_string(y1));
-      return;
-    }
-    if (std::pair(x2, y2) < std::pair(x1, y1)) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    events.push_back("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                     std::to_string(y2));
-  }
-  void rectangle(int, int, int, int) override {}
-  void ellipse(int, int, int, int) override {}
-  void arc(int, int, int, int, int, int, int, int) override {}
-  void fill_rect(int, int, int, int, core::Colour) override {}
-  void text(int, int, std::string_view) override {}
-  void picture(int, int, const core::Bitmap&, int, int, std::optional<core::Colour>, core::RasterOp) override {}
-  void copy_from(const core::Canvas&, int, int, int, int, int, int, core::RasterOp) override {}
-  core::Colour pixel(int, int) const override { return core::WHITE; }
-  std::vector<std::uint8_t> bmp_bytes() const override { return {}; }
-
-  int pen = -1;
-};
-
-std::string fmt(float v) {
-  std::string s = std::to_string(v);
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-struct Drawn {
-  std::vector<std::string> events;  // canvas events and operand calls, in order
-  std::vector<OperandCall> calls;
-};
-
-Drawn draw(const CompositeList& composites, const analysis::VirtualComponent& record, std::string_view entry,
-           ElementBox box, std::string_view side_word = "") {
-  LineRecorder canvas;
-  Drawn drawn;
-  const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, side_word, [&](const OperandCall& c) {
-    canvas.events.push_back("draw " + c.id + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + fmt(c.w) +
-                            " " + fmt(c.h) + " " + std::to_string(c.slider_below) + " " + c.side_word);
-    drawn.calls.push_back(c);
-  });
-  EXPECT_TRUE(mine);
-  drawn.events = canvas.events;
-  return drawn;
-}
+using testing::draw;
+using testing::draw_leaf;
+using testing::Drawn;
+using testing::expect_operands_fill_box;
+using testing::fmt;
+using testing::joined;
+using testing::random_operands;
+using testing::record_of;
 
 // The letters of the two-element tables alone, read again from their texts.
 const LetterTable& two_element_letters() {
@@ -120,16 +57,6 @@ TEST(TwoElementLetters, LoadAndPassTheChecks) {
     EXPECT_EQ(l.elements.front(), 1) << l.letter;
     EXPECT_EQ(l.elements.back(), l.operands) << l.letter;
   }
-}
-
-analysis::VirtualComponent record_of(std::string structure, float width, float height, std::string kind) {
-  analysis::VirtualComponent r;
-  r.name = "拟组件9";
-  r.structure = std::move(structure);
-  r.layout_width = width;
-  r.layout_height = height;
-  r.kind = std::move(kind);
-  return r;
 }
 
 struct WorkedDrawing {
@@ -256,28 +183,20 @@ TEST(TwoElementLetters, ThetaWorkedDrawing) {
 // the composite's box, no two overlap, and every wire stays inside the box.
 TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
   std::mt19937 random(22);
-  std::uniform_int_distribution<int> quarters(2, 12);
   for (const Letter& letter : two_element_letters().letters) {
     if (letter.letter == "〓") continue;  // not entered at its ∧ or ∨ end; tested below
     for (int round = 0; round < 20; ++round) {
-      CompositeList composites(1);
-      composites[0].name = "拟电源1";
-      std::string structure;
       BoundScope sizes;
+      const CompositeList composites = random_operands(letter, random, sizes);
+      std::string structure;
       for (int i = 1; i <= letter.operands; ++i) {
-        analysis::VirtualComponent part;
-        part.name = "拟组件" + std::to_string(i + 1);
-        part.layout_width = static_cast<float>(quarters(random)) / 4.0f;
-        part.layout_height = static_cast<float>(quarters(random)) / 4.0f;
-        sizes.set("W" + std::to_string(i), part.layout_width);
-        sizes.set("H" + std::to_string(i), part.layout_height);
-        composites.push_back(part);
+        const std::string& name = composites[static_cast<std::size_t>(i)].name;
         if (i == 1)
-          structure = part.name + "○" + letter.letter;
+          structure = name + "○" + letter.letter;
         else if (i == letter.operands)
-          structure += part.name + "●";
+          structure += name + "●";
         else
-          structure += part.name + "∧" + letter.letter;
+          structure += name + "∧" + letter.letter;
       }
       std::string error;
       const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
@@ -294,69 +213,10 @@ TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
         SCOPED_TRACE(letter.letter + std::string(entry) + " round " + std::to_string(round));
         const Drawn d = draw(composites, record, entry, box);
         ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter.operands));
-        const double right = box.x + box.w + 1;
-        const double bottom = box.y + box.h + 1;
-        for (std::size_t i = 0; i < d.calls.size(); ++i) {
-          const OperandCall& a = d.calls[i];
-          EXPECT_GE(a.x, box.x - 1);
-          EXPECT_GE(a.y, box.y - 1);
-          EXPECT_LE(a.x + a.w, right);
-          EXPECT_LE(a.y + a.h, bottom);
-          for (std::size_t j = i + 1; j < d.calls.size(); ++j) {
-            const OperandCall& b = d.calls[j];
-            const bool apart = a.x + a.w <= b.x + 1 || b.x + b.w <= a.x + 1 || a.y + a.h <= b.y + 1 ||
-                               b.y + b.h <= a.y + 1;
-            EXPECT_TRUE(apart) << a.id << " overlaps " << b.id;
-          }
-        }
-        for (const std::string& e : d.events) {
-          int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-          if (std::sscanf(e.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
-            EXPECT_TRUE(x1 >= box.x && x2 <= right && y1 >= box.y && y2 <= bottom) << e;
-          }
-        }
+        expect_operands_fill_box(d, box);
       }
     }
   }
-}
-
-// The leaf as the renderer draws it: leads at mid-height to the box's edges, a
-// three-terminal element's ends placed by its side word and its middle lead
-// through the top (or bottom) edge.
-void draw_leaf(test::RecordingCanvas& canvas, const OperandCall& call) {
-  const int cx = static_cast<int>(std::floor(call.x + call.w / 2.0));
-  const int cy = static_cast<int>(std::floor(call.y + call.h / 2.0));
-  const int right = static_cast<int>(call.x + call.w + 1);
-  const std::string name = analysis::part_name_of(call.id);
-  std::string left_id = call.id;
-  std::string right_id = analysis::partner_terminal_name(call.id);
-  const bool element = call.id.ends_with("○") || call.id.ends_with("◎") || call.id.ends_with("●");
-  if (element) {
-    left_id = name + (call.side_word == "左" ? "○" : "●");
-    right_id = name + (call.side_word == "左" ? "●" : "○");
-  }
-  canvas.line(call.x, cy, cx - 15, cy);
-  canvas.note_lead_end(call.x, cy, left_id);
-  canvas.line(cx + 15, cy, right, cy);
-  canvas.note_lead_end(right, cy, right_id);
-  if (element) {
-    const int outer = call.slider_below ? static_cast<int>(call.y + call.h) : call.y;
-    canvas.line(cx, outer, cx, call.slider_below ? cy + 10 : cy - 10);
-    canvas.note_lead_end(cx, outer, name + "◎");
-  }
-  canvas.note_symbol_begin(name);
-  canvas.rectangle(cx - 15, cy - 5, cx + 15, cy + 5);
-  canvas.note_end();
-}
-
-std::vector<std::string> split_at(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + separator.size());
-  }
-  parts.emplace_back(text);
-  return parts;
 }
 
 struct Sample {

@@ -9,106 +9,18 @@
 #include <set>
 
 #include "diagram/page_check.h"
+#include "diagram/patterns/pair_circuits.h"
 #include "diagram/patterns/pattern_data.h"
 #include "model/component_types.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-// Two rheostats or double-throw switches: each terminal may get a lone
-// resistor, points merge, resistors join random points, the source's poles
-// land anywhere.
-NodeList random_pair_circuit(std::mt19937& random, const std::pair<const char*, const char*>& pair) {
-  int parts = 0;
-  const auto resistor = [&parts] { return "电阻" + std::to_string(++parts); };
-  NodeList nodes;
-  for (const char* element : {pair.first, pair.second}) {
-    for (const char* mark : {"○", "◎", "●"}) {
-      nodes.push_back({std::string(element) + mark});
-      if (std::bernoulli_distribution(0.7)(random)) {
-        const std::string r = resistor();
-        nodes.back().push_back(r + "∧");
-        nodes.push_back({r + "∨"});
-      }
-    }
-  }
-  std::vector<std::size_t> points;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].size() == 1) points.push_back(i);
-  std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
-  const int merges = std::uniform_int_distribution<int>(1, 4)(random);
-  for (int m = 0; m < merges; ++m) {
-    const std::size_t a = points[pick(random)];
-    const std::size_t b = points[pick(random)];
-    if (a == b) continue;
-    nodes[a].insert(nodes[a].end(), nodes[b].begin(), nodes[b].end());
-    nodes[b].clear();
-  }
-  const int joins = std::uniform_int_distribution<int>(0, 4)(random);
-  for (int j = 0; j < joins; ++j) {
-    const std::size_t a = points[pick(random)];
-    const std::size_t b = points[pick(random)];
-    if (a == b || nodes[a].empty() || nodes[b].empty()) continue;
-    const std::string r = resistor();
-    nodes[a].push_back(r + "∧");
-    nodes[b].push_back(r + "∨");
-  }
-  for (const char* pole : {"拟电源1∧", "拟电源1∨"}) {
-    std::size_t at = points[pick(random)];
-    while (nodes[at].empty()) at = points[pick(random)];
-    nodes[at].push_back(pole);
-  }
-  std::erase_if(nodes, [](const Node& n) { return n.empty(); });
-  return nodes;
-}
+using testing::experiment_of;
+using testing::random_pair_circuit;
 
-// The editor's terminal of a node list's id.
-std::string model_id(const std::string& id) {
-  static const std::pair<std::string_view, std::string_view> marks[] = {
-      {"○", "左∧"}, {"◎", "左∨"}, {"●", "右∨"}};
-  if (id == "拟电源1∧") return "电源1∧";
-  if (id == "拟电源1∨") return "电源1∨";
-  if (id.starts_with("变阻器") || id.starts_with("双掷"))
-    for (const auto& [mark, model] : marks)
-      if (id.ends_with(mark)) return id.substr(0, id.size() - mark.size()) + std::string(model);
-  return id;
-}
-
-model::Experiment experiment_of(const NodeList& nodes) {
-  model::Experiment e;
-  model::ComponentRecord source = model::make_component(model::TYPE_SOURCE, 0, 0);
-  source.name = "电源1";
-  source.voltage = 6.0;
-  e.component_list.push_back(source);
-  e.source_emf = 6.0;
-  e.type_counter(model::COUNTER_SOURCE) = 1;
-  std::set<std::string> elements;
-  for (const Node& node : nodes)
-    for (const std::string& id : node)
-      if (id.starts_with("变阻器") || id.starts_with("双掷")) elements.insert(analysis::part_name_of(id));
-  for (const std::string& name : elements) {
-    const bool rheostat = name.starts_with("变阻器");
-    model::ComponentRecord three =
-        model::make_component(rheostat ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW, 0, 0);
-    three.name = name;
-    e.component_list.push_back(three);
-    ++e.type_counter(rheostat ? model::COUNTER_RHEOSTAT : model::COUNTER_DOUBLE_THROW);
-  }
-  std::set<std::string> resistors;
-  for (const Node& node : nodes)
-    for (const std::string& id : node)
-      if (id.starts_with("电阻")) resistors.insert(analysis::part_name_of(id));
-  for (const std::string& name : resistors) {
-    model::ComponentRecord r = model::make_component(model::TYPE_RESISTOR, 0, 0);
-    r.name = name;
-    e.component_list.push_back(r);
-  }
-  e.type_counter(model::COUNTER_RESISTOR) = static_cast<int>(resistors.size());
-  for (const Node& node : nodes)
-    for (std::size_t i = 1; i < node.size(); ++i)
-      e.wire_list.push_back(model::WireRecord{model_id(node[0]), model_id(node[i]), {{0, 0}, {5, 5}}, 0});
-  return e;
-}
+// Each terminal likely to get a lone resistor; a few resistors between points.
+constexpr testing::PairCircuitShape PAGE_PAIRS{0.7, 4, false};
 
 // The id a model terminal has on the page.
 std::string page_id(std::string_view id) {
@@ -126,7 +38,7 @@ test::ConnectionResult check_page(const model::Experiment& experiment, const Dia
   const test::Recording& recording = canvas.recording();
   test::ConnectionExpectation expected;
   expected.nets = test::nets_from_wires(experiment.wire_list, test::drawn_terminals(recording), page_id);
-  expected.free_subcircuits = testing::free_entries(page);
+  expected.free_subcircuits = brelvane::testing::free_entries(page);
   int top = page.layout == PageLayout::LoadAndSource ? page.load_height + 115 : 115;
   for (std::size_t i = 0; i < page.free_circuits.size(); ++i) {
     const double hp = static_cast<double>(page.free_circuits[i].layout_height) * DIAGRAM_UNIT_HEIGHT;
@@ -155,7 +67,8 @@ TEST(TwoElementPages, PagesOfTwoElementsJoinExactlyTheirNets) {
   int planned = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     std::mt19937 random(seed);
-    const model::Experiment experiment = experiment_of(random_pair_circuit(random, pairs[seed % 3]));
+    const auto& [first, second] = pairs[seed % 3];
+    const model::Experiment experiment = experiment_of(random_pair_circuit(random, first, second, PAGE_PAIRS));
     const DiagramPage page = plan_circuit_diagram(experiment);
     if (page.result != 0) continue;
     std::set<std::string> letters;

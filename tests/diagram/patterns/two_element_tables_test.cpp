@@ -4,15 +4,12 @@
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
+#include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
+using testing::joined;
 
 TEST(TwoElementTable, LoadsEveryCaseInOrder) {
   EXPECT_EQ(joined(two_element_table_errors()), "");

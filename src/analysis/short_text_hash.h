@@ -1,0 +1,27 @@
+#pragma once
+// One hash for the short texts (part names, terminal ids) that the analysis
+// keeps in its open-addressed tables.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace brelvane::analysis {
+
+// The first and last eight bytes and the length, mixed so that every byte
+// reaches the high bits, which the tables index by.
+inline std::uint64_t short_text_hash(std::string_view key) {
+  std::uint64_t head = 0, tail = 0;
+  if (key.size() >= 8) {
+    std::memcpy(&head, key.data(), 8);
+    std::memcpy(&tail, key.data() + key.size() - 8, 8);
+  } else {
+    std::memcpy(&head, key.data(), key.size());
+  }
+  // Head and tail overlap in keys of 8 to 16 bytes: mixed apart so that shared
+  // bytes do not cancel.
+  std::uint64_t h = head * 0x9E3779B97F4A7C15ull ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return h * 0x165667B19E3779F9ull;
+}
+
+}  // namespace brelvane::analysis
