@@ -2,7 +2,8 @@
 // circuits of every component type (tests/support/lab_circuits.h) are built and
 // analysed; of those the analysis solves, by size band, it counts the pages
 // drawn (and checked by what they connect, as the diagram soak checks them) and
-// the refusals.
+// the refusals. Pages that fail the check are named on the error stream by their
+// seed (the soak replays one with BRELVANE_DIAGRAM_SOAK_SEED).
 //
 //   diagram_coverage [circuits per band, default 1000] [first seed, default 1]
 #include <array>
@@ -62,7 +63,14 @@ int main(int argc, char** argv) {
     }
     test::RecordingCanvas canvas(page.width, page.height);
     int allowed = 0;
-    ++(testing::check_lab_page(experiment, page, canvas, allowed).ok() ? band->drawn : band->drawn_faulty);
+    const test::ConnectionResult result = testing::check_lab_page(experiment, page, canvas, allowed);
+    if (result.ok()) {
+      ++band->drawn;
+    } else {
+      ++band->drawn_faulty;
+      std::fprintf(stderr, "seed %u (size %d) drawn wrong: %s\n", seed, 2 + static_cast<int>(seed % 39),
+                   result.faults.front().c_str());
+    }
   }
 
   const auto share = [](int part, int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; };
