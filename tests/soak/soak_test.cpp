@@ -1,5 +1,8 @@
 // A long seeded run of random pointer, key and dialog events against the real
-// main window, with the model's invariants checked after every event.
+// main window, with the model's invariants checked after every event. Now and
+// then the diagram window is opened from the tool bar or the menu, refreshed or
+// closed, and must show the circuit's page as it stands or be gone after the
+// refusal's message.
 //
 //   BRELVANE_SOAK_SEED=<n>    replays one run (the seed is printed on failure)
 //   BRELVANE_SOAK_EVENTS=<n>  events per run (default 10000)
@@ -12,6 +15,8 @@
 
 #include <QLabel>
 
+#include "app/diagram_window.h"
+#include "diagram/circuit_diagram.h"
 #include "interaction/canvas_controller.h"
 #include "interaction/pointer_state.h"
 #include "lessons/lab_fixture.h"
@@ -76,6 +81,7 @@ class Soak : public Lab {
   int event = 0;
   std::deque<std::string> recent;  // the last events, for the failure report
   int dialog_token = 0;            // the edit whose dialog a pending answer belongs to
+  int diagrams_shown = 0, diagrams_refused = 0;
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p; }
@@ -234,6 +240,47 @@ class Soak : public Lab {
     click(end);
   }
 
+  // The diagram window: opened from the tool bar or the menu, refreshed, or closed.
+  void use_diagram() {
+    app::DiagramWindows& diagrams = w().diagram_windows();
+    app::DiagramWindow* window = diagrams.window();
+    const std::size_t messages = dialogs.messages.size();
+    const int roll = pick(4);
+    if (window && roll == 0) {
+      note("diagram closed");
+      QTest::mouseClick(window->exit_button(), Qt::LeftButton);
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(diagrams.window(), nullptr);
+      return;
+    }
+    if (window && roll == 1) {
+      note("diagram refreshed");
+      QTest::mouseClick(window->refresh_button(), Qt::LeftButton);
+    } else if (roll == 2) {
+      note("diagram from the menu");
+      file_menu({"画出电路图"});
+    } else {
+      note("diagram from the tool bar");
+      command(6);
+    }
+    const diagram::DiagramPage page = diagram::plan_circuit_diagram(lab());
+    app::DiagramWindow* shown = diagrams.window();
+    if (page.result == 0) {
+      ASSERT_NE(shown, nullptr);
+      EXPECT_TRUE(shown->isVisible());
+      EXPECT_EQ(shown->canvas()->canvas().width(), page.width);
+      EXPECT_EQ(shown->canvas()->canvas().height(), page.height);
+      EXPECT_EQ(dialogs.messages.size(), messages);
+      ++diagrams_shown;
+    } else {
+      ++diagrams_refused;
+      EXPECT_EQ(shown, nullptr);
+      ASSERT_EQ(dialogs.messages.size(), messages + 1);
+      EXPECT_EQ(dialogs.messages.back().text, page.refusal_message);
+      EXPECT_EQ(dialogs.messages.back().title, page.refusal_title);
+    }
+  }
+
   void play_one() {
     const int roll = pick(1000);
     if (roll < 80) return choose_tool();
@@ -298,6 +345,7 @@ class Soak : public Lab {
       return file_menu({"电灯损坏模拟", mode ? "损坏前瞬间状况（不推荐）" : "损坏后真实状况（默认）"});
     }
     if (roll < 953) return round_trip();
+    if (roll < 968) return use_diagram();
     const Spot s = spot();
     note("press and hold " + text(s));
     QTest::mousePress(bench(), Qt::LeftButton, {}, QPoint(s.x, s.y));
@@ -324,6 +372,7 @@ class Soak : public Lab {
     EXPECT_FALSE(p.left_button_down) << "every event ends with the button up";
     EXPECT_FALSE(p.slider_drag_active || p.component_drag_active || p.loose_end_drag_active);
     EXPECT_FALSE(e.solving_busy);
+    EXPECT_EQ(e.diagram_window_open, w().diagram_windows().window() != nullptr);
   }
 };
 
@@ -354,7 +403,8 @@ TEST_F(Soak, RandomEventsKeepTheModelSound) {
              << "; the last events:\n" << log.str();
     }
   }
-  std::cout << "at most " << most_parts << " components and " << most_wires << " wires\n";
+  std::cout << "at most " << most_parts << " components and " << most_wires << " wires; the diagram shown "
+            << diagrams_shown << " times, refused " << diagrams_refused << " times\n";
 }
 
 }  // namespace
