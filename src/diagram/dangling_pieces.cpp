@@ -143,19 +143,19 @@ bool extend_record(NodeList& nodes, CompositeList& composites, std::size_t index
     height = f32(double(hb) + double(fmax(ha, hx)) + 0.125);
   } else if (at_negative && !bang && left) {
     structure = p1 + "~" + a + "~" + b, kind = "左";
-    width = f32(double(fmax(wa, wb)) + double(wx));
+    width = f32(double(fmax(wa, wb)) + double(wx) + 0.25);
     height = f32(double(ha) + double(fmax(hb, hx)));
   } else if (!at_negative && bang && left) {
     structure = core::replace_all(p1, MIDDLE_END, SECOND_END) + "~" + b + "~" + a, kind = "右";
-    width = f32(double(fmax(wb, wa)) + double(wx));
+    width = f32(double(fmax(wb, wa)) + double(wx) + 0.25);
     height = f32(double(hb) + double(fmax(ha, hx)));
   } else if (!at_negative && bang && right) {
     structure = core::replace_all(p1, MIDDLE_END, FIRST_END) + "~" + b + "~" + a, kind = "左";
-    width = f32(double(fmax(wb, wa)) + double(wx));
+    width = f32(double(fmax(wb, wa)) + double(wx) + 0.25);
     height = f32(double(hb) + double(fmax(ha, hx)));
   } else if (!at_negative && !bang && left) {
     structure = core::replace_all(p1, FIRST_END, SECOND_END) + "~" + a + "~" + b, kind = "右";
-    width = f32(double(fmax(wa, wb)) + double(wx));
+    width = f32(double(fmax(wa, wb)) + double(wx) + 0.25);
     height = f32(double(ha) + double(fmax(hb, hx)));
   } else {
     return false;

@@ -31,14 +31,6 @@ std::uint32_t env_number(const char* name, std::uint32_t fallback) {
 // The size of the circuit of a seed: 2 to 40 components in turn.
 int size_of(std::uint32_t seed) { return 2 + static_cast<int>(seed % 39); }
 
-// Seeds whose pages are known to be drawn wrong, each for the same reason: a "~"
-// composite made by hanging a second piece on a "!" or "$" composite is given a
-// width without the quarter unit that the "~" drawing sets its operands in by,
-// so its right-hand operands run a quarter unit past its box and onto the rail
-// that the enclosing composite draws there, which then joins the wrong nets.
-// These seeds are planned and drawn like the others, but their check is only
-// reported; take a seed out once its page passes.
-constexpr std::uint32_t KNOWN_FAULTS[] = {267, 1243};
 
 bool uses_as_three_terminal(const diagram::DiagramPage& page, std::string_view name_word) {
   for (const diagram::ThreeTerminalUse& use : page.three_terminal_uses)
@@ -71,11 +63,6 @@ TEST(DiagramSoak, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
     ASSERT_GE(page.height, diagram::MIN_PAGE_HEIGHT) << "seed " << seed;
     test::RecordingCanvas canvas(page.width, page.height);
     const test::ConnectionResult result = check_lab_page(experiment, page, canvas, dead_ends);
-    if (std::find(std::begin(KNOWN_FAULTS), std::end(KNOWN_FAULTS), seed) != std::end(KNOWN_FAULTS)) {
-      std::cout << "[ known    ] seed " << seed << (result.ok() ? " now passes: take it out of KNOWN_FAULTS\n"
-                                                                 : " still drawn wrong\n");
-      continue;
-    }
     EXPECT_TRUE(result.ok()) << "seed " << seed << " (" << size_of(seed) << " components)\n"
                              << result.summary() << "circuit:\n" << lab_wiring(experiment);
     if (!result.ok()) continue;
@@ -93,6 +80,21 @@ TEST(DiagramSoak, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
     EXPECT_GT(potentiometers, 0);
     EXPECT_GT(double_throws, 0);
     EXPECT_GT(multimeters, 0);
+  }
+}
+
+// Circuits beyond the default seeds that were once drawn wrong: "~" composites
+// one quarter unit too narrow (267, 1243, 3838), and a switch's "开关1∨" taken
+// for part of a double-throw switch's "双掷开关1∨" (6599).
+TEST(DiagramSoak, CircuitsOnceDrawnWrongJoinTheirNets) {
+  for (const std::uint32_t seed : {267u, 1243u, 3838u, 6599u}) {
+    model::Experiment experiment = make_lab_circuit(seed, size_of(seed));
+    const diagram::DiagramPage page = diagram::plan_circuit_diagram(experiment);
+    ASSERT_EQ(page.result, 0) << "seed " << seed;
+    test::RecordingCanvas canvas(page.width, page.height);
+    int dead_ends = 0;
+    const test::ConnectionResult result = check_lab_page(experiment, page, canvas, dead_ends);
+    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << lab_wiring(experiment);
   }
 }
 

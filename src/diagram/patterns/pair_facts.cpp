@@ -22,9 +22,9 @@ bool plain(std::string_view id) {
   return !id.empty() && analysis::part_view(id) != VIRTUAL_SOURCE && !carries_mark(id);
 }
 
-bool holds_any_of(std::string_view text, const std::array<std::string, 3>& ids) {
+bool holds_any_of(const Node& node, const std::array<std::string, 3>& ids) {
   for (const std::string& id : ids)
-    if (text_holds(text, id)) return true;
+    if (node_holds_id(node, id)) return true;
   return false;
 }
 
@@ -74,21 +74,21 @@ std::array<std::pair<End, End>, 36> junction_rows() {
 
 }  // namespace
 
-PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string>& texts, std::string_view n1,
-                            std::string_view n2) {
+PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2) {
   PairFacts f;
   f.names = {std::string(n1), std::string(n2)};
   for (int e = 0; e < 2; ++e)
     for (int m = 0; m < 3; ++m) f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
 
-  // Pair flags and lone neighbours, by containment in the node text.
+  // Pair flags and lone neighbours. Nodes are asked for whole ids: a switch's
+  // "开关1∨" must not be found inside a double-throw switch's "双掷开关1∨".
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const std::string& text = texts[i];
-    const bool two = nodes[i].size() == 2;
+    const Node& node = nodes[i];
+    const bool two = node.size() == 2;
     for (int a = 0; a < 3; ++a) {
-      if (!text_holds(text, f.ids[0][a])) continue;
+      if (!node_holds_id(node, f.ids[0][a])) continue;
       for (int b = 0; b < 3; ++b) {
-        if (!text_holds(text, f.ids[1][b])) continue;
+        if (!node_holds_id(node, f.ids[1][b])) continue;
         f.joined[3 * a + b] = 1;
         if (two) f.alone[3 * a + b] = 1;
       }
@@ -96,7 +96,7 @@ PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string
     if (!two) continue;
     for (int e = 0; e < 2; ++e) {
       for (int m = 0; m < 3; ++m) {
-        if (!text_holds(text, f.ids[e][m]) || holds_any_of(text, f.ids[1 - e])) continue;
+        if (!node_holds_id(node, f.ids[e][m]) || holds_any_of(node, f.ids[1 - e])) continue;
         std::string other = other_of_pair(f.ids[e][m], nodes[i]);
         if (plain(other)) f.lone[e][m] = std::move(other);
       }
@@ -110,12 +110,11 @@ PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string
 
   static const auto meeting = meeting_rows();
   static const auto junctions = junction_rows();
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const std::string& text = texts[i];
+  for (const Node& node : nodes) {
     for (std::size_t r = 0; r < meeting.size(); ++r) {
       const std::string* x = text_of(meeting[r].first, f, fars);
       const std::string* y = text_of(meeting[r].second, f, fars);
-      if (x != nullptr && y != nullptr && text_holds(text, *x) && text_holds(text, *y)) f.meets[r] = 1;
+      if (x != nullptr && y != nullptr && node_holds_id(node, *x) && node_holds_id(node, *y)) f.meets[r] = 1;
     }
   }
   // Third ids compare whole ids, in nodes of exactly three.

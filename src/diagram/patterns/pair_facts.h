@@ -27,9 +27,7 @@ struct PairFacts {
   std::array<std::string, 36> thirds;               // S1 … S36
 };
 
-// `texts` are the node texts of `nodes`, in order.
-PairFacts gather_pair_facts(const NodeList& nodes, const std::vector<std::string>& texts, std::string_view n1,
-                            std::string_view n2);
+PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2);
 
 // The facts under the names the tables use (N1, N1○, n1○, B○◎, X○◎, F1, S1, …),
 // with the run's layout sizes; further names (k, the new ids) are bound on top.

@@ -56,11 +56,10 @@ std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& node
   std::vector<std::string> names;
   list_three_terminal_elements(nodes, names);
   if (names.size() < 2) return std::nullopt;
-  const std::vector<std::string> texts = analysis::node_texts(nodes);
   for (std::size_t u = 0; u < names.size(); ++u) {
     for (std::size_t v = 0; v < names.size(); ++v) {
       if (u == v) continue;
-      const PairFacts facts = gather_pair_facts(nodes, texts, names[u], names[v]);
+      const PairFacts facts = gather_pair_facts(nodes, names[u], names[v]);
       PairScope scope(facts, composites);
       for (const Phase& phase : table.phases) {
         for (const CaseRow& row : phase.cases) {
