@@ -1,7 +1,7 @@
 #pragma once
 // The drawings of three-terminal groups, dangling pieces and bridged
 // three-terminal elements, planned as a list of steps and then run on the canvas.
-// The plan is what the Parts' tables give: pen changes, segments and dots with
+// The plan is the letter's drawing table row by row: pen changes, segments and dots with
 // real coordinates, and operands with their boxes; running it truncates.
 #include <functional>
 #include <string>
