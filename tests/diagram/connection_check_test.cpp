@@ -64,6 +64,26 @@ TEST(ConnectionCheck, TruncationGapsWithinThreePixelsJoin) {
   EXPECT_TRUE(r.ok()) << r.summary();
 }
 
+TEST(ConnectionCheck, WiresSideBySideWithinThreePixelsStayApart) {
+  // Two U-shaped wires, one inside the other, whose bottoms run side by side
+  // `apart` pixels from each other: the inner one from A∨ to B∧, the outer one
+  // from A∧ to B∨. The inner one's corners lie on itself, not on the outer wire.
+  for (const int apart : {1, 2, 3}) {
+    RecordingCanvas c(200, 150);
+    part(c, "A", 20, 20);
+    part(c, "B", 100, 20);
+    const int inner = 80 - apart;
+    c.line(60, 20, 60, inner);
+    c.line(60, inner, 100, inner);
+    c.line(100, inner, 100, 20);
+    c.line(20, 20, 20, 80);
+    c.line(20, 80, 140, 80);
+    c.line(140, 80, 140, 20);
+    const ConnectionResult r = check_connections(c.recording(), {{{"A∧", "B∨"}, {"A∨", "B∧"}}, {}, {}});
+    EXPECT_TRUE(r.ok()) << apart << " px apart\n" << r.summary();
+  }
+}
+
 TEST(ConnectionCheck, AGapFails) {
   RecordingCanvas c(200, 150);
   part(c, "A", 20, 20);

@@ -85,9 +85,11 @@ TEST(DiagramSoak, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
 
 // Circuits beyond the default seeds that were once drawn wrong: "~" composites
 // one quarter unit too narrow (267, 1243, 3838), and a switch's "开关1∨" taken
-// for part of a double-throw switch's "双掷开关1∨" (6599).
+// for part of a double-throw switch's "双掷开关1∨" (6599). And pages drawn right
+// that the connection check once read wrong: a wire running 2 or 3 px beside
+// another of a different net, taken for the same wire (2719, 2763, 3002).
 TEST(DiagramSoak, CircuitsOnceDrawnWrongJoinTheirNets) {
-  for (const std::uint32_t seed : {267u, 1243u, 3838u, 6599u}) {
+  for (const std::uint32_t seed : {267u, 1243u, 3838u, 6599u, 2719u, 2763u, 3002u}) {
     model::Experiment experiment = make_lab_circuit(seed, size_of(seed));
     const diagram::DiagramPage page = diagram::plan_circuit_diagram(experiment);
     ASSERT_EQ(page.result, 0) << "seed " << seed;

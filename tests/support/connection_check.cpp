@@ -32,21 +32,23 @@ struct Point {
 
 bool near_points(Point a, Point b) { return std::abs(a.x - b.x) <= TOL && std::abs(a.y - b.y) <= TOL; }
 
-// Whether p lies within the tolerance of the piece: per axis for the upright
-// pieces (each coordinate is truncated on its own), by distance for slanted ones.
-bool near_piece(Point p, const Piece& s) {
+// How far p lies from the piece: per axis for the upright pieces (each
+// coordinate is truncated on its own), by distance for slanted ones.
+double distance_to_piece(Point p, const Piece& s) {
   if (s.direction() != Direction::Slanted) {
     const int lx = std::min(s.x1, s.x2), hx = std::max(s.x1, s.x2);
     const int ly = std::min(s.y1, s.y2), hy = std::max(s.y1, s.y2);
     const int dx = std::max({0, lx - p.x, p.x - hx});
     const int dy = std::max({0, ly - p.y, p.y - hy});
-    return dx <= TOL && dy <= TOL;
+    return std::max(dx, dy);
   }
   const double vx = s.x2 - s.x1, vy = s.y2 - s.y1;
   const double t = std::clamp(((p.x - s.x1) * vx + (p.y - s.y1) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
   const double cx = s.x1 + t * vx, cy = s.y1 + t * vy;
-  return std::hypot(p.x - cx, p.y - cy) <= TOL;
+  return std::hypot(p.x - cx, p.y - cy);
 }
+
+bool near_piece(Point p, const Piece& s) { return distance_to_piece(p, s) <= TOL; }
 
 // The crossing point of two pieces, if they meet at all.
 std::optional<std::pair<double, double>> crossing(const Piece& a, const Piece& b) {
@@ -59,8 +61,10 @@ std::optional<std::pair<double, double>> crossing(const Piece& a, const Piece& b
   return std::make_pair(a.x1 + t * rx, a.y1 + t * ry);
 }
 
-// Whether two upright pieces lie on one line within the tolerance and overlap or
-// meet end to end within it.
+// Whether two upright pieces form one run. On one line they do where they
+// overlap or meet within the tolerance. Up to the tolerance apart across, they do
+// only end to end (truncation drift where one wire continues another): two
+// wires that run side by side for longer than that are two wires.
 bool collinear_meet(const Piece& a, const Piece& b) {
   const Direction d = a.direction();
   if (d != b.direction() || (d != Direction::Horizontal && d != Direction::Vertical)) return false;
@@ -71,7 +75,9 @@ bool collinear_meet(const Piece& a, const Piece& b) {
   const int hi_a = h ? std::max(a.x1, a.x2) : std::max(a.y1, a.y2);
   const int lo_b = h ? std::min(b.x1, b.x2) : std::min(b.y1, b.y2);
   const int hi_b = h ? std::max(b.x1, b.x2) : std::max(b.y1, b.y2);
-  return std::max(lo_a, lo_b) - std::min(hi_a, hi_b) <= TOL;
+  const int gap = std::max(lo_a, lo_b) - std::min(hi_a, hi_b);  // negative: the length they share
+  if (gap > TOL) return false;
+  return across_a == across_b || -gap <= TOL;
 }
 
 struct UnionFind {
@@ -215,10 +221,20 @@ ConnectionResult check_connections(const Recording& recording, const ConnectionE
   const std::size_t point_base = runs.size();
   UnionFind nets(runs.size() + expected.terminal_points.size());
 
-  // Ends meeting ends or other runs.
+  // Ends meeting ends or other runs. An end joins the nearest runs within the
+  // tolerance only: a wire that turns a corner exactly on another is not also
+  // joined to a third that passes a pixel or two beyond the corner.
   for (End& e : ends) {
+    std::vector<double> distance(runs.size(), TOL + 1.0);
+    double nearest = TOL + 1.0;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-      if (r == e.run || !near_run(e.at, r)) continue;
+      if (r == e.run) continue;
+      for (std::size_t pi : runs[r].pieces) distance[r] = std::min(distance[r], distance_to_piece(e.at, pieces[pi]));
+      nearest = std::min(nearest, distance[r]);
+    }
+    if (nearest > TOL) continue;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      if (r == e.run || distance[r] != nearest) continue;
       nets.join(e.run, r);
       e.touched = true;
     }

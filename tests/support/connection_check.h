@@ -4,9 +4,11 @@
 //
 // Pieces are the wire strokes and the component leads (a lead carries its
 // terminal id at its outer end; its inner end belongs to the symbol and is no
-// wire end). Collinear pieces that overlap or meet within the tolerance merge
-// into runs, and only a run's ends are ends. Two ends within the tolerance join;
-// an end within it of another run joins that run (a T); runs whose interiors
+// wire end). Pieces on one line that overlap or meet within the tolerance merge
+// into runs, as do parallel pieces up to the tolerance apart that meet end to end
+// (a wire continuing another); parallel pieces that run side by side for longer
+// stay two runs. Only a run's ends are ends. An end joins the nearest runs within
+// the tolerance: another end, or a run's interior (a T); runs whose interiors
 // only cross join only where a junction dot lies within the tolerance of the
 // crossing. A free sub-circuit joins the wire that bears its number. The
 // tolerance is 3 pixels because every coordinate is truncated on its own and
