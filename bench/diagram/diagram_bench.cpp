@@ -1,10 +1,12 @@
 // The circuit diagram of a 60-component series-parallel circuit: planning the
-// page (netlist, reduction, layout) and drawing it on an offscreen page.
+// page (netlist, reduction, layout) and drawing it on an offscreen page. The
+// lessons' circuits are in lesson_diagram_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include "diagram/circuit_diagram.h"
+#include "lesson_circuits.h"
 #include "model/component_types.h"
 #include "platform/image_canvas.h"
 
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
   // Texts on the page need a font database, which needs an application.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  // The first plan in a process reads the diagram's tables (tens of
+  // milliseconds, once): done here so that no case carries it.
+  (void)diagram::plan_circuit_diagram(series_parallel_circuit());
+  brelvane::bench::register_lesson_benchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
