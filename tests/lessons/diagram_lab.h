@@ -5,6 +5,7 @@
 // with the circuit's own nets.
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QSize>
 #include <filesystem>
@@ -89,7 +90,12 @@ class DiagramLab : public Lab {
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     ASSERT_EQ(dialogs.questions.size(), asked + 1);
     EXPECT_NE(dialogs.questions.back().find("成功保存电路图片"), std::string::npos) << dialogs.questions.back();
-    const QImage picture(QString::fromStdString(file));
+    // Read by its content: the name asks for the format it is written in.
+    QImageReader reader(QString::fromStdString(file));
+    reader.setDecideFormatFromContent(true);
+    const std::string suffix = std::filesystem::path(file).extension().string();
+    EXPECT_EQ(reader.format().toStdString(), suffix == ".jpg" ? "jpeg" : suffix.substr(1)) << file;
+    const QImage picture = reader.read();
     ASSERT_FALSE(picture.isNull()) << file << " does not decode";
     const QImage& canvas = diagram()->canvas()->canvas().image();
     EXPECT_EQ(picture.size(), canvas.size());
