@@ -16,10 +16,9 @@ struct Lesson {
   const char* name;
   void (LessonBench::*build)();
   bool (LessonBench::*change)();  // on the bench, with the diagram open; whether it took
-  std::vector<std::string> drawn;    // components on the page before the change
-  QSize page;                        // its size before and after the change
-  QSize changed_page;
-  std::size_t free_before = 0;       // numbered free sub-circuits before and after
+  std::vector<std::string> drawn;  // components on the page before the change
+  QSize page, changed_page;        // its size before and after the change
+  std::size_t free_before = 0;     // numbered free sub-circuits before and after
   std::size_t free_after = 0;
   const char* picture = "电路图.bmp";
 };
@@ -219,8 +218,8 @@ class LessonBench : public DiagramLab {
 
 class DiagramLessons : public LessonBench, public ::testing::WithParamInterface<Lesson> {};
 
-// Page sizes as the layout gives them: 96 pixels a unit across plus 60, 48 a
-// unit down plus 80 and 20 and a row for each free sub-circuit, never below
+// Page sizes in pixels: 96 a layout unit across plus 60; 48 a unit down plus
+// 128, with 48 a unit and 20 more for each free sub-circuit's row; never below
 // 348 by 200.
 const Lesson LESSONS[] = {
     {"SeriesLamps", &LessonBench::series_lamps, &LessonBench::close_the_switch,
@@ -302,7 +301,6 @@ TEST_F(BeyondDrawing, AVoltmeterAcrossTheBridgesSupplyIsRefusedWithTheMessage) {
   EXPECT_FALSE(lab().diagram_window_open);
   EXPECT_TRUE(w().diagram_windows().diagram_image().empty());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, diagram::BEYOND_DRAWING_MESSAGE);
   EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
   EXPECT_EQ(dialogs.messages[0].title, "提示");
   // The tool bar's button gives the same answer.
