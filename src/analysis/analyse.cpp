@@ -56,6 +56,14 @@ Node seed_of(const ComponentRecord& c) {
   return {};
 }
 
+// Whether the main circuit has parts that take_out_open_parts removes.
+bool has_open_parts(const model::Experiment& e) {
+  if (analysis::has_open_parts(e.component_list, e.lamp_damage_mode)) return true;
+  for (const ComponentRecord& c : e.component_list)
+    if (is_multimeter(c) && c.state < model::MULTIMETER_DC_AMPERES_FIRST) return true;
+  return false;
+}
+
 // The main circuit also opens the multimeter on every range but the current ones.
 void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
   analysis::take_out_open_parts(e.component_list, e.lamp_damage_mode, nodes);
@@ -73,6 +81,7 @@ struct Run {
   bool ammeter_flag = false;
   bool voltmeter_flag = false;
   bool ohmmeter_measuring = false;
+  const ComponentIndex* components = nullptr;  // the main pass's, while it runs
 
   void set_status(std::string_view text) {
     e.message_text = std::string(text);
@@ -87,7 +96,7 @@ struct Run {
 
   void fixed_tail() {
     std::vector<PartResult>& results = report.part_results;
-    apply_results_to_parts(e, results);
+    apply_results_to_parts(e, results, components);
     if (ammeter_flag) measure_ideal_ammeter_currents(e, meter_nodes, results);
     if (voltmeter_flag) set_voltmeter_readings(e, join_nodes_without_results(e, results, circuit_nodes), results);
     update_motor_timer(e, services);
@@ -128,19 +137,28 @@ std::string terminal_at_positive_pole(const NodeList& nodes) {
 void Run::main_pass() {
   // The list keeps its records during a run (only lamp states change).
   const ComponentIndex components(e.component_list);
+  this->components = &components;
   VirtualComponentList virtuals;
   int counter = 0;
   const ReductionContext context =
       make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
   std::vector<PartResult>& results = report.part_results;
+  results.reserve(e.component_list.size() + 1);
 
   while (true) {
     results.clear();
     e.message_text.clear();
-    NodeList working = circuit_nodes;
-    take_out_open_parts(e, working);
-
-    const auto [shorted, open] = reduce_driven_circuit(working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    NodeList working;
+    LoopReduction reduction;
+    if (has_open_parts(e)) {
+      working = circuit_nodes;
+      take_out_open_parts(e, working);
+      reduction = reduce_driven_circuit(working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    } else {
+      // Nothing to take out: the reduction reads the circuit's nodes in place.
+      reduction = reduce_driven_circuit(circuit_nodes, working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    }
+    const auto [shorted, open] = reduction;
 
     if (shorted) {
       report.outcome = AnalysisOutcome::ShortCircuit;

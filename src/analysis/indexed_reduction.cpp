@@ -244,6 +244,9 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
 }
 
 void IndexedNetwork::write_back(NodeList& nodes) const {
+  std::size_t alive = 0;
+  for (int n = 0; n < node_count_; ++n) alive += alive_[static_cast<std::size_t>(n)] ? 1 : 0;
+  if (nodes.size() < alive) nodes.resize(alive);
   std::size_t kept = 0;
   for (int n = 0; n < node_count_; ++n) {
     if (!alive_[static_cast<std::size_t>(n)]) continue;
@@ -549,11 +552,11 @@ int IndexedNetwork::reduce_parallel_groups() {
 
 }  // namespace
 
-std::optional<LoopReduction> reduce_indexed(NodeList& nodes, const ReductionContext& context,
+std::optional<LoopReduction> reduce_indexed(const NodeList& source, NodeList& nodes, const ReductionContext& context,
                                             std::string_view positive, std::string_view negative) {
   if (context.type == ReductionType::Diagram) return std::nullopt;
   static thread_local IndexedNetwork network;  // keeps its buffers between runs
-  if (!network.build(nodes, context)) return std::nullopt;
+  if (!network.build(source, context)) return std::nullopt;
   // The driving terminals are never renamed, and never come back once gone.
   int poles[2] = {network.find_id(positive), network.find_id(negative)};
   LoopReduction result;

@@ -52,6 +52,13 @@ void for_each_item(std::string_view structure, char& op, F&& f) {
 
 namespace {
 
+// resistance_of_name for a name that no virtual component has.
+double component_resistance(std::string_view name, const ComponentIndex& components) {
+  ComponentIndex::Part part{};
+  const model::ComponentRecord* c = components.find(name, part);
+  return c ? ComponentIndex::part_resistance(*c, part) : 0.0;
+}
+
 // A member's record (nullptr for a real part) and resistance, when the caller
 // has just looked them up (a series member's).
 struct KnownMember {
@@ -66,7 +73,7 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
   const VirtualComponent* v = known ? known->record : find_virtual_component(virtuals, name);
   const double r = known ? known->resistance
                    : v   ? v->equivalent_resistance
-                         : resistance_of_name(name, components, virtuals);
+                         : component_resistance(name, components);
   const double current = guarded_divide(va - vb, r);
   if (!v) {
     results.push_back({std::string(name), va, vb, current, circuit_id});
@@ -93,7 +100,7 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
     for_each_item(v->structure, op, [&](std::string_view item) {
       const std::string_view m = member(item);
       const VirtualComponent* record = find_virtual_component(virtuals, m);
-      const KnownMember known{record, record ? record->equivalent_resistance : resistance_of_name(m, components, virtuals)};
+      const KnownMember known{record, record ? record->equivalent_resistance : component_resistance(m, components)};
       const double rk = known.resistance;
       hand_down(item, va - current * passed, va - current * (passed + rk), &known);
       passed += rk;

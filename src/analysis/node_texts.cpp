@@ -146,37 +146,75 @@ class IdNodes {
 
 void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeList& nodes) {
   // While every id stands in one node at most (as the analysis builds its lists),
-  // an index from id to node finds the nodes. Joined nodes are dropped at the end,
-  // which leaves the same order as dropping them at once.
-  std::vector<std::string> first_ids;  // stable keys for the ids already in nodes
-  for (const Node& node : nodes)
-    for (const std::string& id : node)
-      if (!id.empty()) first_ids.push_back(id);
-  IdNodes where(first_ids.size() + 2 * wires.size());
-  {
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-      for (const std::string& id : nodes[i]) {
-        if (id.empty()) continue;
-        const std::string& key = first_ids[k++];
-        if (where.find(key)) {
-          for (const model::WireRecord& wire : wires)
-            merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
-          return;
-        }
-        where.add(key, i);
+  // an index from id to node finds the nodes. A node is a linked list of its ids
+  // until the end, joined nodes pointing at the one that took them in; only the
+  // nodes that are left are written out, each at once, which leaves the same
+  // lists as joining them in place.
+  std::size_t ids = 0;
+  for (const Node& node : nodes) ids += node.size();
+  IdNodes where(ids + 2 * wires.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const std::string& id : nodes[i]) {
+      if (id.empty()) continue;
+      if (where.find(id)) {
+        for (const model::WireRecord& wire : wires) merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
+        return;
       }
+      where.add(id, i);
+    }
+  struct Item {
+    std::string* own;          // one of the nodes' own ids, moved out at the end
+    const std::string* wire;   // else a wire's, copied
+    int next;
+  };
+  std::vector<Item> items;
+  items.reserve(2 * wires.size() + 2 * nodes.size());
+  // Per node: its first and last item and its size, and the node that took it in
+  // (itself while it stands).
+  std::vector<int> head, tail, into;
+  std::vector<std::size_t> size;
+  const std::size_t reserve = nodes.size() + wires.size();
+  head.reserve(reserve);
+  tail.reserve(reserve);
+  into.reserve(reserve);
+  size.reserve(reserve);
+  auto new_node = [&]() {
+    head.push_back(-1);
+    tail.push_back(-1);
+    into.push_back(static_cast<int>(into.size()));
+    size.push_back(0);
+    return into.size() - 1;
+  };
+  auto append = [&](std::size_t n, std::string* own, const std::string* wire) {
+    const int k = static_cast<int>(items.size());
+    items.push_back({own, wire, -1});
+    if (tail[n] < 0)
+      head[n] = k;
+    else
+      items[static_cast<std::size_t>(tail[n])].next = k;
+    tail[n] = k;
+    ++size[n];
+  };
+  auto root = [&](std::size_t n) {
+    while (into[n] != static_cast<int>(n)) {
+      into[n] = into[static_cast<std::size_t>(into[n])];
+      n = static_cast<std::size_t>(into[n]);
+    }
+    return n;
+  };
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    new_node();
+    for (std::string& id : nodes[i]) append(i, &id, nullptr);
   }
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-  std::vector<bool> dropped(nodes.size(), false);
   auto find = [&](const std::string& id) {
     if (id.empty()) return NONE;
     const std::size_t* at = where.find(id);
-    return at ? *at : NONE;
+    return at ? root(*at) : NONE;
   };
   // An id from a wire, new to the nodes.
   auto add_new = [&](std::size_t n, const std::string& id) {
-    nodes[n].push_back(id);
+    append(n, nullptr, &id);
     if (!id.empty()) where.add(id, n);
   };
   for (const model::WireRecord& wire : wires) {
@@ -184,32 +222,41 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
     const std::string& b = wire.end_terminal;
     const std::size_t na = find(a), nb = find(b);
     if (na == NONE && nb == NONE) {
-      nodes.emplace_back();
-      dropped.push_back(false);
-      add_new(nodes.size() - 1, a);
-      if (a != b) add_new(nodes.size() - 1, b);
+      const std::size_t n = new_node();
+      add_new(n, a);
+      if (a != b) add_new(n, b);
     } else if (nb == NONE) {
       add_new(na, b);
     } else if (na == NONE) {
       add_new(nb, a);
     } else if (na != nb) {
       const std::size_t low = std::min(na, nb), high = std::max(na, nb);
-      Node& into = nodes[low];
-      for (std::string& id : nodes[high]) {
-        if (!id.empty()) *where.find(id) = low;
-        into.push_back(std::move(id));
+      if (head[high] >= 0) {
+        if (tail[low] < 0)
+          head[low] = head[high];
+        else
+          items[static_cast<std::size_t>(tail[low])].next = head[high];
+        tail[low] = tail[high];
       }
-      nodes[high].clear();
-      dropped[high] = true;
+      size[low] += size[high];
+      into[high] = static_cast<int>(low);
     }
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (!dropped[i]) {
-      if (kept != i) nodes[kept] = std::move(nodes[i]);
-      ++kept;
+  NodeList joined;
+  joined.reserve(into.size());
+  for (std::size_t n = 0; n < into.size(); ++n) {
+    if (into[n] != static_cast<int>(n)) continue;
+    Node& node = joined.emplace_back();
+    node.reserve(size[n]);
+    for (int k = head[n]; k >= 0; k = items[static_cast<std::size_t>(k)].next) {
+      const Item& item = items[static_cast<std::size_t>(k)];
+      if (item.own)
+        node.push_back(std::move(*item.own));
+      else
+        node.push_back(*item.wire);
     }
-  nodes.resize(kept);
+  }
+  nodes = std::move(joined);
 }
 
 Node replace_terminals_in_node(const Node& node, std::string_view id1, std::string_view replacement1,

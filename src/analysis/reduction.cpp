@@ -617,9 +617,17 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
   return result;
 }
 
+LoopReduction reduce_driven_circuit(const NodeList& source, NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative) {
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(source, nodes, context, positive, negative))
+    return *indexed;
+  nodes = source;
+  return reduce_driven_circuit(nodes, context, positive, negative);
+}
+
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative) {
-  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, context, positive, negative))
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, nodes, context, positive, negative))
     return *indexed;
   // The same loop rule by rule, for what the indexes do not cover.
   LoopReduction result;

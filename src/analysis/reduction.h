@@ -79,6 +79,10 @@ struct LoopReduction {
 };
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative);
+// The same on a copy of `source` left in `nodes` (the reduced list), without
+// copying the source's texts where the indexes read them.
+LoopReduction reduce_driven_circuit(const NodeList& source, NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative);
 
 // One bridge found in a node list: the bridge branch, the four arms in the order
 // arm 1 (P-A), arm 2 (A-Q), arm 3 (P-B), arm 4 (B-Q), and the ids J, K (arms 1

@@ -52,7 +52,10 @@ ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&compone
     const std::string_view name = components[i].name;
     std::size_t at = name_hash(name, bits_);
     while (slots_[at].used && slots_[at].name != name) at = (at + 1) & mask;
-    if (!slots_[at].used) slots_[at] = Slot{name, i, true};  // the first of a name stays
+    if (!slots_[at].used)
+      slots_[at] = Slot{name, i, true};  // the first of a name stays
+    else
+      names_repeat_ = true;
     if (name.starts_with(VIRTUAL_PREFIX)) virtual_like_names_ = true;
   }
 }

@@ -27,6 +27,8 @@ class ComponentIndex {
   std::size_t first_of(std::string_view name) const;
   // Whether a component's name begins like a virtual component's.
   bool virtual_like_names() const { return virtual_like_names_; }
+  // Whether two components share a name.
+  bool names_repeat() const { return names_repeat_; }
 
  private:
 
@@ -43,6 +45,7 @@ class ComponentIndex {
   // Whether a component's name begins like a virtual component's; virtual names
   // are looked up here too, and mostly find nothing.
   bool virtual_like_names_ = false;
+  bool names_repeat_ = false;
 };
 
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
