@@ -140,8 +140,11 @@ void Run::main_pass() {
   this->components = &components;
   VirtualComponentList virtuals;
   int counter = 0;
-  const ReductionContext context =
-      make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  // Only the hand-down below reads the records: the indexed loop lists their
+  // members instead of writing structure texts.
+  VirtualMembers members;
+  ReductionContext context = make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  context.members = &members;
   std::vector<PartResult>& results = report.part_results;
   results.reserve(e.component_list.size() + 1);
 
@@ -193,9 +196,9 @@ void Run::main_pass() {
     results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0});
     const std::string positive_side = terminal_at_positive_pole(working);
     if (core::last_char(positive_side) == MARK_POSITIVE)
-      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results);
+      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results, &members);
     else if (core::last_char(positive_side) == MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results);
+      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results, &members);
 
     // An over-driven lamp burns out and the circuit is solved again without it.
     bool burnt = false;

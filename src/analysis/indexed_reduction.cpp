@@ -143,6 +143,10 @@ class IndexedNetwork {
   }
   int node_of(int id) const { return place_[static_cast<std::size_t>(id)].node; }
   bool eligible(int id) const { return eligible_[static_cast<std::size_t>(id >> 1)] != 0; }
+  // Lists the member with this id in the member table.
+  void add_member(int id);
+  // Gives the record just added the members listed since `begin`.
+  void close_record(int part, std::size_t begin, char op);
 
   // The two ids of a node that holds two, in order.
   std::pair<int, int> two_ids(int node) const;
@@ -170,6 +174,9 @@ class IndexedNetwork {
   std::vector<double> ohms_;  // as a structure's member: a component's first, else a virtual component's
   std::vector<char> eligible_;
   std::vector<char> guarded_;
+  VirtualMembers* members_table_ = nullptr;  // the context's, where members are listed
+  std::vector<int> record_;  // per part: its virtual component's list position, or -1
+  std::vector<int> leaf_;    // per part: its entry in the member table's leaves, or -1
   std::vector<int> table_;  // open-addressed: part + 1, 0 for free
   int table_bits_ = 0;
   std::vector<Place> place_;
@@ -194,6 +201,9 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   static const ComponentIndex none(no_components);
   components_ = context.components ? context.components : &none;
   computes_ = computes_resistance(context.type);
+  members_table_ = computes_ ? context.members : nullptr;
+  record_.clear();
+  leaf_.clear();
   part_text_.clear();
   ohms_.clear();
   eligible_.clear();
@@ -288,6 +298,13 @@ int IndexedNetwork::new_part(std::string name, bool recorded) {
   const std::string_view guarded = protected_name(context_->type);
   guarded_.push_back(!guarded.empty() && context_->type != ReductionType::CurrentMeters && name == guarded);
   ohms_.push_back(recorded ? member_ohms(name) : 0.0);
+  int record = -1;
+  if (recorded && members_table_) {
+    const VirtualComponentList& virtuals = *context_->virtual_components;
+    if (const VirtualComponent* v = find_virtual_component(virtuals, name)) record = static_cast<int>(v - virtuals.data());
+  }
+  record_.push_back(record);
+  leaf_.push_back(-1);
   part_text_.push_back(std::move(name));
   place_.resize(part_text_.size() * 2);
   return p;
@@ -301,6 +318,31 @@ double IndexedNetwork::member_ohms(std::string_view part) const {
   if (const VirtualComponent* v = find_virtual_component(*context_->virtual_components, part))
     return v->equivalent_resistance;
   return 0.0;
+}
+
+// A member as the hand-down reads it from a structure text: its record when one
+// has its name, else the part with the resistance a structure's reading gives it.
+void IndexedNetwork::add_member(int id) {
+  const std::size_t p = static_cast<std::size_t>(id >> 1);
+  VirtualMembers::Member member;
+  member.record = record_[p];
+  member.positive = (id & 1) == 0;
+  if (member.record < 0) {
+    if (leaf_[p] < 0) {
+      leaf_[p] = static_cast<int>(members_table_->leaves.size());
+      members_table_->leaves.push_back({part_text_[p], ohms_[p]});
+    }
+    member.leaf = leaf_[p];
+  }
+  members_table_->members.push_back(member);
+}
+
+void IndexedNetwork::close_record(int part, std::size_t begin, char op) {
+  const std::size_t record = context_->virtual_components->size() - 1;
+  record_[static_cast<std::size_t>(part)] = static_cast<int>(record);
+  std::vector<VirtualMembers::Range>& ranges = members_table_->ranges;
+  if (ranges.size() <= record) ranges.resize(record + 1);
+  ranges[record] = {static_cast<int>(begin), static_cast<int>(members_table_->members.size()), op};
 }
 
 int IndexedNetwork::find_id(std::string_view id) const {
@@ -475,15 +517,21 @@ int IndexedNetwork::reduce_series_chains() {
 
     std::string structure;
     double sum = 0.0;  // the series resistance, summed as a structure's reading sums it
-    auto add_member = [&](int id) {
-      if (!structure.empty()) structure += '-';
-      append_id_text(structure, id);
+    const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
+    auto take_member = [&](int id) {
+      if (members_table_) {
+        add_member(id);
+      } else {
+        if (!structure.empty()) structure += '-';
+        append_id_text(structure, id);
+      }
       if (ohms(id) > core::EPSILON) sum += ohms(id);
     };
-    for (std::size_t k = front.size(); k-- > 0;) add_member(front[k]);
-    for (const int id : back) add_member(id);
+    for (std::size_t k = front.size(); k-- > 0;) take_member(front[k]);
+    for (const int id : back) take_member(id);
     const int start = first, end = last ^ 1;
     const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"), false);
+    if (members_table_) close_record(part, begin, '-');
     ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, sum);
     rename_id(start, 2 * part);
     if (end != start) rename_id(end, 2 * part + 1);
@@ -525,9 +573,14 @@ int IndexedNetwork::reduce_parallel_groups() {
     // The structure lists the last member first.
     std::string structure;
     double sum = 0.0;  // siemens
+    const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
     for (std::size_t k = members.size(); k-- > 0;) {
-      append_id_text(structure, members[k]);
-      structure += '|';
+      if (members_table_) {
+        add_member(members[k]);
+      } else {
+        append_id_text(structure, members[k]);
+        structure += '|';
+      }
       if (ohms(members[k]) > core::EPSILON) sum += 1.0 / ohms(members[k]);
     }
     // Its record comes after the renames, and its resistance with it.
@@ -545,6 +598,7 @@ int IndexedNetwork::reduce_parallel_groups() {
     // A group of shorts alone is a short.
     const double resistance = computes_ && sum > 0.0 ? 1.0 / sum : 0.0;
     add_virtual(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
+    if (members_table_) close_record(part, begin, '|');
     ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, resistance);
     result = 1;
   }

@@ -66,10 +66,20 @@ struct KnownMember {
   double resistance;
 };
 
+// What one hand-down shares between its steps.
+struct HandDown {
+  const ComponentIndex& components;
+  const VirtualComponentList& virtuals;
+  const VirtualMembers* members;
+  int circuit_id;
+  std::vector<PartResult>& results;
+
+  void potentials(std::string_view name, double va, double vb, const KnownMember* known);
+  void listed(const VirtualMembers::Range& range, double va, double vb, double current);
+};
+
 // distribute_potentials, with what the caller knows of the named component.
-void hand_down_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
-                          std::string_view name, double va, double vb, int circuit_id,
-                          std::vector<PartResult>& results, const KnownMember* known) {
+void HandDown::potentials(std::string_view name, double va, double vb, const KnownMember* known) {
   const VirtualComponent* v = known ? known->record : find_virtual_component(virtuals, name);
   const double r = known ? known->resistance
                    : v   ? v->equivalent_resistance
@@ -79,15 +89,21 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
     results.push_back({std::string(name), va, vb, current, circuit_id});
     return;
   }
+  if (members) {
+    if (const VirtualMembers::Range* range = members->range_of(static_cast<std::size_t>(v - virtuals.data()))) {
+      listed(*range, va, vb, current);
+      return;
+    }
+  }
   auto member = [](std::string_view item) { return part_view(item); };
   // Written by its "∧": the text ends in that character.
   auto positive = [](std::string_view item) { return item.ends_with(model::MARK_POSITIVE); };
   // An item's member gets (near, far) when it is written by its "∧", else swapped.
   auto hand_down = [&](std::string_view item, double near, double far, const KnownMember* known = nullptr) {
     if (positive(item))
-      hand_down_potentials(components, virtuals, member(item), near, far, circuit_id, results, known);
+      potentials(member(item), near, far, known);
     else
-      hand_down_potentials(components, virtuals, member(item), far, near, circuit_id, results, known);
+      potentials(member(item), far, near, known);
   };
 
   // The record stays in place while its members are handed down (the list is not
@@ -127,12 +143,35 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
   }
 }
 
+// The members of a record that the member table lists, as the structure text
+// would give them: the same members in the same order, the same resistances.
+void HandDown::listed(const VirtualMembers::Range& range, double va, double vb, double current) {
+  double passed = 0.0;
+  for (int k = range.begin; k < range.end; ++k) {
+    const VirtualMembers::Member& m = members->members[static_cast<std::size_t>(k)];
+    const VirtualComponent* record = m.record >= 0 ? &virtuals[static_cast<std::size_t>(m.record)] : nullptr;
+    const VirtualMembers::Leaf* leaf = record ? nullptr : &members->leaves[static_cast<std::size_t>(m.leaf)];
+    const KnownMember known{record, record ? record->equivalent_resistance : leaf->resistance};
+    const std::string_view name = record ? std::string_view(record->name) : std::string_view(leaf->name);
+    double near = va, far = vb;
+    if (range.op == '-') {
+      near = va - current * passed;
+      far = va - current * (passed + known.resistance);
+      passed += known.resistance;
+    }
+    if (m.positive)
+      potentials(name, near, far, &known);
+    else
+      potentials(name, far, near, &known);
+  }
+}
+
 }  // namespace
 
 void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double va, double vb, int circuit_id,
-                           std::vector<PartResult>& results) {
-  hand_down_potentials(components, virtuals, name, va, vb, circuit_id, results, nullptr);
+                           std::vector<PartResult>& results, const VirtualMembers* members) {
+  HandDown{components, virtuals, members, circuit_id, results}.potentials(name, va, vb, nullptr);
 }
 
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

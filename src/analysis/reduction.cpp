@@ -194,7 +194,13 @@ std::string plus(std::string_view a, std::string_view b) {
 ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
                                         const ComponentIndex* components, VirtualComponentList& virtuals,
                                         int& counter) {
-  return ReductionContext{type, current_range_flag, components, &virtuals, &counter};
+  ReductionContext context;
+  context.type = type;
+  context.current_range_flag = current_range_flag;
+  context.components = components;
+  context.virtual_components = &virtuals;
+  context.virtual_component_counter = &counter;
+  return context;
 }
 
 bool is_meter_path(std::string_view id, bool current_range_flag) {

@@ -11,6 +11,7 @@
 #include "analysis/node_texts.h"
 #include "analysis/resistance.h"
 #include "analysis/virtual_components.h"
+#include "analysis/virtual_members.h"
 
 namespace brelvane::analysis {
 
@@ -33,6 +34,10 @@ struct ReductionContext {
   // their number.
   VirtualComponentList* virtual_components = nullptr;
   int* virtual_component_counter = nullptr;
+  // Where given (a type that computes resistances), the series and parallel
+  // records that the indexed loop makes list their members here and leave
+  // their structure texts empty; the records made rule by rule keep theirs.
+  VirtualMembers* members = nullptr;
 };
 
 // A context over the given lists.
