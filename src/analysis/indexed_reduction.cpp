@@ -177,7 +177,13 @@ class IndexedNetwork {
   VirtualMembers* members_table_ = nullptr;  // the context's, where members are listed
   std::vector<int> record_;  // per part: its virtual component's list position, or -1
   std::vector<int> leaf_;    // per part: its entry in the member table's leaves, or -1
-  std::vector<int> table_;  // open-addressed: part + 1, 0 for free
+  // Open-addressed by part name: part + 1 (0 for free) and the low half of the
+  // name's hash, so that a probe reads a name only when the hashes agree.
+  struct Entry {
+    int part_plus_one = 0;
+    std::uint32_t tag = 0;
+  };
+  std::vector<Entry> table_;
   int table_bits_ = 0;
   std::vector<Place> place_;
   std::vector<std::vector<int>> items_;
@@ -215,8 +221,8 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
   table_bits_ = 4;
-  while ((std::size_t{1} << table_bits_) < 2 * ids + 16) ++table_bits_;
-  table_.assign(std::size_t{1} << table_bits_, 0);
+  while ((std::size_t{1} << table_bits_) < ids + 16) ++table_bits_;  // two ids a part: half full at most
+  table_.assign(std::size_t{1} << table_bits_, Entry{});
   node_count_ = static_cast<int>(nodes.size());
   if (items_.size() < nodes.size()) items_.resize(nodes.size());
   live_.assign(nodes.size(), 0);
@@ -270,23 +276,29 @@ void IndexedNetwork::write_back(NodeList& nodes) const {
 
 int IndexedNetwork::find_part(std::string_view part) const {
   const std::uint64_t hash = short_text_hash(part);
+  const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));; slot = (slot + 1) & mask) {
-    const int entry = table_[slot];
-    if (entry == 0) return NONE;
-    if (part_text_[static_cast<std::size_t>(entry - 1)] == part) return entry - 1;
+    const Entry entry = table_[slot];
+    if (entry.part_plus_one == 0) return NONE;
+    if (entry.tag == tag && part_text_[static_cast<std::size_t>(entry.part_plus_one - 1)] == part)
+      return entry.part_plus_one - 1;
   }
 }
 
 int IndexedNetwork::intern_part(std::string_view part) {
   const std::uint64_t hash = short_text_hash(part);
+  const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));
-  for (; table_[slot] != 0; slot = (slot + 1) & mask)
-    if (part_text_[static_cast<std::size_t>(table_[slot] - 1)] == part) return table_[slot] - 1;
+  for (; table_[slot].part_plus_one != 0; slot = (slot + 1) & mask) {
+    const Entry entry = table_[slot];
+    if (entry.tag == tag && part_text_[static_cast<std::size_t>(entry.part_plus_one - 1)] == part)
+      return entry.part_plus_one - 1;
+  }
   if (!covered(part, *context_->virtual_component_counter)) return NONE;
   const int p = new_part(std::string(part));
-  table_[slot] = p + 1;
+  table_[slot] = {p + 1, tag};
   return p;
 }
 
@@ -585,7 +597,7 @@ int IndexedNetwork::reduce_parallel_groups() {
     }
     // Its record comes after the renames, and its resistance with it.
     const int part =
-        new_part(std::string(VIRTUAL_PREFIX) + std::to_string(*context_->virtual_component_counter + 1), false);
+        new_part(virtual_name(*context_->virtual_component_counter + 1), false);
     for (std::size_t k = 0; k < members.size(); ++k) {
       if (k == 0) {
         rename_id(members[k], 2 * part);

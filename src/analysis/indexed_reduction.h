@@ -19,6 +19,8 @@ std::string_view protected_name(ReductionType type);
 bool part_eligible(std::string_view part, const ReductionContext& c);
 // Whether the type computes resistances (the main circuit and the ohmmeter).
 bool computes_resistance(ReductionType type);
+// 拟组件N for N.
+std::string virtual_name(int number);
 // Appends a new virtual component and gives its name; its resistance from its
 // structure, or as given by a caller that computed it the same way.
 std::string add_virtual(const ReductionContext& c, std::string structure, float width, float height,

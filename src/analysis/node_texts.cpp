@@ -94,40 +94,42 @@ void merge_join_into_nodes(const std::string& a, const std::string& b, NodeList&
 namespace {
 
 // Node positions by id in an open-addressed table. A key is a view that must
-// outlive the table: into the wire list, or into a copy of the first ids.
+// outlive the table: into the wire list, or into the nodes' own ids.
 class IdNodes {
  public:
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
   explicit IdNodes(std::size_t expected) {
     bits_ = 6;
     while ((std::size_t{1} << bits_) < 2 * expected) ++bits_;
     slots_.assign(std::size_t{1} << bits_, Slot{});
   }
-  // The node of an id, or none.
-  std::size_t* find(std::string_view key) {
-    Slot& slot = slots_[probe(key)];
-    return slot.used ? &slot.node : nullptr;
+  // The node of an id, or NONE.
+  std::size_t find(std::string_view key) const {
+    const Slot& slot = slots_[probe(key, short_text_hash(key))];
+    return slot.key.data() ? slot.node : NONE;
   }
-  // Adds an id that is not there yet.
+  // Adds a non-empty id that is not there yet.
   void add(std::string_view key, std::size_t node) {
     if (2 * (used_ + 1) > slots_.size()) grow();
-    slots_[probe(key)] = Slot{key, node, true};
+    const std::uint64_t hash = short_text_hash(key);
+    slots_[probe(key, hash)] = Slot{key, static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(hash)};
     ++used_;
   }
 
  private:
+  // A free slot has no key; the tag is the low half of the key's hash, so that a
+  // probe reads a key only when the hashes agree.
   struct Slot {
     std::string_view key;
-    std::size_t node = 0;
-    bool used = false;
+    std::uint32_t node = 0;
+    std::uint32_t tag = 0;
   };
-  // The top bits of a product, into which every byte of the key is mixed.
-  std::size_t hash(std::string_view key) const {
-    return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits_));
-  }
-  std::size_t probe(std::string_view key) const {
+  // The top bits of the hash, into which every byte of the key is mixed.
+  std::size_t probe(std::string_view key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash(key) & mask;
-    while (slots_[at].used && slots_[at].key != key) at = (at + 1) & mask;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    std::size_t at = static_cast<std::size_t>(hash >> (64 - bits_));
+    while (slots_[at].key.data() && !(slots_[at].tag == tag && slots_[at].key == key)) at = (at + 1) & mask;
     return at;
   }
   void grow() {
@@ -135,7 +137,7 @@ class IdNodes {
     ++bits_;
     slots_.assign(2 * old.size(), Slot{});
     for (const Slot& slot : old)
-      if (slot.used) slots_[probe(slot.key)] = slot;
+      if (slot.key.data()) slots_[probe(slot.key, short_text_hash(slot.key))] = slot;
   }
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
@@ -156,7 +158,7 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
   for (std::size_t i = 0; i < nodes.size(); ++i)
     for (const std::string& id : nodes[i]) {
       if (id.empty()) continue;
-      if (where.find(id)) {
+      if (where.find(id) != IdNodes::NONE) {
         for (const model::WireRecord& wire : wires) merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
         return;
       }
@@ -209,8 +211,8 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
   auto find = [&](const std::string& id) {
     if (id.empty()) return NONE;
-    const std::size_t* at = where.find(id);
-    return at ? root(*at) : NONE;
+    const std::size_t at = where.find(id);
+    return at == NONE ? NONE : root(at);
   };
   // An id from a wire, new to the nodes.
   auto add_new = [&](std::size_t n, const std::string& id) {

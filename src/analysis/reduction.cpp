@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -162,21 +163,29 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
   return add_virtual(c, std::move(structure), resistance, width, height, kind);
 }
 
+std::string virtual_name(int number) {
+  char text[VIRTUAL_PREFIX.size() + 12];
+  VIRTUAL_PREFIX.copy(text, VIRTUAL_PREFIX.size());
+  const auto [end, error] = std::to_chars(text + VIRTUAL_PREFIX.size(), text + sizeof text, number);
+  (void)error;  // an int always fits
+  return std::string(text, end);
+}
+
 std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
                         float height, std::string_view kind) {
   int& counter = *c.virtual_component_counter;
   ++counter;
-  VirtualComponent v;
-  v.name = std::string(VIRTUAL_PREFIX) + std::to_string(counter);
+  // Built in place: a large circuit makes a record for nearly every part.
+  VirtualComponent& v = c.virtual_components->emplace_back();
+  v.name = virtual_name(counter);
   v.equivalent_resistance = resistance;
   v.structure = std::move(structure);
   if (c.type == ReductionType::Diagram) {
     v.layout_width = width;
     v.layout_height = height;
   }
-  v.kind = std::string(kind);
-  c.virtual_components->push_back(std::move(v));
-  return c.virtual_components->back().name;
+  v.kind = kind;
+  return v.name;
 }
 
 }  // namespace detail

@@ -37,9 +37,9 @@ double bridge_quotient(double num, double den) {
 
 namespace {
 
-std::size_t name_hash(std::string_view key, int bits) {
-  return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits));
-}
+// The slot to start probing at (the hash's top bits) and the tag (its low half).
+std::size_t name_slot(std::uint64_t hash, int bits) { return static_cast<std::size_t>(hash >> (64 - bits)); }
+std::uint32_t name_tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
 
 }  // namespace
 
@@ -50,10 +50,17 @@ ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&compone
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string_view name = components[i].name;
-    std::size_t at = name_hash(name, bits_);
-    while (slots_[at].used && slots_[at].name != name) at = (at + 1) & mask;
-    if (!slots_[at].used)
-      slots_[at] = Slot{name, i, true};  // the first of a name stays
+    const std::uint64_t hash = short_text_hash(name);
+    const std::uint32_t tag = name_tag(hash);
+    std::size_t at = name_slot(hash, bits_);
+    bool repeated = false;
+    for (; slots_[at].index_plus_one != 0; at = (at + 1) & mask)
+      if (slots_[at].tag == tag && components[slots_[at].index_plus_one - 1].name == name) {
+        repeated = true;
+        break;
+      }
+    if (!repeated)
+      slots_[at] = Slot{static_cast<std::uint32_t>(i + 1), tag};  // the first of a name stays
     else
       names_repeat_ = true;
     if (name.starts_with(VIRTUAL_PREFIX)) virtual_like_names_ = true;
@@ -62,9 +69,12 @@ ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&compone
 
 std::size_t ComponentIndex::first_of(std::string_view name) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = name_hash(name, bits_);; at = (at + 1) & mask) {
-    if (!slots_[at].used) return std::string_view::npos;
-    if (slots_[at].name == name) return slots_[at].index;
+  const std::uint64_t hash = short_text_hash(name);
+  const std::uint32_t tag = name_tag(hash);
+  for (std::size_t at = name_slot(hash, bits_);; at = (at + 1) & mask) {
+    const Slot slot = slots_[at];
+    if (slot.index_plus_one == 0) return std::string_view::npos;
+    if (slot.tag == tag && (*list_)[slot.index_plus_one - 1].name == name) return slot.index_plus_one - 1;
   }
 }
 

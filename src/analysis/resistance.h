@@ -1,5 +1,6 @@
 #pragma once
 // Resistances of parts and virtual components, and the closed-form bridge.
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -33,12 +34,12 @@ class ComponentIndex {
  private:
 
   const ComponentList* list_;
-  // Open-addressed by name (views into the list): every analysis step looks
-  // names up here.
+  // Open-addressed by name: every analysis step looks names up here. A slot holds
+  // the list position + 1 (0 for free) and the high half of the name's hash, so
+  // that a probe reads a name only when the hashes agree.
   struct Slot {
-    std::string_view name;
-    std::size_t index = 0;
-    bool used = false;
+    std::uint32_t index_plus_one = 0;
+    std::uint32_t tag = 0;
   };
   std::vector<Slot> slots_;
   int bits_ = 0;
