@@ -102,34 +102,38 @@ class IdNodes {
     bits_ = 6;
     while ((std::size_t{1} << bits_) < 2 * expected) ++bits_;
     slots_.assign(std::size_t{1} << bits_, Slot{});
+    keys_.reserve(expected);
+    nodes_.reserve(expected);
   }
   // The node of an id, or NONE.
   std::size_t find(std::string_view key) const {
-    const Slot& slot = slots_[probe(key, short_text_hash(key))];
-    return slot.key.data() ? slot.node : NONE;
+    const Slot slot = slots_[probe(key, short_text_hash(key))];
+    return slot.key_plus_one ? nodes_[slot.key_plus_one - 1] : NONE;
   }
   // Adds a non-empty id that is not there yet.
   void add(std::string_view key, std::size_t node) {
-    if (2 * (used_ + 1) > slots_.size()) grow();
+    if (2 * (keys_.size() + 1) > slots_.size()) grow();
     const std::uint64_t hash = short_text_hash(key);
-    slots_[probe(key, hash)] = Slot{key, static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(hash)};
-    ++used_;
+    keys_.push_back(key);
+    nodes_.push_back(static_cast<std::uint32_t>(node));
+    slots_[probe(key, hash)] = Slot{static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(hash)};
   }
 
  private:
-  // A free slot has no key; the tag is the low half of the key's hash, so that a
-  // probe reads a key only when the hashes agree.
+  // A key's position + 1 (0 for a free slot) and the low half of its hash, so
+  // that a probe reads a key only when the hashes agree; the keys and their
+  // nodes in order of addition beside.
   struct Slot {
-    std::string_view key;
-    std::uint32_t node = 0;
+    std::uint32_t key_plus_one = 0;
     std::uint32_t tag = 0;
   };
-  // The top bits of the hash, into which every byte of the key is mixed.
+  // From the top bits of the hash, into which every byte of the key is mixed.
   std::size_t probe(std::string_view key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t at = static_cast<std::size_t>(hash >> (64 - bits_));
-    while (slots_[at].key.data() && !(slots_[at].tag == tag && slots_[at].key == key)) at = (at + 1) & mask;
+    for (; slots_[at].key_plus_one; at = (at + 1) & mask)
+      if (slots_[at].tag == tag && keys_[slots_[at].key_plus_one - 1] == key) break;
     return at;
   }
   void grow() {
@@ -137,10 +141,14 @@ class IdNodes {
     ++bits_;
     slots_.assign(2 * old.size(), Slot{});
     for (const Slot& slot : old)
-      if (slot.key.data()) slots_[probe(slot.key, short_text_hash(slot.key))] = slot;
+      if (slot.key_plus_one) {
+        const std::string_view key = keys_[slot.key_plus_one - 1];
+        slots_[probe(key, short_text_hash(key))] = slot;
+      }
   }
   std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  std::vector<std::string_view> keys_;
+  std::vector<std::uint32_t> nodes_;
   int bits_ = 6;
 };
 
