@@ -27,6 +27,9 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
                         std::string_view kind);
 std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
                         float height, std::string_view kind);
+// The same, giving nothing back.
+void add_virtual_record(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind);
 
 // The reduction loop of reduce_driven_circuit through the indexes, reading
 // `source` and leaving the reduced list in `nodes` (which may be the source);

@@ -76,6 +76,7 @@ struct HandDown {
 
   void potentials(std::string_view name, double va, double vb, const KnownMember* known);
   void listed(const VirtualMembers::Range& range, double va, double vb, double current);
+  void member(const VirtualMembers::Member& m, double near, double far);
 };
 
 // distribute_potentials, with what the caller knows of the named component.
@@ -149,21 +150,33 @@ void HandDown::listed(const VirtualMembers::Range& range, double va, double vb, 
   double passed = 0.0;
   for (int k = range.begin; k < range.end; ++k) {
     const VirtualMembers::Member& m = members->members[static_cast<std::size_t>(k)];
-    const VirtualComponent* record = m.record >= 0 ? &virtuals[static_cast<std::size_t>(m.record)] : nullptr;
-    const VirtualMembers::Leaf* leaf = record ? nullptr : &members->leaves[static_cast<std::size_t>(m.leaf)];
-    const KnownMember known{record, record ? record->equivalent_resistance : leaf->resistance};
-    const std::string_view name = record ? std::string_view(record->name) : std::string_view(leaf->name);
-    double near = va, far = vb;
     if (range.op == '-') {
-      near = va - current * passed;
-      far = va - current * (passed + known.resistance);
-      passed += known.resistance;
+      member(m, va - current * passed, va - current * (passed + m.resistance));
+      passed += m.resistance;
+    } else {
+      member(m, va, vb);
     }
-    if (m.positive)
-      potentials(name, near, far, &known);
-    else
-      potentials(name, far, near, &known);
   }
+}
+
+// A listed member gets (near, far) when it is written by its "∧", else swapped;
+// what potentials() does with a known member, without reading its record unless
+// only its structure text tells its members.
+void HandDown::member(const VirtualMembers::Member& m, double near, double far) {
+  const double va = m.positive ? near : far;
+  const double vb = m.positive ? far : near;
+  if (m.record < 0) {
+    const std::string& name = members->leaves[static_cast<std::size_t>(m.leaf)].name;
+    results.push_back({name, va, vb, guarded_divide(va - vb, m.resistance), circuit_id});
+    return;
+  }
+  if (const VirtualMembers::Range* range = members->range_of(static_cast<std::size_t>(m.record))) {
+    listed(*range, va, vb, guarded_divide(va - vb, m.resistance));
+    return;
+  }
+  const VirtualComponent& record = virtuals[static_cast<std::size_t>(m.record)];
+  const KnownMember known{&record, m.resistance};
+  potentials(record.name, va, vb, &known);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ class IdNodes {
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t at = static_cast<std::size_t>(hash >> (64 - bits_));
     for (; slots_[at].key_plus_one; at = (at + 1) & mask)
-      if (slots_[at].tag == tag && keys_[slots_[at].key_plus_one - 1] == key) break;
+      if (slots_[at].tag == tag && short_text_equal(keys_[slots_[at].key_plus_one - 1], key)) break;
     return at;
   }
   void grow() {

@@ -173,6 +173,12 @@ std::string virtual_name(int number) {
 
 std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
                         float height, std::string_view kind) {
+  add_virtual_record(c, std::move(structure), resistance, width, height, kind);
+  return c.virtual_components->back().name;
+}
+
+void add_virtual_record(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind) {
   int& counter = *c.virtual_component_counter;
   ++counter;
   // Built in place: a large circuit makes a record for nearly every part.
@@ -185,7 +191,6 @@ std::string add_virtual(const ReductionContext& c, std::string structure, double
     v.layout_height = height;
   }
   v.kind = kind;
-  return v.name;
 }
 
 }  // namespace detail

@@ -55,7 +55,7 @@ ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&compone
     std::size_t at = name_slot(hash, bits_);
     bool repeated = false;
     for (; slots_[at].index_plus_one != 0; at = (at + 1) & mask)
-      if (slots_[at].tag == tag && components[slots_[at].index_plus_one - 1].name == name) {
+      if (slots_[at].tag == tag && short_text_equal(components[slots_[at].index_plus_one - 1].name, name)) {
         repeated = true;
         break;
       }
@@ -74,7 +74,8 @@ std::size_t ComponentIndex::first_of(std::string_view name) const {
   for (std::size_t at = name_slot(hash, bits_);; at = (at + 1) & mask) {
     const Slot slot = slots_[at];
     if (slot.index_plus_one == 0) return std::string_view::npos;
-    if (slot.tag == tag && (*list_)[slot.index_plus_one - 1].name == name) return slot.index_plus_one - 1;
+    if (slot.tag == tag && short_text_equal((*list_)[slot.index_plus_one - 1].name, name))
+      return slot.index_plus_one - 1;
   }
 }
 

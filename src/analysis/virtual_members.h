@@ -10,13 +10,13 @@ namespace brelvane::analysis {
 struct VirtualMembers {
   struct Member {
     int record = -1;        // the member's virtual component by list position, or -1 for a part
-    int leaf = -1;          // else the part's entry in `leaves`
+    int leaf = -1;          // else the part's name in `leaves`
     bool positive = false;  // the member is written by its "∧"
+    // Its record's equivalent resistance, or the part's as a structure's reading gives it.
+    double resistance = 0.0;
   };
-  // A part as a member: its name and its resistance as a structure's reading gives it.
   struct Leaf {
     std::string name;
-    double resistance = 0.0;
   };
   struct Range {
     int begin = -1;  // -1: the record's structure text tells its members
