@@ -126,7 +126,7 @@ class IndexedNetwork {
   // The number of a part read in; NONE for one that the indexes do not cover.
   int intern_part(std::string_view part);
   int find_part(std::string_view part) const;
-  int new_part(std::string name);
+  int new_part(std::string_view name);
   // A part for a virtual component about to be recorded; its name is its record's.
   int new_virtual_part();
   // The part's name: its text as read in, or its record's name.
@@ -310,13 +310,13 @@ int IndexedNetwork::intern_part(std::string_view part) {
       return entry.part_plus_one - 1;
   }
   if (!covered(part, *context_->virtual_component_counter)) return NONE;
-  const int p = new_part(std::string(part));
+  const int p = new_part(part);
   table_[slot] = {p + 1, tag};
   return p;
 }
 
 // A part read in.
-int IndexedNetwork::new_part(std::string name) {
+int IndexedNetwork::new_part(std::string_view name) {
   const int p = static_cast<int>(part_text_.size());
   eligible_.push_back(part_eligible(name, *context_));
   const std::string_view guarded = protected_name(context_->type);
@@ -329,7 +329,7 @@ int IndexedNetwork::new_part(std::string name) {
   }
   record_.push_back(record);
   leaf_.push_back(-1);
-  part_text_.push_back(std::move(name));
+  part_text_.emplace_back(name);
   place_.resize(part_text_.size() * 2);
   return p;
 }

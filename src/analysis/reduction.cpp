@@ -163,12 +163,22 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
   return add_virtual(c, std::move(structure), resistance, width, height, kind);
 }
 
-std::string virtual_name(int number) {
+namespace {
+
+void write_virtual_name(int number, std::string& out) {
   char text[VIRTUAL_PREFIX.size() + 12];
   VIRTUAL_PREFIX.copy(text, VIRTUAL_PREFIX.size());
   const auto [end, error] = std::to_chars(text + VIRTUAL_PREFIX.size(), text + sizeof text, number);
   (void)error;  // an int always fits
-  return std::string(text, end);
+  out.assign(text, end);
+}
+
+}  // namespace
+
+std::string virtual_name(int number) {
+  std::string name;
+  write_virtual_name(number, name);
+  return name;
 }
 
 std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
@@ -183,7 +193,7 @@ void add_virtual_record(const ReductionContext& c, std::string structure, double
   ++counter;
   // Built in place: a large circuit makes a record for nearly every part.
   VirtualComponent& v = c.virtual_components->emplace_back();
-  v.name = virtual_name(counter);
+  write_virtual_name(counter, v.name);
   v.equivalent_resistance = resistance;
   v.structure = std::move(structure);
   if (c.type == ReductionType::Diagram) {

@@ -11,15 +11,6 @@
 
 namespace brelvane::analysis {
 
-double guarded_divide(double num, double den) {
-  if (std::abs(den) <= core::EPSILON) {
-    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
-    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
-  }
-  const double q = num / den;
-  return std::isnan(q) ? 0.0 : q;
-}
-
 namespace {
 
 // The bridge's denominators are products of four resistances, so only an exact

@@ -1,11 +1,13 @@
 #pragma once
 // Resistances of parts and virtual components, and the closed-form bridge.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "analysis/virtual_components.h"
+#include "core/real.h"
 #include "model/records.h"
 
 namespace brelvane::analysis {
@@ -50,8 +52,16 @@ class ComponentIndex {
 };
 
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
-// numerator within EPSILON of zero and ±INFINITE_READING otherwise.
-double guarded_divide(double num, double den);
+// numerator within EPSILON of zero and ±INFINITE_READING otherwise. Inline: the
+// hand-down divides once for every part.
+inline double guarded_divide(double num, double den) {
+  if (std::abs(den) <= core::EPSILON) {
+    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
+    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
+  }
+  const double q = num / den;
+  return std::isnan(q) ? 0.0 : q;
+}
 
 // The resistance of a part or virtual component by name: a virtual component's
 // equivalent resistance first, then a component (its "左"/"右" halves by the
