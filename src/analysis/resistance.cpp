@@ -77,14 +77,17 @@ const model::ComponentRecord* ComponentIndex::find(std::string_view name, Part& 
     best = whole;
     part = Part::Whole;
   }
-  for (const auto& [side, which] : {std::pair{model::SIDE_LEFT, Part::Left}, std::pair{model::SIDE_RIGHT, Part::Right}}) {
-    if (!name.ends_with(side)) continue;
-    const std::size_t half = first_of(name.substr(0, name.size() - side.size()));
-    if (half != std::string_view::npos && half < best) {
-      best = half;
+  // A half's name ends in its side; the sides are spelled out so that the
+  // comparisons are of known lengths.
+  auto half = [&](std::string_view side, Part which) {
+    const std::size_t at = first_of(name.substr(0, name.size() - side.size()));
+    if (at != std::string_view::npos && at < best) {
+      best = at;
       part = which;
     }
-  }
+  };
+  if (name.ends_with(model::SIDE_LEFT)) half(model::SIDE_LEFT, Part::Left);
+  if (name.ends_with(model::SIDE_RIGHT)) half(model::SIDE_RIGHT, Part::Right);
   return best < list_->size() ? &(*list_)[best] : nullptr;
 }
 
