@@ -1,6 +1,7 @@
 #include "analysis/analyse.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/meters.h"
@@ -81,7 +82,7 @@ struct Run {
   bool ammeter_flag = false;
   bool voltmeter_flag = false;
   bool ohmmeter_measuring = false;
-  const ComponentIndex* components = nullptr;  // the main pass's, while it runs
+  std::optional<ComponentIndex> components = std::nullopt;  // the main pass's
 
   void set_status(std::string_view text) {
     e.message_text = std::string(text);
@@ -96,7 +97,7 @@ struct Run {
 
   void fixed_tail() {
     std::vector<PartResult>& results = report.part_results;
-    apply_results_to_parts(e, results, components);
+    apply_results_to_parts(e, results, components ? &*components : nullptr);
     if (ammeter_flag) measure_ideal_ammeter_currents(e, meter_nodes, results);
     if (voltmeter_flag) set_voltmeter_readings(e, join_nodes_without_results(e, results, circuit_nodes), results);
     update_motor_timer(e, services);
@@ -136,8 +137,7 @@ std::string terminal_at_positive_pole(const NodeList& nodes) {
 
 void Run::main_pass() {
   // The list keeps its records during a run (only lamp states change).
-  const ComponentIndex components(e.component_list);
-  this->components = &components;
+  const ComponentIndex& components = this->components.emplace(e.component_list);
   VirtualComponentList virtuals;
   int counter = 0;
   // Only the hand-down below reads the records: the indexed loop lists their
