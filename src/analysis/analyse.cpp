@@ -1,6 +1,7 @@
 #include "analysis/analyse.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/meters.h"
@@ -56,6 +57,14 @@ Node seed_of(const ComponentRecord& c) {
   return {};
 }
 
+// Whether the main circuit has parts that take_out_open_parts removes.
+bool has_open_parts(const model::Experiment& e) {
+  if (analysis::has_open_parts(e.component_list, e.lamp_damage_mode)) return true;
+  for (const ComponentRecord& c : e.component_list)
+    if (is_multimeter(c) && c.state < model::MULTIMETER_DC_AMPERES_FIRST) return true;
+  return false;
+}
+
 // The main circuit also opens the multimeter on every range but the current ones.
 void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
   analysis::take_out_open_parts(e.component_list, e.lamp_damage_mode, nodes);
@@ -73,6 +82,7 @@ struct Run {
   bool ammeter_flag = false;
   bool voltmeter_flag = false;
   bool ohmmeter_measuring = false;
+  std::optional<ComponentIndex> components = std::nullopt;  // the main pass's
 
   void set_status(std::string_view text) {
     e.message_text = std::string(text);
@@ -87,7 +97,7 @@ struct Run {
 
   void fixed_tail() {
     std::vector<PartResult>& results = report.part_results;
-    apply_results_to_parts(e, results);
+    apply_results_to_parts(e, results, components ? &*components : nullptr);
     if (ammeter_flag) measure_ideal_ammeter_currents(e, meter_nodes, results);
     if (voltmeter_flag) set_voltmeter_readings(e, join_nodes_without_results(e, results, circuit_nodes), results);
     update_motor_timer(e, services);
@@ -127,20 +137,31 @@ std::string terminal_at_positive_pole(const NodeList& nodes) {
 
 void Run::main_pass() {
   // The list keeps its records during a run (only lamp states change).
-  const ComponentIndex components(e.component_list);
+  const ComponentIndex& components = this->components.emplace(e.component_list);
   VirtualComponentList virtuals;
   int counter = 0;
-  const ReductionContext context =
-      make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  // Only the hand-down below reads the records: the indexed loop lists their
+  // members instead of writing structure texts.
+  VirtualMembers members;
+  ReductionContext context = make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  context.members = &members;
   std::vector<PartResult>& results = report.part_results;
+  results.reserve(e.component_list.size() + 1);
 
   while (true) {
     results.clear();
     e.message_text.clear();
-    NodeList working = circuit_nodes;
-    take_out_open_parts(e, working);
-
-    const auto [shorted, open] = reduce_driven_circuit(working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    NodeList working;
+    LoopReduction reduction;
+    if (has_open_parts(e)) {
+      working = circuit_nodes;
+      take_out_open_parts(e, working);
+      reduction = reduce_driven_circuit(working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    } else {
+      // Nothing to take out: the reduction reads the circuit's nodes in place.
+      reduction = reduce_driven_circuit(circuit_nodes, working, context, SOURCE_POSITIVE, SOURCE_NEGATIVE);
+    }
+    const auto [shorted, open] = reduction;
 
     if (shorted) {
       report.outcome = AnalysisOutcome::ShortCircuit;
@@ -175,9 +196,9 @@ void Run::main_pass() {
     results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0});
     const std::string positive_side = terminal_at_positive_pole(working);
     if (core::last_char(positive_side) == MARK_POSITIVE)
-      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results);
+      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results, &members);
     else if (core::last_char(positive_side) == MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results);
+      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results, &members);
 
     // An over-driven lamp burns out and the circuit is solved again without it.
     bool burnt = false;

@@ -126,23 +126,36 @@ class IndexedNetwork {
   // The number of a part read in; NONE for one that the indexes do not cover.
   int intern_part(std::string_view part);
   int find_part(std::string_view part) const;
-  int new_part(std::string name, bool recorded = true);
+  int new_part(std::string_view name);
+  // A part for a virtual component about to be recorded; its name is its record's.
+  int new_virtual_part();
+  // The part's name: its text as read in, or its record's name.
+  const std::string& part_name(int part) const {
+    const std::string& text = part_text_[static_cast<std::size_t>(part)];
+    if (!text.empty()) return text;
+    return (*context_->virtual_components)[static_cast<std::size_t>(record_[static_cast<std::size_t>(part)])].name;
+  }
+  // Gives the part the record just added; with the member table, the members
+  // listed since `begin` too.
+  void close_record(int part, std::size_t begin, char op);
   double member_ohms(std::string_view part) const;
   // member_ohms of a virtual component just recorded with this resistance.
   double virtual_ohms(int part, double resistance) const {
     if (computes_ && !components_->virtual_like_names()) return resistance;
-    return member_ohms(part_text_[static_cast<std::size_t>(part)]);
+    return member_ohms(part_name(part));
   }
   double ohms(int id) const { return ohms_[static_cast<std::size_t>(id >> 1)]; }
   std::string id_text(int id) const {
-    return part_text_[static_cast<std::size_t>(id >> 1)] + std::string(id & 1 ? MARK_NEGATIVE : MARK_POSITIVE);
+    return part_name(id >> 1) + std::string(id & 1 ? MARK_NEGATIVE : MARK_POSITIVE);
   }
   void append_id_text(std::string& out, int id) const {
-    out += part_text_[static_cast<std::size_t>(id >> 1)];
+    out += part_name(id >> 1);
     out += id & 1 ? MARK_NEGATIVE : MARK_POSITIVE;
   }
   int node_of(int id) const { return place_[static_cast<std::size_t>(id)].node; }
   bool eligible(int id) const { return eligible_[static_cast<std::size_t>(id >> 1)] != 0; }
+  // Lists the member with this id in the member table.
+  void add_member(int id);
 
   // The two ids of a node that holds two, in order.
   std::pair<int, int> two_ids(int node) const;
@@ -170,7 +183,19 @@ class IndexedNetwork {
   std::vector<double> ohms_;  // as a structure's member: a component's first, else a virtual component's
   std::vector<char> eligible_;
   std::vector<char> guarded_;
-  std::vector<int> table_;  // open-addressed: part + 1, 0 for free
+  VirtualMembers* members_table_ = nullptr;  // the context's, where members are listed
+  // Per part: its virtual component's list position (read in: only with the
+  // member table), or -1.
+  std::vector<int> record_;
+  bool virtual_eligible_ = false;  // part_eligible of every virtual component's name
+  std::vector<int> leaf_;    // per part: its entry in the member table's leaves, or -1
+  // Open-addressed by part name: part + 1 (0 for free) and the low half of the
+  // name's hash, so that a probe reads a name only when the hashes agree.
+  struct Entry {
+    int part_plus_one = 0;
+    std::uint32_t tag = 0;
+  };
+  std::vector<Entry> table_;
   int table_bits_ = 0;
   std::vector<Place> place_;
   std::vector<std::vector<int>> items_;
@@ -194,6 +219,10 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   static const ComponentIndex none(no_components);
   components_ = context.components ? context.components : &none;
   computes_ = computes_resistance(context.type);
+  members_table_ = computes_ ? context.members : nullptr;
+  virtual_eligible_ = part_eligible(virtual_name(1), context);
+  record_.clear();
+  leaf_.clear();
   part_text_.clear();
   ohms_.clear();
   eligible_.clear();
@@ -205,8 +234,8 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
   table_bits_ = 4;
-  while ((std::size_t{1} << table_bits_) < 2 * ids + 16) ++table_bits_;
-  table_.assign(std::size_t{1} << table_bits_, 0);
+  while ((std::size_t{1} << table_bits_) < ids + 16) ++table_bits_;  // two ids a part: half full at most
+  table_.assign(std::size_t{1} << table_bits_, Entry{});
   node_count_ = static_cast<int>(nodes.size());
   if (items_.size() < nodes.size()) items_.resize(nodes.size());
   live_.assign(nodes.size(), 0);
@@ -244,6 +273,9 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
 }
 
 void IndexedNetwork::write_back(NodeList& nodes) const {
+  std::size_t alive = 0;
+  for (int n = 0; n < node_count_; ++n) alive += alive_[static_cast<std::size_t>(n)] ? 1 : 0;
+  if (nodes.size() < alive) nodes.resize(alive);
   std::size_t kept = 0;
   for (int n = 0; n < node_count_; ++n) {
     if (!alive_[static_cast<std::size_t>(n)]) continue;
@@ -257,35 +289,62 @@ void IndexedNetwork::write_back(NodeList& nodes) const {
 
 int IndexedNetwork::find_part(std::string_view part) const {
   const std::uint64_t hash = short_text_hash(part);
+  const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));; slot = (slot + 1) & mask) {
-    const int entry = table_[slot];
-    if (entry == 0) return NONE;
-    if (part_text_[static_cast<std::size_t>(entry - 1)] == part) return entry - 1;
+    const Entry entry = table_[slot];
+    if (entry.part_plus_one == 0) return NONE;
+    if (entry.tag == tag && short_text_equal(part_text_[static_cast<std::size_t>(entry.part_plus_one - 1)], part))
+      return entry.part_plus_one - 1;
   }
 }
 
 int IndexedNetwork::intern_part(std::string_view part) {
   const std::uint64_t hash = short_text_hash(part);
+  const auto tag = static_cast<std::uint32_t>(hash);
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash >> (64 - table_bits_));
-  for (; table_[slot] != 0; slot = (slot + 1) & mask)
-    if (part_text_[static_cast<std::size_t>(table_[slot] - 1)] == part) return table_[slot] - 1;
+  for (; table_[slot].part_plus_one != 0; slot = (slot + 1) & mask) {
+    const Entry entry = table_[slot];
+    if (entry.tag == tag && short_text_equal(part_text_[static_cast<std::size_t>(entry.part_plus_one - 1)], part))
+      return entry.part_plus_one - 1;
+  }
   if (!covered(part, *context_->virtual_component_counter)) return NONE;
-  const int p = new_part(std::string(part));
-  table_[slot] = p + 1;
+  const int p = new_part(part);
+  table_[slot] = {p + 1, tag};
   return p;
 }
 
-// Virtual components' parts are never looked up by name, so only the parts read
-// in go into the table.
-int IndexedNetwork::new_part(std::string name, bool recorded) {
+// A part read in.
+int IndexedNetwork::new_part(std::string_view name) {
   const int p = static_cast<int>(part_text_.size());
   eligible_.push_back(part_eligible(name, *context_));
   const std::string_view guarded = protected_name(context_->type);
   guarded_.push_back(!guarded.empty() && context_->type != ReductionType::CurrentMeters && name == guarded);
-  ohms_.push_back(recorded ? member_ohms(name) : 0.0);
-  part_text_.push_back(std::move(name));
+  ohms_.push_back(member_ohms(name));
+  int record = -1;
+  if (members_table_) {
+    const VirtualComponentList& virtuals = *context_->virtual_components;
+    if (const VirtualComponent* v = find_virtual_component(virtuals, name)) record = static_cast<int>(v - virtuals.data());
+  }
+  record_.push_back(record);
+  leaf_.push_back(-1);
+  part_text_.emplace_back(name);
+  place_.resize(part_text_.size() * 2);
+  return p;
+}
+
+// Virtual components' parts are never looked up by name (only the parts read in
+// go into the table), and keep no text of their own: every 拟组件N is eligible
+// alike and none is the protected part.
+int IndexedNetwork::new_virtual_part() {
+  const int p = static_cast<int>(part_text_.size());
+  eligible_.push_back(virtual_eligible_);
+  guarded_.push_back(0);
+  ohms_.push_back(0.0);
+  record_.push_back(-1);
+  leaf_.push_back(-1);
+  part_text_.emplace_back();
   place_.resize(part_text_.size() * 2);
   return p;
 }
@@ -298,6 +357,35 @@ double IndexedNetwork::member_ohms(std::string_view part) const {
   if (const VirtualComponent* v = find_virtual_component(*context_->virtual_components, part))
     return v->equivalent_resistance;
   return 0.0;
+}
+
+// A member as the hand-down reads it from a structure text: its record when one
+// has its name, else the part with the resistance a structure's reading gives it.
+void IndexedNetwork::add_member(int id) {
+  const std::size_t p = static_cast<std::size_t>(id >> 1);
+  VirtualMembers::Member member;
+  member.record = record_[p];
+  member.positive = (id & 1) == 0;
+  if (member.record >= 0) {
+    member.resistance = (*context_->virtual_components)[static_cast<std::size_t>(member.record)].equivalent_resistance;
+  } else {
+    if (leaf_[p] < 0) {
+      leaf_[p] = static_cast<int>(members_table_->leaves.size());
+      members_table_->leaves.push_back({part_text_[p]});
+    }
+    member.leaf = leaf_[p];
+    member.resistance = ohms_[p];
+  }
+  members_table_->members.push_back(member);
+}
+
+void IndexedNetwork::close_record(int part, std::size_t begin, char op) {
+  const std::size_t record = context_->virtual_components->size() - 1;
+  record_[static_cast<std::size_t>(part)] = static_cast<int>(record);
+  if (!members_table_) return;
+  std::vector<VirtualMembers::Range>& ranges = members_table_->ranges;
+  if (ranges.size() <= record) ranges.resize(record + 1);
+  ranges[record] = {static_cast<int>(begin), static_cast<int>(members_table_->members.size()), op};
 }
 
 int IndexedNetwork::find_id(std::string_view id) const {
@@ -472,15 +560,22 @@ int IndexedNetwork::reduce_series_chains() {
 
     std::string structure;
     double sum = 0.0;  // the series resistance, summed as a structure's reading sums it
-    auto add_member = [&](int id) {
-      if (!structure.empty()) structure += '-';
-      append_id_text(structure, id);
+    const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
+    auto take_member = [&](int id) {
+      if (members_table_) {
+        add_member(id);
+      } else {
+        if (!structure.empty()) structure += '-';
+        append_id_text(structure, id);
+      }
       if (ohms(id) > core::EPSILON) sum += ohms(id);
     };
-    for (std::size_t k = front.size(); k-- > 0;) add_member(front[k]);
-    for (const int id : back) add_member(id);
+    for (std::size_t k = front.size(); k-- > 0;) take_member(front[k]);
+    for (const int id : back) take_member(id);
     const int start = first, end = last ^ 1;
-    const int part = new_part(add_virtual(*context_, std::move(structure), sum, 0.0f, 0.0f, "-"), false);
+    const int part = new_virtual_part();
+    add_virtual_record(*context_, std::move(structure), sum, 0.0f, 0.0f, "-");
+    close_record(part, begin, '-');
     ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, sum);
     rename_id(start, 2 * part);
     if (end != start) rename_id(end, 2 * part + 1);
@@ -522,14 +617,18 @@ int IndexedNetwork::reduce_parallel_groups() {
     // The structure lists the last member first.
     std::string structure;
     double sum = 0.0;  // siemens
+    const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
     for (std::size_t k = members.size(); k-- > 0;) {
-      append_id_text(structure, members[k]);
-      structure += '|';
+      if (members_table_) {
+        add_member(members[k]);
+      } else {
+        append_id_text(structure, members[k]);
+        structure += '|';
+      }
       if (ohms(members[k]) > core::EPSILON) sum += 1.0 / ohms(members[k]);
     }
     // Its record comes after the renames, and its resistance with it.
-    const int part =
-        new_part(std::string(VIRTUAL_PREFIX) + std::to_string(*context_->virtual_component_counter + 1), false);
+    const int part = new_virtual_part();
     for (std::size_t k = 0; k < members.size(); ++k) {
       if (k == 0) {
         rename_id(members[k], 2 * part);
@@ -541,7 +640,8 @@ int IndexedNetwork::reduce_parallel_groups() {
     }
     // A group of shorts alone is a short.
     const double resistance = computes_ && sum > 0.0 ? 1.0 / sum : 0.0;
-    add_virtual(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
+    add_virtual_record(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
+    close_record(part, begin, '|');
     ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, resistance);
     result = 1;
   }
@@ -549,11 +649,11 @@ int IndexedNetwork::reduce_parallel_groups() {
 
 }  // namespace
 
-std::optional<LoopReduction> reduce_indexed(NodeList& nodes, const ReductionContext& context,
+std::optional<LoopReduction> reduce_indexed(const NodeList& source, NodeList& nodes, const ReductionContext& context,
                                             std::string_view positive, std::string_view negative) {
   if (context.type == ReductionType::Diagram) return std::nullopt;
   static thread_local IndexedNetwork network;  // keeps its buffers between runs
-  if (!network.build(nodes, context)) return std::nullopt;
+  if (!network.build(source, context)) return std::nullopt;
   // The driving terminals are never renamed, and never come back once gone.
   int poles[2] = {network.find_id(positive), network.find_id(negative)};
   LoopReduction result;

@@ -52,6 +52,13 @@ void for_each_item(std::string_view structure, char& op, F&& f) {
 
 namespace {
 
+// resistance_of_name for a name that no virtual component has.
+double component_resistance(std::string_view name, const ComponentIndex& components) {
+  ComponentIndex::Part part{};
+  const model::ComponentRecord* c = components.find(name, part);
+  return c ? ComponentIndex::part_resistance(*c, part) : 0.0;
+}
+
 // A member's record (nullptr for a real part) and resistance, when the caller
 // has just looked them up (a series member's).
 struct KnownMember {
@@ -59,18 +66,35 @@ struct KnownMember {
   double resistance;
 };
 
+// What one hand-down shares between its steps.
+struct HandDown {
+  const ComponentIndex& components;
+  const VirtualComponentList& virtuals;
+  const VirtualMembers* members;
+  int circuit_id;
+  std::vector<PartResult>& results;
+
+  void potentials(std::string_view name, double va, double vb, const KnownMember* known);
+  void listed(const VirtualMembers::Range& range, double va, double vb, double current);
+  void member(const VirtualMembers::Member& m, double near, double far);
+};
+
 // distribute_potentials, with what the caller knows of the named component.
-void hand_down_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
-                          std::string_view name, double va, double vb, int circuit_id,
-                          std::vector<PartResult>& results, const KnownMember* known) {
+void HandDown::potentials(std::string_view name, double va, double vb, const KnownMember* known) {
   const VirtualComponent* v = known ? known->record : find_virtual_component(virtuals, name);
   const double r = known ? known->resistance
                    : v   ? v->equivalent_resistance
-                         : resistance_of_name(name, components, virtuals);
+                         : component_resistance(name, components);
   const double current = guarded_divide(va - vb, r);
   if (!v) {
     results.push_back({std::string(name), va, vb, current, circuit_id});
     return;
+  }
+  if (members) {
+    if (const VirtualMembers::Range* range = members->range_of(static_cast<std::size_t>(v - virtuals.data()))) {
+      listed(*range, va, vb, current);
+      return;
+    }
   }
   auto member = [](std::string_view item) { return part_view(item); };
   // Written by its "∧": the text ends in that character.
@@ -78,9 +102,9 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
   // An item's member gets (near, far) when it is written by its "∧", else swapped.
   auto hand_down = [&](std::string_view item, double near, double far, const KnownMember* known = nullptr) {
     if (positive(item))
-      hand_down_potentials(components, virtuals, member(item), near, far, circuit_id, results, known);
+      potentials(member(item), near, far, known);
     else
-      hand_down_potentials(components, virtuals, member(item), far, near, circuit_id, results, known);
+      potentials(member(item), far, near, known);
   };
 
   // The record stays in place while its members are handed down (the list is not
@@ -93,7 +117,7 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
     for_each_item(v->structure, op, [&](std::string_view item) {
       const std::string_view m = member(item);
       const VirtualComponent* record = find_virtual_component(virtuals, m);
-      const KnownMember known{record, record ? record->equivalent_resistance : resistance_of_name(m, components, virtuals)};
+      const KnownMember known{record, record ? record->equivalent_resistance : component_resistance(m, components)};
       const double rk = known.resistance;
       hand_down(item, va - current * passed, va - current * (passed + rk), &known);
       passed += rk;
@@ -120,12 +144,47 @@ void hand_down_potentials(const ComponentIndex& components, const VirtualCompone
   }
 }
 
+// The members of a record that the member table lists, as the structure text
+// would give them: the same members in the same order, the same resistances.
+void HandDown::listed(const VirtualMembers::Range& range, double va, double vb, double current) {
+  double passed = 0.0;
+  for (int k = range.begin; k < range.end; ++k) {
+    const VirtualMembers::Member& m = members->members[static_cast<std::size_t>(k)];
+    if (range.op == '-') {
+      member(m, va - current * passed, va - current * (passed + m.resistance));
+      passed += m.resistance;
+    } else {
+      member(m, va, vb);
+    }
+  }
+}
+
+// A listed member gets (near, far) when it is written by its "∧", else swapped;
+// what potentials() does with a known member, without reading its record unless
+// only its structure text tells its members.
+void HandDown::member(const VirtualMembers::Member& m, double near, double far) {
+  const double va = m.positive ? near : far;
+  const double vb = m.positive ? far : near;
+  if (m.record < 0) {
+    const std::string& name = members->leaves[static_cast<std::size_t>(m.leaf)].name;
+    results.push_back({name, va, vb, guarded_divide(va - vb, m.resistance), circuit_id});
+    return;
+  }
+  if (const VirtualMembers::Range* range = members->range_of(static_cast<std::size_t>(m.record))) {
+    listed(*range, va, vb, guarded_divide(va - vb, m.resistance));
+    return;
+  }
+  const VirtualComponent& record = virtuals[static_cast<std::size_t>(m.record)];
+  const KnownMember known{&record, m.resistance};
+  potentials(record.name, va, vb, &known);
+}
+
 }  // namespace
 
 void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double va, double vb, int circuit_id,
-                           std::vector<PartResult>& results) {
-  hand_down_potentials(components, virtuals, name, va, vb, circuit_id, results, nullptr);
+                           std::vector<PartResult>& results, const VirtualMembers* members) {
+  HandDown{components, virtuals, members, circuit_id, results}.potentials(name, va, vb, nullptr);
 }
 
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

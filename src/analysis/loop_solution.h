@@ -7,6 +7,7 @@
 
 #include "analysis/resistance.h"
 #include "analysis/virtual_components.h"
+#include "analysis/virtual_members.h"
 
 namespace brelvane::analysis {
 
@@ -31,10 +32,12 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
                                const ComponentIndex& components, const VirtualComponentList& virtuals);
 
 // Appends a PartResult for every real component inside the named component (or
-// for itself when it is real), given the potentials at its "∧" and "∨".
+// for itself when it is real), given the potentials at its "∧" and "∨". The
+// records that `members` lists are read from it, the others from their
+// structure texts.
 void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double potential_start, double potential_end, int circuit_id,
-                           std::vector<PartResult>& results);
+                           std::vector<PartResult>& results, const VirtualMembers* members = nullptr);
 
 // Sets `found` when the power source "电源1" lies inside the named component.
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

@@ -94,40 +94,46 @@ void merge_join_into_nodes(const std::string& a, const std::string& b, NodeList&
 namespace {
 
 // Node positions by id in an open-addressed table. A key is a view that must
-// outlive the table: into the wire list, or into a copy of the first ids.
+// outlive the table: into the wire list, or into the nodes' own ids.
 class IdNodes {
  public:
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
   explicit IdNodes(std::size_t expected) {
     bits_ = 6;
     while ((std::size_t{1} << bits_) < 2 * expected) ++bits_;
     slots_.assign(std::size_t{1} << bits_, Slot{});
+    keys_.reserve(expected);
+    nodes_.reserve(expected);
   }
-  // The node of an id, or none.
-  std::size_t* find(std::string_view key) {
-    Slot& slot = slots_[probe(key)];
-    return slot.used ? &slot.node : nullptr;
+  // The node of an id, or NONE.
+  std::size_t find(std::string_view key) const {
+    const Slot slot = slots_[probe(key, short_text_hash(key))];
+    return slot.key_plus_one ? nodes_[slot.key_plus_one - 1] : NONE;
   }
-  // Adds an id that is not there yet.
+  // Adds a non-empty id that is not there yet.
   void add(std::string_view key, std::size_t node) {
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    slots_[probe(key)] = Slot{key, node, true};
-    ++used_;
+    if (2 * (keys_.size() + 1) > slots_.size()) grow();
+    const std::uint64_t hash = short_text_hash(key);
+    keys_.push_back(key);
+    nodes_.push_back(static_cast<std::uint32_t>(node));
+    slots_[probe(key, hash)] = Slot{static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(hash)};
   }
 
  private:
+  // A key's position + 1 (0 for a free slot) and the low half of its hash, so
+  // that a probe reads a key only when the hashes agree; the keys and their
+  // nodes in order of addition beside.
   struct Slot {
-    std::string_view key;
-    std::size_t node = 0;
-    bool used = false;
+    std::uint32_t key_plus_one = 0;
+    std::uint32_t tag = 0;
   };
-  // The top bits of a product, into which every byte of the key is mixed.
-  std::size_t hash(std::string_view key) const {
-    return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits_));
-  }
-  std::size_t probe(std::string_view key) const {
+  // From the top bits of the hash, into which every byte of the key is mixed.
+  std::size_t probe(std::string_view key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash(key) & mask;
-    while (slots_[at].used && slots_[at].key != key) at = (at + 1) & mask;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    std::size_t at = static_cast<std::size_t>(hash >> (64 - bits_));
+    for (; slots_[at].key_plus_one; at = (at + 1) & mask)
+      if (slots_[at].tag == tag && short_text_equal(keys_[slots_[at].key_plus_one - 1], key)) break;
     return at;
   }
   void grow() {
@@ -135,10 +141,14 @@ class IdNodes {
     ++bits_;
     slots_.assign(2 * old.size(), Slot{});
     for (const Slot& slot : old)
-      if (slot.used) slots_[probe(slot.key)] = slot;
+      if (slot.key_plus_one) {
+        const std::string_view key = keys_[slot.key_plus_one - 1];
+        slots_[probe(key, short_text_hash(key))] = slot;
+      }
   }
   std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  std::vector<std::string_view> keys_;
+  std::vector<std::uint32_t> nodes_;
   int bits_ = 6;
 };
 
@@ -146,37 +156,75 @@ class IdNodes {
 
 void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeList& nodes) {
   // While every id stands in one node at most (as the analysis builds its lists),
-  // an index from id to node finds the nodes. Joined nodes are dropped at the end,
-  // which leaves the same order as dropping them at once.
-  std::vector<std::string> first_ids;  // stable keys for the ids already in nodes
-  for (const Node& node : nodes)
-    for (const std::string& id : node)
-      if (!id.empty()) first_ids.push_back(id);
-  IdNodes where(first_ids.size() + 2 * wires.size());
-  {
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-      for (const std::string& id : nodes[i]) {
-        if (id.empty()) continue;
-        const std::string& key = first_ids[k++];
-        if (where.find(key)) {
-          for (const model::WireRecord& wire : wires)
-            merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
-          return;
-        }
-        where.add(key, i);
+  // an index from id to node finds the nodes. A node is a linked list of its ids
+  // until the end, joined nodes pointing at the one that took them in; only the
+  // nodes that are left are written out, each at once, which leaves the same
+  // lists as joining them in place.
+  std::size_t ids = 0;
+  for (const Node& node : nodes) ids += node.size();
+  IdNodes where(ids + 2 * wires.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const std::string& id : nodes[i]) {
+      if (id.empty()) continue;
+      if (where.find(id) != IdNodes::NONE) {
+        for (const model::WireRecord& wire : wires) merge_join_into_nodes(wire.start_terminal, wire.end_terminal, nodes);
+        return;
       }
+      where.add(id, i);
+    }
+  struct Item {
+    std::string* own;          // one of the nodes' own ids, moved out at the end
+    const std::string* wire;   // else a wire's, copied
+    int next;
+  };
+  std::vector<Item> items;
+  items.reserve(2 * wires.size() + 2 * nodes.size());
+  // Per node: its first and last item and its size, and the node that took it in
+  // (itself while it stands).
+  std::vector<int> head, tail, into;
+  std::vector<std::size_t> size;
+  const std::size_t reserve = nodes.size() + wires.size();
+  head.reserve(reserve);
+  tail.reserve(reserve);
+  into.reserve(reserve);
+  size.reserve(reserve);
+  auto new_node = [&]() {
+    head.push_back(-1);
+    tail.push_back(-1);
+    into.push_back(static_cast<int>(into.size()));
+    size.push_back(0);
+    return into.size() - 1;
+  };
+  auto append = [&](std::size_t n, std::string* own, const std::string* wire) {
+    const int k = static_cast<int>(items.size());
+    items.push_back({own, wire, -1});
+    if (tail[n] < 0)
+      head[n] = k;
+    else
+      items[static_cast<std::size_t>(tail[n])].next = k;
+    tail[n] = k;
+    ++size[n];
+  };
+  auto root = [&](std::size_t n) {
+    while (into[n] != static_cast<int>(n)) {
+      into[n] = into[static_cast<std::size_t>(into[n])];
+      n = static_cast<std::size_t>(into[n]);
+    }
+    return n;
+  };
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    new_node();
+    for (std::string& id : nodes[i]) append(i, &id, nullptr);
   }
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-  std::vector<bool> dropped(nodes.size(), false);
   auto find = [&](const std::string& id) {
     if (id.empty()) return NONE;
-    const std::size_t* at = where.find(id);
-    return at ? *at : NONE;
+    const std::size_t at = where.find(id);
+    return at == NONE ? NONE : root(at);
   };
   // An id from a wire, new to the nodes.
   auto add_new = [&](std::size_t n, const std::string& id) {
-    nodes[n].push_back(id);
+    append(n, nullptr, &id);
     if (!id.empty()) where.add(id, n);
   };
   for (const model::WireRecord& wire : wires) {
@@ -184,32 +232,41 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
     const std::string& b = wire.end_terminal;
     const std::size_t na = find(a), nb = find(b);
     if (na == NONE && nb == NONE) {
-      nodes.emplace_back();
-      dropped.push_back(false);
-      add_new(nodes.size() - 1, a);
-      if (a != b) add_new(nodes.size() - 1, b);
+      const std::size_t n = new_node();
+      add_new(n, a);
+      if (a != b) add_new(n, b);
     } else if (nb == NONE) {
       add_new(na, b);
     } else if (na == NONE) {
       add_new(nb, a);
     } else if (na != nb) {
       const std::size_t low = std::min(na, nb), high = std::max(na, nb);
-      Node& into = nodes[low];
-      for (std::string& id : nodes[high]) {
-        if (!id.empty()) *where.find(id) = low;
-        into.push_back(std::move(id));
+      if (head[high] >= 0) {
+        if (tail[low] < 0)
+          head[low] = head[high];
+        else
+          items[static_cast<std::size_t>(tail[low])].next = head[high];
+        tail[low] = tail[high];
       }
-      nodes[high].clear();
-      dropped[high] = true;
+      size[low] += size[high];
+      into[high] = static_cast<int>(low);
     }
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (!dropped[i]) {
-      if (kept != i) nodes[kept] = std::move(nodes[i]);
-      ++kept;
+  NodeList joined;
+  joined.reserve(into.size());
+  for (std::size_t n = 0; n < into.size(); ++n) {
+    if (into[n] != static_cast<int>(n)) continue;
+    Node& node = joined.emplace_back();
+    node.reserve(size[n]);
+    for (int k = head[n]; k >= 0; k = items[static_cast<std::size_t>(k)].next) {
+      const Item& item = items[static_cast<std::size_t>(k)];
+      if (item.own)
+        node.push_back(std::move(*item.own));
+      else
+        node.push_back(*item.wire);
     }
-  nodes.resize(kept);
+  }
+  nodes = std::move(joined);
 }
 
 Node replace_terminals_in_node(const Node& node, std::string_view id1, std::string_view replacement1,

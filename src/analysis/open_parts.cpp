@@ -11,6 +11,23 @@ bool is_ideal_current_meter(const model::ComponentRecord& c) {
 
 bool is_ideal_voltmeter(const model::ComponentRecord& c) { return c.name.starts_with("理想电压表"); }
 
+namespace {
+
+bool is_open(const model::ComponentRecord& c, int lamp_damage_mode) {
+  return (c.type_key == model::TYPE_SWITCH && c.state == model::SWITCH_OPEN) ||
+         (c.type_key == model::TYPE_LAMP && lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT &&
+          c.state == model::LAMP_BURNT_OUT) ||
+         is_ideal_voltmeter(c);
+}
+
+}  // namespace
+
+bool has_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode) {
+  for (const model::ComponentRecord& c : components)
+    if (is_open(c, lamp_damage_mode) || c.type_key == model::TYPE_DOUBLE_THROW) return true;
+  return false;
+}
+
 void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
                          NodeList& nodes) {
   using model::MARK_NEGATIVE;
@@ -19,11 +36,7 @@ void take_out_open_parts(const std::vector<model::ComponentRecord>& components, 
   using model::SIDE_RIGHT;
   for (const model::ComponentRecord& c : components) {
     const std::string& x = c.name;
-    const bool open = (c.type_key == model::TYPE_SWITCH && c.state == model::SWITCH_OPEN) ||
-                      (c.type_key == model::TYPE_LAMP && lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT &&
-                       c.state == model::LAMP_BURNT_OUT) ||
-                      is_ideal_voltmeter(c);
-    if (open) remove_ids_from_nodes(nodes, {x + std::string(MARK_POSITIVE), x + std::string(MARK_NEGATIVE)});
+    if (is_open(c, lamp_damage_mode)) remove_ids_from_nodes(nodes, {x + std::string(MARK_POSITIVE), x + std::string(MARK_NEGATIVE)});
     if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
     const std::string left(x + std::string(SIDE_LEFT)), right(x + std::string(SIDE_RIGHT));
     const std::string lp = left + std::string(MARK_POSITIVE), ln = left + std::string(MARK_NEGATIVE);

@@ -10,6 +10,8 @@ namespace brelvane::analysis {
 // double-throw switch.
 void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
                          NodeList& nodes);
+// Whether take_out_open_parts may remove something (false: it leaves any list as it is).
+bool has_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode);
 
 bool is_ideal_current_meter(const model::ComponentRecord& c);
 bool is_ideal_voltmeter(const model::ComponentRecord& c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -162,21 +163,44 @@ std::string add_virtual(const ReductionContext& c, std::string structure, float 
   return add_virtual(c, std::move(structure), resistance, width, height, kind);
 }
 
+namespace {
+
+void write_virtual_name(int number, std::string& out) {
+  char text[VIRTUAL_PREFIX.size() + 12];
+  VIRTUAL_PREFIX.copy(text, VIRTUAL_PREFIX.size());
+  const auto [end, error] = std::to_chars(text + VIRTUAL_PREFIX.size(), text + sizeof text, number);
+  (void)error;  // an int always fits
+  out.assign(text, end);
+}
+
+}  // namespace
+
+std::string virtual_name(int number) {
+  std::string name;
+  write_virtual_name(number, name);
+  return name;
+}
+
 std::string add_virtual(const ReductionContext& c, std::string structure, double resistance, float width,
+                        float height, std::string_view kind) {
+  add_virtual_record(c, std::move(structure), resistance, width, height, kind);
+  return c.virtual_components->back().name;
+}
+
+void add_virtual_record(const ReductionContext& c, std::string structure, double resistance, float width,
                         float height, std::string_view kind) {
   int& counter = *c.virtual_component_counter;
   ++counter;
-  VirtualComponent v;
-  v.name = std::string(VIRTUAL_PREFIX) + std::to_string(counter);
+  // Built in place: a large circuit makes a record for nearly every part.
+  VirtualComponent& v = c.virtual_components->emplace_back();
+  write_virtual_name(counter, v.name);
   v.equivalent_resistance = resistance;
   v.structure = std::move(structure);
   if (c.type == ReductionType::Diagram) {
     v.layout_width = width;
     v.layout_height = height;
   }
-  v.kind = std::string(kind);
-  c.virtual_components->push_back(std::move(v));
-  return c.virtual_components->back().name;
+  v.kind = kind;
 }
 
 }  // namespace detail
@@ -194,7 +218,13 @@ std::string plus(std::string_view a, std::string_view b) {
 ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
                                         const ComponentIndex* components, VirtualComponentList& virtuals,
                                         int& counter) {
-  return ReductionContext{type, current_range_flag, components, &virtuals, &counter};
+  ReductionContext context;
+  context.type = type;
+  context.current_range_flag = current_range_flag;
+  context.components = components;
+  context.virtual_components = &virtuals;
+  context.virtual_component_counter = &counter;
+  return context;
 }
 
 bool is_meter_path(std::string_view id, bool current_range_flag) {
@@ -617,9 +647,17 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
   return result;
 }
 
+LoopReduction reduce_driven_circuit(const NodeList& source, NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative) {
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(source, nodes, context, positive, negative))
+    return *indexed;
+  nodes = source;
+  return reduce_driven_circuit(nodes, context, positive, negative);
+}
+
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative) {
-  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, context, positive, negative))
+  if (const std::optional<LoopReduction> indexed = detail::reduce_indexed(nodes, nodes, context, positive, negative))
     return *indexed;
   // The same loop rule by rule, for what the indexes do not cover.
   LoopReduction result;

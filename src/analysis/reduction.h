@@ -11,6 +11,7 @@
 #include "analysis/node_texts.h"
 #include "analysis/resistance.h"
 #include "analysis/virtual_components.h"
+#include "analysis/virtual_members.h"
 
 namespace brelvane::analysis {
 
@@ -33,6 +34,10 @@ struct ReductionContext {
   // their number.
   VirtualComponentList* virtual_components = nullptr;
   int* virtual_component_counter = nullptr;
+  // Where given (a type that computes resistances), the series and parallel
+  // records that the indexed loop makes list their members here and leave
+  // their structure texts empty; the records made rule by rule keep theirs.
+  VirtualMembers* members = nullptr;
 };
 
 // A context over the given lists.
@@ -78,6 +83,10 @@ struct LoopReduction {
   bool open = false;
 };
 LoopReduction reduce_driven_circuit(NodeList& nodes, const ReductionContext& context,
+                                    std::string_view positive, std::string_view negative);
+// The same on a copy of `source` left in `nodes` (the reduced list), without
+// copying the source's texts where the indexes read them.
+LoopReduction reduce_driven_circuit(const NodeList& source, NodeList& nodes, const ReductionContext& context,
                                     std::string_view positive, std::string_view negative);
 
 // One bridge found in a node list: the bridge branch, the four arms in the order

@@ -11,15 +11,6 @@
 
 namespace brelvane::analysis {
 
-double guarded_divide(double num, double den) {
-  if (std::abs(den) <= core::EPSILON) {
-    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
-    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
-  }
-  const double q = num / den;
-  return std::isnan(q) ? 0.0 : q;
-}
-
 namespace {
 
 // The bridge's denominators are products of four resistances, so only an exact
@@ -37,9 +28,9 @@ double bridge_quotient(double num, double den) {
 
 namespace {
 
-std::size_t name_hash(std::string_view key, int bits) {
-  return static_cast<std::size_t>(short_text_hash(key) >> (64 - bits));
-}
+// The slot to start probing at (the hash's top bits) and the tag (its low half).
+std::size_t name_slot(std::uint64_t hash, int bits) { return static_cast<std::size_t>(hash >> (64 - bits)); }
+std::uint32_t name_tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
 
 }  // namespace
 
@@ -50,18 +41,32 @@ ComponentIndex::ComponentIndex(const ComponentList& components) : list_(&compone
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string_view name = components[i].name;
-    std::size_t at = name_hash(name, bits_);
-    while (slots_[at].used && slots_[at].name != name) at = (at + 1) & mask;
-    if (!slots_[at].used) slots_[at] = Slot{name, i, true};  // the first of a name stays
+    const std::uint64_t hash = short_text_hash(name);
+    const std::uint32_t tag = name_tag(hash);
+    std::size_t at = name_slot(hash, bits_);
+    bool repeated = false;
+    for (; slots_[at].index_plus_one != 0; at = (at + 1) & mask)
+      if (slots_[at].tag == tag && short_text_equal(components[slots_[at].index_plus_one - 1].name, name)) {
+        repeated = true;
+        break;
+      }
+    if (!repeated)
+      slots_[at] = Slot{static_cast<std::uint32_t>(i + 1), tag};  // the first of a name stays
+    else
+      names_repeat_ = true;
     if (name.starts_with(VIRTUAL_PREFIX)) virtual_like_names_ = true;
   }
 }
 
 std::size_t ComponentIndex::first_of(std::string_view name) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = name_hash(name, bits_);; at = (at + 1) & mask) {
-    if (!slots_[at].used) return std::string_view::npos;
-    if (slots_[at].name == name) return slots_[at].index;
+  const std::uint64_t hash = short_text_hash(name);
+  const std::uint32_t tag = name_tag(hash);
+  for (std::size_t at = name_slot(hash, bits_);; at = (at + 1) & mask) {
+    const Slot slot = slots_[at];
+    if (slot.index_plus_one == 0) return std::string_view::npos;
+    if (slot.tag == tag && short_text_equal((*list_)[slot.index_plus_one - 1].name, name))
+      return slot.index_plus_one - 1;
   }
 }
 
@@ -72,14 +77,17 @@ const model::ComponentRecord* ComponentIndex::find(std::string_view name, Part& 
     best = whole;
     part = Part::Whole;
   }
-  for (const auto& [side, which] : {std::pair{model::SIDE_LEFT, Part::Left}, std::pair{model::SIDE_RIGHT, Part::Right}}) {
-    if (!name.ends_with(side)) continue;
-    const std::size_t half = first_of(name.substr(0, name.size() - side.size()));
-    if (half != std::string_view::npos && half < best) {
-      best = half;
+  // A half's name ends in its side; the sides are spelled out so that the
+  // comparisons are of known lengths.
+  auto half = [&](std::string_view side, Part which) {
+    const std::size_t at = first_of(name.substr(0, name.size() - side.size()));
+    if (at != std::string_view::npos && at < best) {
+      best = at;
       part = which;
     }
-  }
+  };
+  if (name.ends_with(model::SIDE_LEFT)) half(model::SIDE_LEFT, Part::Left);
+  if (name.ends_with(model::SIDE_RIGHT)) half(model::SIDE_RIGHT, Part::Right);
   return best < list_->size() ? &(*list_)[best] : nullptr;
 }
 

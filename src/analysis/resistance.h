@@ -1,10 +1,13 @@
 #pragma once
 // Resistances of parts and virtual components, and the closed-form bridge.
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "analysis/virtual_components.h"
+#include "core/real.h"
 #include "model/records.h"
 
 namespace brelvane::analysis {
@@ -27,27 +30,38 @@ class ComponentIndex {
   std::size_t first_of(std::string_view name) const;
   // Whether a component's name begins like a virtual component's.
   bool virtual_like_names() const { return virtual_like_names_; }
+  // Whether two components share a name.
+  bool names_repeat() const { return names_repeat_; }
 
  private:
 
   const ComponentList* list_;
-  // Open-addressed by name (views into the list): every analysis step looks
-  // names up here.
+  // Open-addressed by name: every analysis step looks names up here. A slot holds
+  // the list position + 1 (0 for free) and the high half of the name's hash, so
+  // that a probe reads a name only when the hashes agree.
   struct Slot {
-    std::string_view name;
-    std::size_t index = 0;
-    bool used = false;
+    std::uint32_t index_plus_one = 0;
+    std::uint32_t tag = 0;
   };
   std::vector<Slot> slots_;
   int bits_ = 0;
   // Whether a component's name begins like a virtual component's; virtual names
   // are looked up here too, and mostly find nothing.
   bool virtual_like_names_ = false;
+  bool names_repeat_ = false;
 };
 
 // num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
-// numerator within EPSILON of zero and ±INFINITE_READING otherwise.
-double guarded_divide(double num, double den);
+// numerator within EPSILON of zero and ±INFINITE_READING otherwise. Inline: the
+// hand-down divides once for every part.
+inline double guarded_divide(double num, double den) {
+  if (std::abs(den) <= core::EPSILON) {
+    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
+    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
+  }
+  const double q = num / den;
+  return std::isnan(q) ? 0.0 : q;
+}
 
 // The resistance of a part or virtual component by name: a virtual component's
 // equivalent resistance first, then a component (its "左"/"右" halves by the

@@ -1,6 +1,7 @@
 #include "analysis/results.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/real.h"
 #include "model/component_states.h"
@@ -38,15 +39,18 @@ void show_result(model::Experiment& experiment, model::ComponentRecord& c, doubl
 
 }  // namespace
 
-void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results) {
+void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results,
+                            const ComponentIndex* given) {
   if (results.empty()) return;
   // The components of each name in list order, found without scanning the list
   // for every record (a large circuit has hundreds of both).
   std::vector<model::ComponentRecord>& components = experiment.component_list;
   constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-  const ComponentIndex index(components);
+  std::optional<ComponentIndex> own;
+  if (!given) own.emplace(components);
+  const ComponentIndex& index = given ? *given : *own;
   std::vector<std::size_t> next_of_name(components.size(), NONE);
-  {
+  if (index.names_repeat()) {
     std::vector<std::size_t> latest(components.size(), NONE);  // per first of a name
     for (std::size_t i = components.size(); i-- > 0;) {
       const std::size_t first = index.first_of(components[i].name);

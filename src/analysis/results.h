@@ -11,8 +11,10 @@
 namespace brelvane::analysis {
 
 // Marks every component with a result, sets lamp levels, motors and non-ideal
-// meter readings. An empty list changes nothing.
-void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results);
+// meter readings. An empty list changes nothing. `index`, when given, is an
+// index of the experiment's component list as it stands.
+void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results,
+                            const ComponentIndex* index = nullptr);
 
 // The lamp's level 0 (dark) .. 4 (dazzling), 5 burnt out, for its rated voltage
 // and the potentials at its terminals.

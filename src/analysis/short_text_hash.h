@@ -24,4 +24,18 @@ inline std::uint64_t short_text_hash(std::string_view key) {
   return h * 0x165667B19E3779F9ull;
 }
 
+// Whether two texts are equal; texts of 8 to 16 bytes (most ids) are compared
+// as two words, without a call.
+inline bool short_text_equal(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a.data(), 8);
+  std::memcpy(&a1, a.data() + n - 8, 8);
+  std::memcpy(&b0, b.data(), 8);
+  std::memcpy(&b1, b.data() + n - 8, 8);
+  return a0 == b0 && a1 == b1;
+}
+
 }  // namespace brelvane::analysis

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "analysis/loop_solution.h"
 #include "analysis/reduction.h"
 #include "model/component_types.h"
 
@@ -464,13 +465,16 @@ struct LoopOutcome {
   Texts texts;
   VirtualComponentList virtuals;
   int counter = 0;
+  VirtualMembers members;
 };
 
+// `listed`: the records' members go into the outcome's member table.
 LoopOutcome run_loop(NodeList nodes, ReductionType type, const Reducer& parts, bool stepwise, bool literal,
-                     const std::string& positive, const std::string& negative) {
+                     const std::string& positive, const std::string& negative, bool listed = false) {
   LoopOutcome out;
   const ComponentIndex index(parts.components);
-  const ReductionContext c = make_reduction_context(type, false, &index, out.virtuals, out.counter);
+  ReductionContext c = make_reduction_context(type, false, &index, out.virtuals, out.counter);
+  if (listed) c.members = &out.members;
   out.flags = stepwise ? stepwise_loop(nodes, c, positive, negative, literal)
                        : reduce_driven_circuit(nodes, c, positive, negative);
   out.texts = node_texts(nodes);
@@ -490,6 +494,32 @@ void expect_same(const LoopOutcome& fast, const LoopOutcome& reference, bool res
     if (resistances) {
       EXPECT_EQ(fast.virtuals[k].equivalent_resistance, reference.virtuals[k].equivalent_resistance) << what;
     }
+  }
+}
+
+// The loop with its records' members listed against the one that writes their
+// structure texts: the same steps, and the same potentials handed down from
+// every part left through the listed records as through the texts.
+void expect_same_hand_down(const NodeList& nodes, ReductionType type, const Reducer& parts,
+                           const LoopOutcome& texts, const std::string& source, const std::string& what) {
+  const LoopOutcome listed = run_loop(nodes, type, parts, false, false, source + "∧", source + "∨", true);
+  EXPECT_EQ(listed.flags.shorted, texts.flags.shorted) << what;
+  EXPECT_EQ(listed.flags.open, texts.flags.open) << what;
+  EXPECT_EQ(listed.texts, texts.texts) << what;
+  ASSERT_EQ(listed.virtuals.size(), texts.virtuals.size()) << what;
+  for (std::size_t k = 0; k < listed.virtuals.size(); ++k) {
+    EXPECT_EQ(listed.virtuals[k].name, texts.virtuals[k].name) << what;
+    EXPECT_EQ(listed.virtuals[k].kind, texts.virtuals[k].kind) << what;
+    EXPECT_EQ(listed.virtuals[k].equivalent_resistance, texts.virtuals[k].equivalent_resistance) << what;
+  }
+  const ComponentIndex index(parts.components);
+  std::vector<std::string> left;
+  list_parts_in_nodes(parse_node_texts(texts.texts), left);
+  for (const std::string& part : left) {
+    std::vector<PartResult> from_texts, from_members;
+    distribute_potentials(index, texts.virtuals, part, 6.0, 0.5, 0, from_texts);
+    distribute_potentials(index, listed.virtuals, part, 6.0, 0.5, 0, from_members, &listed.members);
+    EXPECT_EQ(from_members, from_texts) << what << " " << part;
   }
 }
 
@@ -542,6 +572,7 @@ TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
     // It knows no current meters' network.
     if ((!large || round < 396) && type != ReductionType::CurrentMeters)
       expect_same(fast, run_loop(nodes, type, parts, true, true, source + "∧", source + "∨"), false, what + " literal");
+    if (type != ReductionType::CurrentMeters) expect_same_hand_down(nodes, type, parts, fast, source, what);
     virtuals += static_cast<int>(fast.virtuals.size());
     shorted += fast.flags.shorted;
     open += fast.flags.open;
