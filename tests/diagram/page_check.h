@@ -93,8 +93,8 @@ inline std::vector<test::FreeSubcircuitEntry> free_entries(const diagram::Diagra
 // One sentence each. The letters' own sizes do this where a composite keeps a
 // rail within a sixteenth of a unit inside its box and the letter around it
 // runs a wire along that edge ("@" in "@", "@" under ㄑ's bottom wire, γ's rail
-// under ь's top wire): about one page in 2000 of the lab soak, none of the
-// lessons, letter pages or random pages.
+// under ь's top wire): 6 of the 9494 pages of the lab soak's seeds 1 to 12399,
+// none of the lessons, letter pages or random pages.
 inline std::vector<std::string> side_by_side_wires(const test::Recording& recording) {
   const std::vector<const test::RecordedLine*> wires = recording.wires();
   std::vector<std::string> found;
