@@ -279,6 +279,37 @@ TEST(DiagramPage, LayoutAWhoseNodesDoNotHoldTwoIdsIsRefused) {
   EXPECT_EQ(page.refusal_message, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 }
 
+TEST(DiagramPage, WiresSideBySideAreFoundAsOne) {
+  // Two wire strokes, the second given relative to the first: how far across
+  // and how far along it lies, and whether the page check must report them.
+  struct Case {
+    bool vertical;
+    int apart, shift;
+    bool reported;
+  } const cases[] = {
+      {false, 2, 0, true},    // 2 px under it for the whole length
+      {false, 3, 50, true},   // 3 px under it for half the length
+      {true, 1, 0, true},     // upright, 1 px beside it
+      {false, 4, 0, false},   // far enough to read as two wires
+      {false, 0, 50, false},  // on one line: one wire
+      {false, 2, 97, false},  // a wire continuing the other, drifted by truncation
+      {true, -3, 20, true},   // beside it on the other side
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(300, 300);
+    const auto line = [&](int along, int across, int length) {
+      if (c.vertical) canvas.line(100 + across, 50 + along, 100 + across, 50 + along + length);
+      else canvas.line(50 + along, 100 + across, 50 + along + length, 100 + across);
+    };
+    line(0, 0, 100);
+    line(c.shift, c.apart, 100);
+    canvas.line(20, 250, 280, 250);  // far from both
+    const std::vector<std::string> found = testing::side_by_side_wires(canvas.recording());
+    EXPECT_EQ(found.size(), c.reported ? 1u : 0u)
+        << (c.vertical ? "upright, " : "") << c.apart << " px across, " << c.shift << " px along";
+  }
+}
+
 TEST(DiagramPage, BareSourceTerminal) {
   EXPECT_EQ(has_bare_source_terminal(analysis::parse_node_texts({"a|b|", "拟电源1∨|"})), 1);
   EXPECT_EQ(has_bare_source_terminal(analysis::parse_node_texts({"拟电源1∧|"})), 1);

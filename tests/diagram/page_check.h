@@ -1,7 +1,14 @@
 #pragma once
 // Draws a planned page on a recording canvas and checks what it connects
 // against the experiment's own wiring: the model's wires merged into nodes,
-// restricted to the terminals the page shows.
+// restricted to the terminals the page shows; and that no two wires run so
+// close side by side that the page shows them joined.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/text.h"
 #include "diagram/circuit_diagram.h"
 #include "diagram/terminal_resolution.h"
@@ -80,6 +87,40 @@ inline std::vector<test::FreeSubcircuitEntry> free_entries(const diagram::Diagra
   return entries;
 }
 
+// Upright wire strokes (leads included) that run side by side 1 to 3 px apart
+// for longer than that: on the screen they read as one wire, whatever they
+// join. Pieces that only meet end to end (truncation drift) are left alone.
+// One sentence each. The letters' own sizes do this where a composite keeps a
+// rail within a sixteenth of a unit inside its box and the letter around it
+// runs a wire along that edge ("@" in "@", "@" under ㄑ's bottom wire, γ's rail
+// under ь's top wire): 6 of the 9494 pages of the lab soak's seeds 1 to 12399,
+// none of the lessons, letter pages or random pages.
+inline std::vector<std::string> side_by_side_wires(const test::Recording& recording) {
+  const std::vector<const test::RecordedLine*> wires = recording.wires();
+  std::vector<std::string> found;
+  const auto text = [](const test::RecordedLine& l) {
+    return "(" + std::to_string(l.x1) + ", " + std::to_string(l.y1) + ")–(" + std::to_string(l.x2) + ", " +
+           std::to_string(l.y2) + ")";
+  };
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    for (std::size_t j = i + 1; j < wires.size(); ++j) {
+      const test::RecordedLine& a = *wires[i];
+      const test::RecordedLine& b = *wires[j];
+      const bool across_x = a.y1 == a.y2 && b.y1 == b.y2;  // both horizontal
+      const bool across_y = a.x1 == a.x2 && b.x1 == b.x2;  // both vertical
+      if (a.is_point() || b.is_point() || across_x == across_y) continue;
+      const int apart = across_x ? std::abs(a.y1 - b.y1) : std::abs(a.x1 - b.x1);
+      const auto lo = [&](const test::RecordedLine& l) { return across_x ? std::min(l.x1, l.x2) : std::min(l.y1, l.y2); };
+      const auto hi = [&](const test::RecordedLine& l) { return across_x ? std::max(l.x1, l.x2) : std::max(l.y1, l.y2); };
+      const int shared = std::min(hi(a), hi(b)) - std::max(lo(a), lo(b));
+      if (apart < 1 || apart > test::CONNECTION_TOLERANCE || shared <= test::CONNECTION_TOLERANCE) continue;
+      found.push_back("wires " + text(a) + " and " + text(b) + " run side by side " + std::to_string(apart) +
+                      " px apart for " + std::to_string(shared) + " px");
+    }
+  }
+  return found;
+}
+
 inline test::ConnectionResult check_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
                                          test::RecordingCanvas& canvas) {
   diagram::draw_circuit_diagram(page, experiment, canvas);
@@ -91,7 +132,9 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   // A free sub-circuit leads nowhere beyond its box: a composite in it draws its
   // far ends on to the box's right side.
   for (const FreeBox& box : free_boxes(page)) expected.open_sides.push_back({box.x2, box.y1, box.y2});
-  return test::check_connections(recording, expected);
+  test::ConnectionResult result = test::check_connections(recording, expected);
+  for (std::string& fault : side_by_side_wires(recording)) result.faults.push_back(std::move(fault));
+  return result;
 }
 
 }  // namespace brelvane::testing
