@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analyse.h"
+#include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/components.h"
 
@@ -53,6 +54,61 @@ model::Experiment ladder(int parts) {
       wire(e, top, r + "∧");
       wire(e, r + "∨", "电源1∨");
     } else {  // the next series part
+      wire(e, top, r + "∧");
+      top = r + "∨";
+    }
+  }
+  wire(e, top, "电源1∨");
+  return e;
+}
+
+// A ladder like the one above whose rungs are a resistor and a switch to the
+// return rail, every other switch open: `parts` components besides the supply.
+model::Experiment switch_ladder(int parts) {
+  model::Experiment e = with_source();
+  add(e, "变阻器1", model::TYPE_RHEOSTAT, 100, 50);
+  wire(e, "电源1∧", "变阻器1左∧");
+  std::string top = "变阻器1左∨";
+  int made = 1, rungs = 0;
+  for (int i = 1; made < parts; ++i) {
+    const std::string r = "电阻" + std::to_string(i);
+    add(e, r, model::TYPE_RESISTOR, 10.0 + i);
+    wire(e, top, r + "∧");
+    ++made;
+    if (i % 2 == 1 && made < parts) {  // a rung through a switch
+      const std::string s = "开关" + std::to_string(i);
+      add(e, s, model::TYPE_SWITCH, 0, rungs++ % 2 == 0 ? model::SWITCH_CLOSED : model::SWITCH_OPEN);
+      wire(e, r + "∨", s + "∧");
+      wire(e, s + "∨", "电源1∨");
+      ++made;
+    } else {
+      top = r + "∨";
+    }
+  }
+  wire(e, top, "电源1∨");
+  return e;
+}
+
+// A ladder of series resistors whose rungs are lamps, every other lamp rated so
+// low that it burns out: the analysis solves, burns them and solves again. The
+// series parts are small beside the lamps, so that the potentials fall slowly
+// along the ladder and every low-rated lamp burns (steep falls would also end in
+// subnormal numbers, whose arithmetic is slow and would be timed instead).
+model::Experiment lamp_ladder(int parts) {
+  model::Experiment e = with_source();
+  add(e, "变阻器1", model::TYPE_RHEOSTAT, 100, 50);
+  wire(e, "电源1∧", "变阻器1左∧");
+  std::string top = "变阻器1左∨";
+  for (int i = 1; i < parts; ++i) {
+    if (i % 2 == 1) {  // a lamp rung down to the return rail
+      const std::string l = "电灯" + std::to_string(i);
+      add(e, l, model::TYPE_LAMP, 1e5 + i);
+      if (i % 4 == 1) e.component_list.back().rated_voltage = 1e-6;
+      wire(e, top, l + "∧");
+      wire(e, l + "∨", "电源1∨");
+    } else {  // the next series part
+      const std::string r = "电阻" + std::to_string(i);
+      add(e, r, model::TYPE_RESISTOR, 1.0);
       wire(e, top, r + "∧");
       top = r + "∨";
     }
@@ -132,6 +188,30 @@ void BM_AnalyseTree(benchmark::State& state) {
   run_analysis(state, series_parallel_tree(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_AnalyseTree)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalyseSwitchLadder(benchmark::State& state) {
+  run_analysis(state, switch_ladder(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_AnalyseSwitchLadder)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+// Each run starts with every lamp whole again (restoring the states is a pass
+// over the list, inside the timing).
+void BM_AnalyseBurningLamps(benchmark::State& state) {
+  model::Experiment e = lamp_ladder(static_cast<int>(state.range(0)));
+  const std::vector<model::ComponentRecord> whole = e.component_list;
+  model::Services services;
+  int burnt = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < whole.size(); ++i) e.component_list[i].state = whole[i].state;
+    analysis::analyse_circuit(e, services);
+    benchmark::DoNotOptimize(e.component_list.data());
+  }
+  for (const model::ComponentRecord& c : e.component_list) burnt += c.state == model::LAMP_BURNT_OUT;
+  if (e.message_text != analysis::STATUS_SOLVED) state.SkipWithError("lamp ladder not solved");
+  if (burnt == 0) state.SkipWithError("no lamp burnt out");
+  state.counters["burnt"] = burnt;
+}
+BENCHMARK(BM_AnalyseBurningLamps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyseBridge(benchmark::State& state) {
   model::Experiment e = bridge();

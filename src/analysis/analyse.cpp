@@ -67,9 +67,48 @@ bool has_open_parts(const model::Experiment& e) {
 
 // The main circuit also opens the multimeter on every range but the current ones.
 void take_out_open_parts(const model::Experiment& e, NodeList& nodes) {
-  analysis::take_out_open_parts(e.component_list, e.lamp_damage_mode, nodes);
+  std::vector<std::string> ids;
+  list_open_part_ids(e.component_list, e.lamp_damage_mode, ids);
   for (const ComponentRecord& c : e.component_list)
-    if (is_multimeter(c) && c.state < model::MULTIMETER_DC_AMPERES_FIRST) remove_ids_from_nodes(nodes, {id(c.name, MARK_POSITIVE), id(c.name, MARK_NEGATIVE)});
+    if (is_multimeter(c) && c.state < model::MULTIMETER_DC_AMPERES_FIRST) {
+      ids.push_back(id(c.name, MARK_POSITIVE));
+      ids.push_back(id(c.name, MARK_NEGATIVE));
+    }
+  remove_id_set_from_nodes(nodes, ids);
+}
+
+// Burns out every whole lamp that a result of its name over-drives (by more than
+// a fifth over its rating); whether one burnt. The results are found by name,
+// not scanned for every lamp.
+bool burn_out_overdriven_lamps(model::Experiment& e, const ComponentIndex& components,
+                               const std::vector<PartResult>& results) {
+  if (e.lamp_damage_mode != model::LAMP_DAMAGE_BURNS_OUT) return false;
+  std::vector<ComponentRecord>& list = e.component_list;
+  constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+  // The components of each name after the first, in list order.
+  std::vector<std::size_t> next_of_name;
+  if (components.names_repeat()) {
+    next_of_name.assign(list.size(), NONE);
+    std::vector<std::size_t> latest(list.size(), NONE);  // per first of a name
+    for (std::size_t i = list.size(); i-- > 0;) {
+      const std::size_t first = components.first_of(list[i].name);
+      next_of_name[i] = latest[first];
+      latest[first] = i;
+    }
+  }
+  bool burnt = false;
+  for (const PartResult& r : results) {
+    for (std::size_t i = components.first_of(r.name); i != NONE && i < list.size();
+         i = next_of_name.empty() ? NONE : next_of_name[i]) {
+      ComponentRecord& lamp = list[i];
+      if (lamp.type_key != model::TYPE_LAMP || lamp.state == model::LAMP_BURNT_OUT) continue;
+      if (std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+        lamp.state = model::LAMP_BURNT_OUT;
+        burnt = true;
+      }
+    }
+  }
+  return burnt;
 }
 
 // One run's local state.
@@ -201,20 +240,7 @@ void Run::main_pass() {
       distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results, &members);
 
     // An over-driven lamp burns out and the circuit is solved again without it.
-    bool burnt = false;
-    if (e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT) {
-      for (ComponentRecord& lamp : e.component_list) {
-        if (lamp.type_key != model::TYPE_LAMP) continue;
-        for (const PartResult& r : results) {
-          if (lamp.state == model::LAMP_BURNT_OUT) break;
-          if (r.name == lamp.name &&
-              std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
-            lamp.state = model::LAMP_BURNT_OUT;
-            burnt = true;
-          }
-        }
-      }
-    }
+    const bool burnt = burn_out_overdriven_lamps(e, components, results);
     if (burnt) continue;
 
     report.outcome = AnalysisOutcome::Solved;

@@ -61,8 +61,13 @@ NodeList contract_meter_nodes(const std::string& meter, const NodeList& working,
     const std::size_t a = node_holding(nodes, pos(x)), b = node_holding(nodes, neg(x));
     if (a < nodes.size() && b < nodes.size() && a != b) join_nodes(nodes, a, b);
   }
+  std::vector<std::string> ids;
   for (const std::string& x : elements)
-    if (x != meter) remove_ids_from_nodes(nodes, {pos(x), neg(x)});
+    if (x != meter) {
+      ids.push_back(pos(x));
+      ids.push_back(neg(x));
+    }
+  remove_id_set_from_nodes(nodes, ids);
   return nodes;
 }
 

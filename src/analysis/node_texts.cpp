@@ -324,6 +324,30 @@ void remove_ids_from_nodes(NodeList& nodes, std::initializer_list<std::string_vi
   }
 }
 
+void remove_id_set_from_nodes(NodeList& nodes, const std::vector<std::string>& ids) {
+  if (ids.empty()) return;
+  struct Hash {
+    std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
+  };
+  std::unordered_set<std::string_view, Hash> set;
+  set.reserve(ids.size());
+  for (const std::string& id : ids)
+    if (!id.empty()) set.insert(id);
+  if (set.empty()) return;
+  // Removing group by group drops an id wherever it stands, and the empty items
+  // of every node that held one: the same as removing them all at once.
+  for (Node& node : nodes) {
+    bool hit = false;
+    for (const std::string& item : node)
+      if (set.contains(item)) {
+        hit = true;
+        break;
+      }
+    if (!hit) continue;
+    std::erase_if(node, [&](const std::string& item) { return item.empty() || set.contains(item); });
+  }
+}
+
 std::string partner_terminal_name(std::string_view id) { return model::partner_terminal_name(id); }
 
 std::string_view part_view(std::string_view id) {

@@ -52,6 +52,9 @@ std::string replace_terminals_in_node_text(std::string_view text, std::string_vi
 // Removes every occurrence of the given ids from every node (empty items too are
 // dropped from a node that held one of them).
 void remove_ids_from_nodes(NodeList& nodes, std::initializer_list<std::string_view> ids);
+// The same for many ids in one pass over the nodes; it leaves the list as calls
+// of remove_ids_from_nodes for the ids one group at a time would.
+void remove_id_set_from_nodes(NodeList& nodes, const std::vector<std::string>& ids);
 
 // The id with its final "∧"/"∨" swapped; "※§※" for an id ending in neither.
 std::string partner_terminal_name(std::string_view id);

@@ -28,26 +28,39 @@ bool has_open_parts(const std::vector<model::ComponentRecord>& components, int l
   return false;
 }
 
-void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
-                         NodeList& nodes) {
+void list_open_part_ids(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
+                        std::vector<std::string>& ids) {
   using model::MARK_NEGATIVE;
   using model::MARK_POSITIVE;
   using model::SIDE_LEFT;
   using model::SIDE_RIGHT;
   for (const model::ComponentRecord& c : components) {
     const std::string& x = c.name;
-    if (is_open(c, lamp_damage_mode)) remove_ids_from_nodes(nodes, {x + std::string(MARK_POSITIVE), x + std::string(MARK_NEGATIVE)});
+    if (is_open(c, lamp_damage_mode)) {
+      ids.push_back(x + std::string(MARK_POSITIVE));
+      ids.push_back(x + std::string(MARK_NEGATIVE));
+    }
     if (c.type_key != model::TYPE_DOUBLE_THROW) continue;
     const std::string left(x + std::string(SIDE_LEFT)), right(x + std::string(SIDE_RIGHT));
-    const std::string lp = left + std::string(MARK_POSITIVE), ln = left + std::string(MARK_NEGATIVE);
-    const std::string rp = right + std::string(MARK_POSITIVE), rn = right + std::string(MARK_NEGATIVE);
-    if (c.state == model::DOUBLE_THROW_LEFT_OPEN || c.state == model::DOUBLE_THROW_RIGHT_OPEN)
-      remove_ids_from_nodes(nodes, {lp, ln, rp, rn});
-    else if (c.state == model::DOUBLE_THROW_LEFT_CLOSED)
-      remove_ids_from_nodes(nodes, {rp, rn});
-    else if (c.state == model::DOUBLE_THROW_RIGHT_CLOSED)
-      remove_ids_from_nodes(nodes, {lp, ln});
+    const bool both = c.state == model::DOUBLE_THROW_LEFT_OPEN || c.state == model::DOUBLE_THROW_RIGHT_OPEN;
+    if (both || c.state == model::DOUBLE_THROW_RIGHT_CLOSED) {
+      ids.push_back(left + std::string(MARK_POSITIVE));
+      ids.push_back(left + std::string(MARK_NEGATIVE));
+    }
+    if (both || c.state == model::DOUBLE_THROW_LEFT_CLOSED) {
+      ids.push_back(right + std::string(MARK_POSITIVE));
+      ids.push_back(right + std::string(MARK_NEGATIVE));
+    }
   }
+}
+
+void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
+                         NodeList& nodes) {
+  // One pass over the nodes for all of them: a pass per part would be quadratic
+  // when many switches are open.
+  std::vector<std::string> ids;
+  list_open_part_ids(components, lamp_damage_mode, ids);
+  remove_id_set_from_nodes(nodes, ids);
 }
 
 }  // namespace brelvane::analysis

@@ -10,6 +10,9 @@ namespace brelvane::analysis {
 // double-throw switch.
 void take_out_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
                          NodeList& nodes);
+// The ids that take_out_open_parts removes, appended to `ids` in list order.
+void list_open_part_ids(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode,
+                        std::vector<std::string>& ids);
 // Whether take_out_open_parts may remove something (false: it leaves any list as it is).
 bool has_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode);
 

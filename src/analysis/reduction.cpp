@@ -599,22 +599,101 @@ int reduce_bridge_network(NodeList& nodes, const ReductionContext& c) {
   return result;
 }
 
+namespace {
+
+// Goes through the nodes in order and takes every eligible id that stands alone
+// in its node out of the list, with its partner, wherever they stand (dropping
+// the empty items of each node that held one); a node that loses items this way
+// is looked at when its turn comes, as it then stands. The ids are marked dead
+// through an index instead of searched for in every node per removal, and the
+// nodes are compacted once at the end. Whether it took anything out.
+template <typename Eligible>
+bool remove_lone_ids(NodeList& nodes, Eligible eligible) {
+  auto lone = [](const Node& node) { return node.size() == 1 && !node[0].empty(); };
+  bool any = false;
+  for (const Node& node : nodes)
+    if (lone(node) && eligible(node[0])) any = true;
+  if (!any) return false;  // nothing goes, so no node can come to stand alone
+  struct Hash {
+    std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
+  };
+  constexpr std::uint32_t NONE = static_cast<std::uint32_t>(-1);
+  // Items numbered through the list; the items of an id chained by number.
+  std::vector<std::uint32_t> begin(nodes.size() + 1, 0), node_of, next;
+  for (std::size_t q = 0; q < nodes.size(); ++q) begin[q + 1] = begin[q] + static_cast<std::uint32_t>(nodes[q].size());
+  node_of.resize(begin.back());
+  next.assign(begin.back(), NONE);
+  std::unordered_map<std::string_view, std::uint32_t, Hash> first;
+  first.reserve(begin.back());
+  for (std::size_t q = nodes.size(); q-- > 0;)
+    for (std::size_t k = nodes[q].size(); k-- > 0;) {
+      const std::uint32_t item = begin[q] + static_cast<std::uint32_t>(k);
+      node_of[item] = static_cast<std::uint32_t>(q);
+      if (nodes[q][k].empty()) continue;
+      auto [at, fresh] = first.try_emplace(nodes[q][k], item);
+      if (!fresh) {
+        next[item] = at->second;
+        at->second = item;
+      }
+    }
+  std::vector<char> dead(begin.back(), 0), touched(nodes.size(), 0);
+  std::vector<std::uint32_t> live(nodes.size());
+  for (std::size_t q = 0; q < nodes.size(); ++q) live[q] = begin[q + 1] - begin[q];
+  auto take_out = [&](std::string_view id) {
+    const auto found = first.find(id);
+    if (found == first.end()) return;
+    for (std::uint32_t item = found->second; item != NONE; item = next[item]) {
+      if (dead[item]) continue;
+      const std::uint32_t q = node_of[item];
+      dead[item] = 1;
+      --live[q];
+      if (touched[q]) continue;
+      touched[q] = 1;  // a node that held one loses its empty items too
+      for (std::uint32_t k = begin[q]; k < begin[q + 1]; ++k)
+        if (!dead[k] && nodes[q][k - begin[q]].empty()) {
+          dead[k] = 1;
+          --live[q];
+        }
+    }
+  };
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (live[i] != 1) continue;
+    std::uint32_t item = begin[i];
+    while (dead[item]) ++item;
+    const std::string& t = nodes[i][item - begin[i]];
+    if (t.empty() || !eligible(t)) continue;
+    const std::string partner = partner_terminal_name(t);
+    const std::string id = t;  // t itself is marked dead first
+    take_out(id);
+    take_out(partner);
+  }
+  for (std::size_t q = 0; q < nodes.size(); ++q) {
+    if (live[q] == begin[q + 1] - begin[q]) continue;
+    Node& node = nodes[q];
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < node.size(); ++k)
+      if (!dead[begin[q] + k]) {
+        if (kept != k) node[kept] = std::move(node[k]);
+        ++kept;
+      }
+    node.resize(kept);
+  }
+  return true;
+}
+
+}  // namespace
+
 int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector<FreeSubcircuit>& free_subcircuits) {
   int result = RULE_UNCHANGED;
   if (c.type != ReductionType::Diagram) {
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].size() != 1 || nodes[i][0].empty()) continue;
-      const std::string t = nodes[i][0];
-      bool eligible = false;
+    const bool removed = remove_lone_ids(nodes, [&](const std::string& t) {
       switch (c.type) {
-        case ReductionType::MainCircuit: eligible = !t.starts_with(model::SOURCE_NAME); break;
-        case ReductionType::Ohmmeter: eligible = !t.starts_with(model::TYPE_MULTIMETER); break;
-        default: eligible = is_meter_path(t, c.current_range_flag); break;
+        case ReductionType::MainCircuit: return !t.starts_with(model::SOURCE_NAME);
+        case ReductionType::Ohmmeter: return !t.starts_with(model::TYPE_MULTIMETER);
+        default: return is_meter_path(t, c.current_range_flag);
       }
-      if (!eligible) continue;
-      remove_ids_from_nodes(nodes, {t, partner_terminal_name(t)});
-      result = RULE_CHANGED;
-    }
+    });
+    if (removed) result = RULE_CHANGED;
   }
 
   std::vector<std::string> parts;
@@ -627,6 +706,7 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
     const auto found = present.find(id);
     return found == present.end() ? 0 : found->second;
   };
+  std::vector<std::string> gone;
   for (const std::string& part : parts) {
     if (!part_eligible(part, c)) continue;
     const std::string pos = part + std::string(MARK_POSITIVE);
@@ -635,11 +715,14 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
     if (has_pos == has_neg) continue;
     if (c.type == ReductionType::Diagram)
       free_subcircuits.push_back({has_pos ? pos : neg, width_of(part, c), height_of(part, c)});
-    remove_ids_from_nodes(nodes, {pos, neg});
     present.erase(pos);
     present.erase(neg);
+    gone.push_back(pos);
+    gone.push_back(neg);
     result = RULE_CHANGED;
   }
+  // The choices above read only `present`, so the ids all go in one pass.
+  remove_id_set_from_nodes(nodes, gone);
 
   const std::size_t before = nodes.size();
   std::erase_if(nodes, [](const Node& node) { return node.empty(); });
