@@ -16,6 +16,12 @@ namespace brelvane::analysis {
 void apply_results_to_parts(model::Experiment& experiment, const std::vector<PartResult>& results,
                             const ComponentIndex* index = nullptr);
 
+// When over-driven lamps burn out: burns out every lamp not yet burnt that a
+// result of its name drives more than a fifth over its rating; whether one
+// burnt. `components` indexes the experiment's component list as it stands.
+bool burn_out_overdriven_lamps(model::Experiment& experiment, const ComponentIndex& components,
+                               const std::vector<PartResult>& results);
+
 // The lamp's level 0 (dark) .. 4 (dazzling), 5 burnt out, for its rated voltage
 // and the potentials at its terminals.
 int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
