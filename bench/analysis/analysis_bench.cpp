@@ -213,6 +213,17 @@ void BM_AnalyseBurningLamps(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseBurningLamps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
+// The ladder with an ideal voltmeter across the supply: its reading is found
+// after the solution, from the records and the nodes.
+void BM_AnalyseLadderWithVoltmeter(benchmark::State& state) {
+  model::Experiment e = ladder(static_cast<int>(state.range(0)));
+  add(e, "理想电压表1", model::TYPE_VOLTMETER, 0);
+  wire(e, "电源1∧", "理想电压表1∧");
+  wire(e, "理想电压表1∨", "电源1∨");
+  run_analysis(state, std::move(e));
+}
+BENCHMARK(BM_AnalyseLadderWithVoltmeter)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
 void BM_AnalyseBridge(benchmark::State& state) {
   model::Experiment e = bridge();
   model::Services services;

@@ -3,10 +3,18 @@
 // the multimeter on a voltage range).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "analysis/meters.h"
 #include "analysis/open_parts.h"
 #include "analysis/reduction.h"
+#include "analysis/short_text_hash.h"
 #include "core/real.h"
 #include "model/component_states.h"
 #include "model/component_types.h"
@@ -99,6 +107,97 @@ void hand_down_meter_current(const std::string& name, double current, const Virt
     hand_down_meter_current(part_name_of(item), sign * share, virtuals, readings);
   }
 }
+
+// A node list that takes ids and joins without a search of every node per id.
+// A node is known by its place at creation: a join keeps the earlier node and
+// drops the later, so the nodes left stand in order of creation, and the first
+// node holding an id is the earliest of the nodes its items went into, each
+// followed to the node it was joined into. A node's items are a linked list, so
+// that a join appends the later node's items in one step.
+constexpr std::uint32_t NO_NODE = static_cast<std::uint32_t>(-1);
+
+struct ShortTextHash {
+  std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
+};
+
+class JoinableNodes {
+ public:
+  // The list must outlive this: its ids are read in place.
+  explicit JoinableNodes(const NodeList& nodes) {
+    std::size_t ids = 0;
+    for (const Node& node : nodes) ids += node.size();
+    first_item_.reserve(ids);
+    for (const Node& node : nodes) {
+      const std::uint32_t q = add_node();
+      for (const std::string& id : node) append_view(q, id);
+    }
+  }
+  std::uint32_t add_node() {
+    head_.push_back(NO_ITEM);
+    tail_.push_back(NO_ITEM);
+    joined_into_.push_back(static_cast<std::uint32_t>(head_.size() - 1));
+    return static_cast<std::uint32_t>(head_.size() - 1);
+  }
+  void append(std::uint32_t q, std::string&& id) { append_view(q, added_.emplace_back(std::move(id))); }
+  // The first node that holds the id; NO_NODE for none.
+  std::uint32_t holding(const std::string& id) {
+    const auto found = first_item_.find(id);
+    if (found == first_item_.end()) return NO_NODE;
+    std::uint32_t first = NO_NODE;
+    for (std::uint32_t item = found->second; item != NO_ITEM; item = next_same_[item])
+      first = std::min(first, living(node_of_[item]));
+    return first;
+  }
+  // The later node's items go at the end of the earlier one's.
+  void join(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t low = std::min(a, b), high = std::max(a, b);
+    if (head_[high] != NO_ITEM) {
+      (tail_[low] == NO_ITEM ? head_[low] : next_in_node_[tail_[low]]) = head_[high];
+      tail_[low] = tail_[high];
+    }
+    joined_into_[high] = low;
+  }
+  NodeList nodes() const {
+    NodeList list;
+    for (std::uint32_t q = 0; q < head_.size(); ++q) {
+      if (joined_into_[q] != q) continue;
+      Node& node = list.emplace_back();
+      for (std::uint32_t item = head_[q]; item != NO_ITEM; item = next_in_node_[item]) node.emplace_back(items_[item]);
+    }
+    return list;
+  }
+
+ private:
+  static constexpr std::uint32_t NO_ITEM = static_cast<std::uint32_t>(-1);
+  // Ids of the given list are kept as views into it, added ones in added_.
+  void append_view(std::uint32_t q, std::string_view id) {
+    const auto item = static_cast<std::uint32_t>(items_.size());
+    items_.push_back(id);
+    next_in_node_.push_back(NO_ITEM);
+    node_of_.push_back(q);
+    next_same_.push_back(NO_ITEM);
+    (tail_[q] == NO_ITEM ? head_[q] : next_in_node_[tail_[q]]) = item;
+    tail_[q] = item;
+    if (id.empty()) return;  // an empty item matches no id
+    auto [at, fresh] = first_item_.try_emplace(items_.back(), item);
+    if (!fresh) {
+      next_same_[item] = at->second;
+      at->second = item;
+    }
+  }
+  std::uint32_t living(std::uint32_t q) {
+    std::uint32_t root = q;
+    while (joined_into_[root] != root) root = joined_into_[root];
+    while (joined_into_[q] != root) q = std::exchange(joined_into_[q], root);
+    return root;
+  }
+
+  std::vector<std::string_view> items_;
+  std::deque<std::string> added_;  // the ids not in the given list; stable for the views
+  std::vector<std::uint32_t> next_in_node_, node_of_, next_same_;
+  std::vector<std::uint32_t> head_, tail_, joined_into_;
+  std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> first_item_;
+};
 
 }  // namespace
 
@@ -197,11 +296,35 @@ NodeList join_nodes_without_results(const model::Experiment& e, const std::vecto
     }
     conducting.push_back(c.name);
   }
+  // The names with a record, looked up instead of scanned for each part.
+  std::unordered_set<std::string_view, ShortTextHash> with_result;
+  with_result.reserve(results.size());
+  for (const PartResult& r : results) with_result.insert(r.name);
+  // A few parts (a rheostat's unused half) are searched for node by node; past
+  // that the nodes are indexed, so that many open branches stay linear.
+  constexpr int SEARCHES_BEFORE_INDEX = 8;
+  int searches = 0;
+  std::optional<JoinableNodes> indexed;
   for (const std::string& x : conducting) {
-    const bool has_result =
-        std::any_of(results.begin(), results.end(), [&](const PartResult& r) { return r.name == x; });
-    if (has_result) continue;
+    if (with_result.contains(x)) continue;
     // No current: both terminals at one potential.
+    if (!indexed && ++searches > SEARCHES_BEFORE_INDEX) indexed.emplace(nodes);
+    if (indexed) {
+      std::string p = pos(x), n = neg(x);
+      const std::uint32_t a = indexed->holding(p), b = indexed->holding(n);
+      if (a == NO_NODE && b == NO_NODE) {
+        const std::uint32_t fresh = indexed->add_node();
+        indexed->append(fresh, std::move(p));
+        indexed->append(fresh, std::move(n));
+      } else if (b == NO_NODE) {
+        indexed->append(a, std::move(n));
+      } else if (a == NO_NODE) {
+        indexed->append(b, std::move(p));
+      } else if (a != b) {
+        indexed->join(a, b);
+      }
+      continue;
+    }
     const std::size_t a = node_holding(nodes, pos(x)), b = node_holding(nodes, neg(x));
     if (a == nodes.size() && b == nodes.size())
       nodes.push_back({pos(x), neg(x)});
@@ -212,7 +335,7 @@ NodeList join_nodes_without_results(const model::Experiment& e, const std::vecto
     else if (a != b)
       join_nodes(nodes, a, b);
   }
-  return nodes;
+  return indexed ? indexed->nodes() : nodes;
 }
 
 void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const std::vector<PartResult>& results) {
@@ -245,22 +368,29 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
       }
     }
 
+  // The first record (in order) of each name, so that a node finds the first
+  // record met there through its own ids instead of every record searching the
+  // node; made at the first voltmeter.
+  std::unordered_map<std::string_view, std::size_t, ShortTextHash> first_record;
+  auto record_of = [&](std::string_view id) {
+    if (first_record.empty())
+      for (std::size_t i = 0; i < results.size(); ++i) first_record.try_emplace(results[i].name, i);
+    // An id is a record's terminal when it is the record's name and a mark.
+    if (!id.ends_with(MARK_POSITIVE) && !id.ends_with(MARK_NEGATIVE)) return results.size();
+    const auto found = first_record.find(id.substr(0, id.size() - MARK_POSITIVE.size()));
+    return found == first_record.end() ? results.size() : found->second;
+  };
   // The potential and circuit of the node that holds an id, from the first record met there.
   auto potential_at = [&](const std::string& id, double& v, int& circuit) {
     const std::size_t n = node_holding(joined, id);
     if (n == joined.size()) return false;
-    for (const PartResult& r : results) {
-      if (node_holds(joined[n], pos(r.name))) {
-        v = r.potential_start;
-      } else if (node_holds(joined[n], neg(r.name))) {
-        v = r.potential_end;
-      } else {
-        continue;
-      }
-      circuit = r.circuit_id;
-      return true;
-    }
-    return false;
+    std::size_t first = results.size();
+    for (const std::string& item : joined[n]) first = std::min(first, record_of(item));
+    if (first == results.size()) return false;
+    const PartResult& r = results[first];
+    v = node_holds(joined[n], pos(r.name)) ? r.potential_start : r.potential_end;
+    circuit = r.circuit_id;
+    return true;
   };
 
   for (model::ComponentRecord& c : e.component_list) {

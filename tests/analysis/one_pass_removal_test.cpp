@@ -1,6 +1,7 @@
-// The removals that now take one pass (open parts, dangling parts, burnt-out
-// lamps) against the forms they replaced, which took one part or one lamp at a
-// time, on random networks from a few ids to many hundreds.
+// The steps that now take one pass (taking out open and dangling parts, burning
+// out lamps, joining the nodes of parts without a record and reading ideal
+// voltmeters) against the forms they replaced, which searched every node or
+// every record once per part, on random networks from a few ids to hundreds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "analysis/indexed_reduction.h"
+#include "analysis/meters.h"
 #include "analysis/open_parts.h"
 #include "analysis/reduction.h"
 #include "analysis/results.h"
@@ -98,6 +100,54 @@ bool burn_out_one_by_one(model::Experiment& e, const std::vector<PartResult>& re
     }
   }
   return burnt;
+}
+
+// The former joining of the nodes of parts without a record: each id searched
+// for in every node.
+std::size_t node_holding(const NodeList& nodes, const std::string& id) {
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (node_holds(nodes[i], id)) return i;
+  return nodes.size();
+}
+
+NodeList join_one_by_one(const std::vector<std::string>& conducting, const std::vector<PartResult>& results,
+                         NodeList nodes) {
+  for (const std::string& x : conducting) {
+    if (std::any_of(results.begin(), results.end(), [&](const PartResult& r) { return r.name == x; })) continue;
+    const std::size_t a = node_holding(nodes, x + "∧"), b = node_holding(nodes, x + "∨");
+    if (a == nodes.size() && b == nodes.size()) {
+      nodes.push_back({x + "∧", x + "∨"});
+    } else if (b == nodes.size()) {
+      nodes[a].push_back(x + "∨");
+    } else if (a == nodes.size()) {
+      nodes[b].push_back(x + "∧");
+    } else if (a != b) {
+      const std::size_t low = std::min(a, b), high = std::max(a, b);
+      nodes[low].insert(nodes[low].end(), nodes[high].begin(), nodes[high].end());
+      nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(high));
+    }
+  }
+  return nodes;
+}
+
+// The former search for a voltmeter terminal's potential: every record in turn
+// looked for in the terminal's node.
+bool potential_one_by_one(const NodeList& joined, const std::vector<PartResult>& results, const std::string& id,
+                          double& v, int& circuit) {
+  const std::size_t n = node_holding(joined, id);
+  if (n == joined.size()) return false;
+  for (const PartResult& r : results) {
+    if (node_holds(joined[n], r.name + "∧")) {
+      v = r.potential_start;
+    } else if (node_holds(joined[n], r.name + "∨")) {
+      v = r.potential_end;
+    } else {
+      continue;
+    }
+    circuit = r.circuit_id;
+    return true;
+  }
+  return false;
 }
 
 // Ids of parts scattered over nodes: some parts with one end only, some ids
@@ -226,6 +276,55 @@ TEST(OnePassRemoval, LampsBurnOutAsWhenEachScannedTheResults) {
     for (std::size_t i = 0; i < e.component_list.size(); ++i)
       ASSERT_EQ(e.component_list[i].state, expected.component_list[i].state) << "round " << round << " component " << i;
   }
+}
+
+// Resistors (some without a record, so that their nodes join), ideal
+// voltmeters and records of one circuit, on nodes as scattered as above.
+TEST(OnePassRemoval, VoltmetersReadAsWhenEachSearchedEveryNode) {
+  std::mt19937 random(7);
+  int read = 0;
+  for (int round = 0; round < 200; ++round) {
+    const int count = round % 10 == 0 ? 200 + static_cast<int>(random() % 400) : 1 + static_cast<int>(random() % 12);
+    Scatter s{random, NodeList(static_cast<std::size_t>(1 + count / 2))};
+    model::Experiment e;
+    std::vector<std::string> conducting;
+    std::vector<PartResult> results;
+    for (int k = 0; k < count; ++k) {
+      ComponentRecord c;
+      const bool meter = random() % 8 == 0;
+      c.type_key = std::string(meter ? model::TYPE_VOLTMETER : model::TYPE_RESISTOR);
+      c.name = (meter ? "理想电压表" : "电阻") + std::to_string(random() % 10 == 0 ? k / 2 : k);
+      if (random() % 4) s.part(c.name);
+      if (!meter) {
+        conducting.push_back(c.name);
+        for (unsigned n = random() % 3; n-- > 0;)
+          results.push_back({c.name, static_cast<double>(random() % 9), static_cast<double>(random() % 9), 0.0, 0});
+      }
+      e.component_list.push_back(c);
+    }
+    std::shuffle(results.begin(), results.end(), random);
+    const NodeList nodes = s.shuffled();
+    const NodeList joined = join_nodes_without_results(e, results, nodes);
+    ASSERT_EQ(node_texts(joined), node_texts(join_one_by_one(conducting, results, nodes))) << "round " << round;
+    model::Experiment expected = e;
+    set_voltmeter_readings(e, joined, results);
+    for (ComponentRecord& c : expected.component_list) {
+      if (!is_ideal_voltmeter(c)) continue;
+      double va = 0.0, vb = 0.0;
+      int ca = 0, cb = 0;
+      if (!potential_one_by_one(joined, results, c.name + "∧", va, ca) ||
+          !potential_one_by_one(joined, results, c.name + "∨", vb, cb))
+        continue;
+      c.in_circuit = 1;
+      c.voltage_reading = va - vb;
+      ++read;
+    }
+    for (std::size_t i = 0; i < e.component_list.size(); ++i) {
+      ASSERT_EQ(e.component_list[i].in_circuit, expected.component_list[i].in_circuit) << "round " << round;
+      ASSERT_EQ(e.component_list[i].voltage_reading, expected.component_list[i].voltage_reading) << "round " << round;
+    }
+  }
+  EXPECT_GT(read, 100);  // the voltmeters do find records
 }
 
 }  // namespace
