@@ -662,9 +662,9 @@ bool remove_lone_ids(NodeList& nodes, Eligible eligible) {
     while (dead[item]) ++item;
     const std::string& t = nodes[i][item - begin[i]];
     if (t.empty() || !eligible(t)) continue;
+    // The items stay in place until the end, so t may be read after it goes.
     const std::string partner = partner_terminal_name(t);
-    const std::string id = t;  // t itself is marked dead first
-    take_out(id);
+    take_out(t);
     take_out(partner);
   }
   for (std::size_t q = 0; q < nodes.size(); ++q) {
