@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "analysis/node_texts.h"
 #include "analysis/virtual_components.h"
@@ -17,7 +20,7 @@ namespace {
 struct Token {
   enum class Kind { End, Number, Text, Name, Op };
   Kind kind = Kind::End;
-  std::string text;
+  std::string_view text;  // within the source, or an operator's own spelling
   double number = 0.0;
 };
 
@@ -56,7 +59,7 @@ class Lexer {
     if (pos_ >= source_.size()) return true;
     const std::string_view rest = source_.substr(pos_);
     for (const OpSpelling& op : OPERATORS) {
-      if (rest.starts_with(op.spelling)) {
+      if (op.spelling.front() == rest.front() && rest.starts_with(op.spelling)) {
         token.kind = Token::Kind::Op;
         token.text = op.op;
         pos_ += op.spelling.size();
@@ -96,10 +99,14 @@ class Lexer {
     if (is_name_start(c)) {
       std::size_t n = 0;
       while (n < rest.size() && is_name_char(static_cast<unsigned char>(rest[n]))) {
-        // A typographic operator ends a name even without a space before it.
-        bool op = false;
-        for (const OpSpelling& s : OPERATORS) op = op || (s.spelling.size() > 1 && rest.substr(n).starts_with(s.spelling));
-        if (op) break;
+        // A typographic operator ends a name even without a space before it;
+        // each begins with a byte above ASCII.
+        if (static_cast<unsigned char>(rest[n]) >= 0x80) {
+          bool op = false;
+          for (const OpSpelling& s : OPERATORS)
+            op = op || (s.spelling.size() > 1 && s.spelling.front() == rest[n] && rest.substr(n).starts_with(s.spelling));
+          if (op) break;
+        }
         ++n;
       }
       token.kind = Token::Kind::Name;
@@ -118,11 +125,13 @@ class Lexer {
 
 class Parser {
  public:
-  Parser(std::string_view source, std::string& error) : lexer_(source), error_(error) { advance(); }
+  Parser(std::string_view source, std::string& error, ExprPool* pool) : lexer_(source), error_(error), pool_(pool) {
+    advance();
+  }
 
   std::optional<Expr> parse_all() {
     Expr e = parse_or();
-    if (error_.empty() && current_.kind != Token::Kind::End) error_ = "unexpected '" + current_.text + "'";
+    if (error_.empty() && current_.kind != Token::Kind::End) error_ = "unexpected '" + std::string(current_.text) + "'";
     if (!error_.empty()) return std::nullopt;
     return e;
   }
@@ -138,12 +147,25 @@ class Parser {
   bool at_op(std::string_view op) const { return current_.kind == Token::Kind::Op && current_.text == op; }
   bool at_word(std::string_view word) const { return current_.kind == Token::Kind::Name && current_.text == word; }
 
-  static Expr binary(std::string op, Expr a, Expr b) {
+  // Takes the operands' contents.
+  ExprArgs operands(std::span<Expr> args) {
+    if (pool_ != nullptr) return pool_->share(args);
+    return ExprArgs(std::vector<Expr>(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end())));
+  }
+  Expr binary(std::string_view op, Expr a, Expr b) {
     Expr e;
     e.kind = Expr::Kind::Binary;
-    e.text = std::move(op);
-    e.args.push_back(std::move(a));
-    e.args.push_back(std::move(b));
+    e.text = op;
+    Expr args[] = {std::move(a), std::move(b)};
+    e.args = operands(args);
+    return e;
+  }
+  Expr unary(std::string_view op, Expr a) {
+    Expr e;
+    e.kind = Expr::Kind::Unary;
+    e.text = op;
+    Expr args[] = {std::move(a)};
+    e.args = operands(args);
     return e;
   }
 
@@ -166,11 +188,7 @@ class Parser {
   Expr parse_not() {
     if (at_word("not")) {
       advance();
-      Expr e;
-      e.kind = Expr::Kind::Unary;
-      e.text = "not";
-      e.args.push_back(parse_not());
-      return e;
+      return unary("not", parse_not());
     }
     return parse_comparison();
   }
@@ -179,7 +197,7 @@ class Parser {
     for (std::string_view op : {"=", "!=", "<", ">", "<=", ">="}) {
       if (error_.empty() && at_op(op)) {
         advance();
-        return binary(std::string(op), std::move(left), parse_sum());
+        return binary(op, std::move(left), parse_sum());
       }
     }
     return left;
@@ -187,7 +205,7 @@ class Parser {
   Expr parse_sum() {
     Expr left = parse_product();
     while (error_.empty() && (at_op("+") || at_op("-"))) {
-      std::string op = current_.text;
+      const std::string_view op = current_.text;
       advance();
       left = binary(op, std::move(left), parse_product());
     }
@@ -196,7 +214,7 @@ class Parser {
   Expr parse_product() {
     Expr left = parse_unary();
     while (error_.empty() && (at_op("*") || at_op("/"))) {
-      std::string op = current_.text;
+      const std::string_view op = current_.text;
       advance();
       left = binary(op, std::move(left), parse_unary());
     }
@@ -205,11 +223,7 @@ class Parser {
   Expr parse_unary() {
     if (at_op("-")) {
       advance();
-      Expr e;
-      e.kind = Expr::Kind::Unary;
-      e.text = "-";
-      e.args.push_back(parse_unary());
-      return e;
+      return unary("-", parse_unary());
     }
     return parse_primary();
   }
@@ -233,13 +247,15 @@ class Parser {
         if (at_op("(")) {
           e.kind = Expr::Kind::Call;
           advance();
+          std::vector<Expr> args;
           if (!at_op(")")) {
-            e.args.push_back(parse_or());
+            args.push_back(parse_or());
             while (error_.empty() && at_op(",")) {
               advance();
-              e.args.push_back(parse_or());
+              args.push_back(parse_or());
             }
           }
+          e.args = operands(args);
           expect(")");
         }
         return e;
@@ -254,7 +270,7 @@ class Parser {
       case Token::Kind::End:
         break;
     }
-    if (error_.empty()) error_ = current_.kind == Token::Kind::End ? "expression ends early" : "unexpected '" + current_.text + "'";
+    if (error_.empty()) error_ = current_.kind == Token::Kind::End ? "expression ends early" : "unexpected '" + std::string(current_.text) + "'";
     return e;
   }
   void expect(std::string_view op) {
@@ -269,6 +285,7 @@ class Parser {
   Lexer lexer_;
   Token current_;
   std::string& error_;
+  ExprPool* pool_;
 };
 
 struct Builtin {
@@ -399,6 +416,33 @@ class Evaluator {
 
 }  // namespace
 
+// Operands are compared one level deep: their own operands are already shared
+// lists when they come from the same pool.
+std::size_t ExprPool::Hash::operator()(std::span<const Expr> args) const {
+  std::size_t h = args.size();
+  for (const Expr& e : args) {
+    for (std::size_t part : {static_cast<std::size_t>(e.kind), std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(e.number)),
+                             std::hash<std::string>{}(e.text), std::hash<const Expr*>{}(e.args.begin())})
+      h = h * 1000003u ^ part;
+  }
+  return h;
+}
+
+bool ExprPool::Equal::operator()(std::span<const Expr> a, std::span<const Expr> b) const {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Expr& x, const Expr& y) {
+    return x.kind == y.kind && std::bit_cast<std::uint64_t>(x.number) == std::bit_cast<std::uint64_t>(y.number) &&
+           x.text == y.text && x.args.begin() == y.args.begin();
+  });
+}
+
+ExprArgs ExprPool::share(std::span<Expr> args) {
+  const auto it = lists_.find(std::span<const Expr>(args));
+  if (it != lists_.end()) return *it;
+  ExprArgs list(std::vector<Expr>(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end())));
+  lists_.insert(list);
+  return list;
+}
+
 void BoundScope::set(std::string_view name, Value value) {
   for (auto& [n, v] : bound_) {
     if (n == name) {
@@ -417,7 +461,13 @@ std::optional<Value> BoundScope::name(std::string_view name) const {
 
 std::optional<Expr> parse_expression(std::string_view source, std::string& error) {
   error.clear();
-  Parser parser(source, error);
+  Parser parser(source, error, nullptr);
+  return parser.parse_all();
+}
+
+std::optional<Expr> parse_expression(std::string_view source, std::string& error, ExprPool& pool) {
+  error.clear();
+  Parser parser(source, error, &pool);
   return parser.parse_all();
 }
 

@@ -2,9 +2,12 @@
 // The small expression language of the pattern tables: texts and reals, names
 // bound by the matcher or the drawer, a few functions. Parsed once when the
 // tables load; evaluated against a scope for every try.
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace brelvane::diagram::patterns {
@@ -20,12 +23,61 @@ struct Value {
   bool truthy() const { return is_text ? !text.empty() : number != 0.0; }
 };
 
+// A list that never changes once made, so that copies share it: the tables
+// copy rows freely and write the same formula in many of them.
+template <typename T>
+class SharedList {
+ public:
+  SharedList() = default;
+  explicit SharedList(std::vector<T>&& items) {
+    if (!items.empty()) items_ = std::make_shared<const std::vector<T>>(std::move(items));
+  }
+
+  std::size_t size() const { return items_ ? items_->size() : 0; }
+  bool empty() const { return items_ == nullptr; }
+  const T& operator[](std::size_t i) const { return (*items_)[i]; }
+  const T* begin() const { return items_ ? items_->data() : nullptr; }
+  const T* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
+
+ private:
+  std::shared_ptr<const std::vector<T>> items_;  // never empty
+};
+
+struct Expr;
+using ExprArgs = SharedList<Expr>;  // the operands of an expression
+
 struct Expr {
   enum class Kind { Number, Text, Name, Call, Unary, Binary };
   Kind kind = Kind::Number;
   double number = 0.0;
   std::string text;  // the literal, the name, the function or the operator
-  std::vector<Expr> args;
+  ExprArgs args;
+};
+
+// Expression lists already made (operands, a step's coordinates), so that equal
+// sub-trees parsed through one pool are one tree: the tables write the same
+// terms (w(comp(n1○)), far(n1○)) in many formulas.
+class ExprPool {
+ public:
+  // The list equal to these operands, made from them (taking their contents)
+  // when the pool has none.
+  ExprArgs share(std::span<Expr> args);
+
+ private:
+  // Looked up by the operands before a list is made for them.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::span<const Expr> args) const;
+    std::size_t operator()(const ExprArgs& args) const { return (*this)({args.begin(), args.end()}); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(std::span<const Expr> a, std::span<const Expr> b) const;
+    bool operator()(const ExprArgs& a, const ExprArgs& b) const { return (*this)({a.begin(), a.end()}, {b.begin(), b.end()}); }
+    bool operator()(std::span<const Expr> a, const ExprArgs& b) const { return (*this)(a, {b.begin(), b.end()}); }
+    bool operator()(const ExprArgs& a, std::span<const Expr> b) const { return (*this)({a.begin(), a.end()}, b); }
+  };
+  std::unordered_set<ExprArgs, Hash, Equal> lists_;
 };
 
 // What an expression sees besides its built-in functions (far, comp, max, max5,
@@ -56,6 +108,7 @@ class BoundScope : public Scope {
 
 // Parses the whole text; on failure returns nothing and says why in `error`.
 std::optional<Expr> parse_expression(std::string_view source, std::string& error);
+std::optional<Expr> parse_expression(std::string_view source, std::string& error, ExprPool& pool);
 
 // Evaluates; a name the scope does not know, or a text where a real belongs,
 // sets `error` and yields 0.
