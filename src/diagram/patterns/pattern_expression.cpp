@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cctype>
 #include <cmath>
-#include <iterator>
+#include <utility>
 
 #include "analysis/node_texts.h"
 #include "analysis/virtual_components.h"
@@ -46,8 +46,17 @@ constexpr std::array<OpSpelling, 16> OPERATORS{{{"<=", "<="},
                                                {"/", "/"},
                                                {"=", "="}}};
 
-bool is_name_start(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool is_name_char(unsigned char c) { return is_name_start(c) || std::isdigit(c); }
+// The bytes that begin an operator's spelling, so that most characters are
+// told from operators by one look.
+constexpr std::array<bool, 256> OPERATOR_STARTS = [] {
+  std::array<bool, 256> starts{};
+  for (const OpSpelling& op : OPERATORS) starts[static_cast<unsigned char>(op.spelling.front())] = true;
+  return starts;
+}();
+
+// ASCII letters whatever the locale; every byte of a multibyte character.
+bool is_name_start(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+bool is_name_char(unsigned char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 
 class Lexer {
  public:
@@ -58,12 +67,14 @@ class Lexer {
     token = Token{};
     if (pos_ >= source_.size()) return true;
     const std::string_view rest = source_.substr(pos_);
-    for (const OpSpelling& op : OPERATORS) {
-      if (op.spelling.front() == rest.front() && rest.starts_with(op.spelling)) {
-        token.kind = Token::Kind::Op;
-        token.text = op.op;
-        pos_ += op.spelling.size();
-        return true;
+    if (OPERATOR_STARTS[static_cast<unsigned char>(rest.front())]) {
+      for (const OpSpelling& op : OPERATORS) {
+        if (op.spelling.front() == rest.front() && rest.starts_with(op.spelling)) {
+          token.kind = Token::Kind::Op;
+          token.text = op.op;
+          pos_ += op.spelling.size();
+          return true;
+        }
       }
     }
     if (rest.starts_with("<") || rest.starts_with(">")) {
@@ -101,7 +112,7 @@ class Lexer {
       while (n < rest.size() && is_name_char(static_cast<unsigned char>(rest[n]))) {
         // A typographic operator ends a name even without a space before it;
         // each begins with a byte above ASCII.
-        if (static_cast<unsigned char>(rest[n]) >= 0x80) {
+        if (static_cast<unsigned char>(rest[n]) >= 0x80 && OPERATOR_STARTS[static_cast<unsigned char>(rest[n])]) {
           bool op = false;
           for (const OpSpelling& s : OPERATORS)
             op = op || (s.spelling.size() > 1 && s.spelling.front() == rest[n] && rest.substr(n).starts_with(s.spelling));
@@ -149,8 +160,7 @@ class Parser {
 
   // Takes the operands' contents.
   ExprArgs operands(std::span<Expr> args) {
-    if (pool_ != nullptr) return pool_->share(args);
-    return ExprArgs(std::vector<Expr>(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end())));
+    return pool_ != nullptr ? pool_->share(args) : ExprArgs(args);
   }
   Expr binary(std::string_view op, Expr a, Expr b) {
     Expr e;
@@ -416,31 +426,49 @@ class Evaluator {
 
 }  // namespace
 
+namespace {
+
 // Operands are compared one level deep: their own operands are already shared
 // lists when they come from the same pool.
-std::size_t ExprPool::Hash::operator()(std::span<const Expr> args) const {
-  std::size_t h = args.size();
+std::size_t hash_of(std::span<const Expr> args) {
+  std::uint64_t h = args.size();
   for (const Expr& e : args) {
-    for (std::size_t part : {static_cast<std::size_t>(e.kind), std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(e.number)),
-                             std::hash<std::string>{}(e.text), std::hash<const Expr*>{}(e.args.begin())})
-      h = h * 1000003u ^ part;
+    for (std::uint64_t part : {static_cast<std::uint64_t>(e.kind), std::bit_cast<std::uint64_t>(e.number),
+                               static_cast<std::uint64_t>(std::hash<std::string>{}(e.text)),
+                               static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.args.begin()))})
+      h = (h ^ part) * 0x9e3779b97f4a7c15u;
   }
-  return h;
+  return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-bool ExprPool::Equal::operator()(std::span<const Expr> a, std::span<const Expr> b) const {
+bool same(std::span<const Expr> a, std::span<const Expr> b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Expr& x, const Expr& y) {
     return x.kind == y.kind && std::bit_cast<std::uint64_t>(x.number) == std::bit_cast<std::uint64_t>(y.number) &&
            x.text == y.text && x.args.begin() == y.args.begin();
   });
 }
 
+}  // namespace
+
 ExprArgs ExprPool::share(std::span<Expr> args) {
-  const auto it = lists_.find(std::span<const Expr>(args));
-  if (it != lists_.end()) return *it;
-  ExprArgs list(std::vector<Expr>(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end())));
-  lists_.insert(list);
-  return list;
+  if (args.empty()) return {};
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(1024, 2 * slots_.size())));
+    for (Slot& slot : old) {
+      if (slot.list.empty()) continue;
+      std::size_t i = slot.hash & (slots_.size() - 1);
+      while (!slots_[i].list.empty()) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = std::move(slot);
+    }
+  }
+  const std::size_t hash = hash_of(args);
+  std::size_t i = hash & (slots_.size() - 1);
+  for (; !slots_[i].list.empty(); i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].hash == hash && same(args, {slots_[i].list.begin(), slots_[i].list.end()})) return slots_[i].list;
+  }
+  slots_[i] = Slot{hash, ExprArgs(args)};
+  ++used_;
+  return slots_[i].list;
 }
 
 void BoundScope::set(std::string_view name, Value value) {

@@ -2,13 +2,13 @@
 // The small expression language of the pattern tables: texts and reals, names
 // bound by the matcher or the drawer, a few functions. Parsed once when the
 // tables load; evaluated against a scope for every try.
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "diagram/patterns/shared_list.h"
 
 namespace brelvane::diagram::patterns {
 
@@ -21,26 +21,6 @@ struct Value {
   static Value of(double n) { return Value{false, n, {}}; }
   static Value of(std::string t) { return Value{true, 0.0, std::move(t)}; }
   bool truthy() const { return is_text ? !text.empty() : number != 0.0; }
-};
-
-// A list that never changes once made, so that copies share it: the tables
-// copy rows freely and write the same formula in many of them.
-template <typename T>
-class SharedList {
- public:
-  SharedList() = default;
-  explicit SharedList(std::vector<T>&& items) {
-    if (!items.empty()) items_ = std::make_shared<const std::vector<T>>(std::move(items));
-  }
-
-  std::size_t size() const { return items_ ? items_->size() : 0; }
-  bool empty() const { return items_ == nullptr; }
-  const T& operator[](std::size_t i) const { return (*items_)[i]; }
-  const T* begin() const { return items_ ? items_->data() : nullptr; }
-  const T* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
-
- private:
-  std::shared_ptr<const std::vector<T>> items_;  // never empty
 };
 
 struct Expr;
@@ -64,20 +44,14 @@ class ExprPool {
   ExprArgs share(std::span<Expr> args);
 
  private:
-  // Looked up by the operands before a list is made for them.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::span<const Expr> args) const;
-    std::size_t operator()(const ExprArgs& args) const { return (*this)({args.begin(), args.end()}); }
+  struct Slot {
+    std::size_t hash = 0;
+    ExprArgs list;  // empty: a free slot
   };
-  struct Equal {
-    using is_transparent = void;
-    bool operator()(std::span<const Expr> a, std::span<const Expr> b) const;
-    bool operator()(const ExprArgs& a, const ExprArgs& b) const { return (*this)({a.begin(), a.end()}, {b.begin(), b.end()}); }
-    bool operator()(std::span<const Expr> a, const ExprArgs& b) const { return (*this)(a, {b.begin(), b.end()}); }
-    bool operator()(const ExprArgs& a, std::span<const Expr> b) const { return (*this)({a.begin(), a.end()}, b); }
-  };
-  std::unordered_set<ExprArgs, Hash, Equal> lists_;
+  // Open addressing over a power-of-two table, kept at most half full: one
+  // probe finds most lists.
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 // What an expression sees besides its built-in functions (far, comp, max, max5,

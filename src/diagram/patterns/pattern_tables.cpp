@@ -129,7 +129,7 @@ RenamePass read_pass(std::string_view rest, LineReader& reader) {
     pairs.push_back(RenamePair{reader.expr(pair.substr(0, arrow)), reader.expr(pair.substr(arrow + 2))});
   }
   if (pairs.empty() || pairs.size() > 3) reader.error("a rename pass has one to three pairs");
-  RenamePass pass(std::move(pairs));
+  RenamePass pass{std::span<RenamePair>(pairs)};
   if (reader.error_count() == errors_before) known.emplace(rest, pass);
   return pass;
 }
@@ -253,12 +253,20 @@ Step read_step(std::string_view line, LineReader& reader) {
     step.guard = reader.expr(args.substr(0, colon));
     std::tie(verb, args) = first_word(args.substr(colon + 1));
   }
+  // Drawings repeat their coordinate lists: one that read cleanly is shared.
   const auto coords = [&](std::string_view list, std::size_t count) {
-    split_views(list, ',', reader.pieces);
-    std::vector<Expr>& parts = reader.formulas;
-    parts.clear();
-    for (const std::string_view piece : reader.pieces) parts.push_back(reader.expr(piece));
-    step.coords = reader.cache().terms.share(parts);
+    auto& known = reader.cache().coordinates;
+    if (const auto it = known.find(list); it != known.end()) {
+      step.coords = it->second;
+    } else {
+      const std::size_t errors_before = reader.error_count();
+      split_views(list, ',', reader.pieces);
+      std::vector<Expr>& parts = reader.formulas;
+      parts.clear();
+      for (const std::string_view piece : reader.pieces) parts.push_back(reader.expr(piece));
+      step.coords = reader.cache().terms.share(parts);
+      if (reader.error_count() == errors_before) known.emplace(list, step.coords);
+    }
     if (step.coords.size() != count) reader.error("expected " + std::to_string(count) + " coordinates");
   };
   if (verb == "pen") {

@@ -117,7 +117,9 @@ struct ParsedFormula {
 struct FormulaCache {
   std::unordered_map<std::string_view, ParsedFormula> formulas;
   ExprPool terms;
-  std::unordered_map<std::string_view, SharedList<RenamePair>> passes;  // rename lines that read cleanly
+  // Rename lines and coordinate lists that read cleanly, by their text.
+  std::unordered_map<std::string_view, SharedList<RenamePair>> passes;
+  std::unordered_map<std::string_view, SharedList<Expr>> coordinates;
 };
 
 // Reads a table; problems go to `errors` as "line N: message" and the rows that
