@@ -452,7 +452,7 @@ bool same(std::span<const Expr> a, std::span<const Expr> b) {
 
 ExprArgs ExprPool::share(std::span<Expr> args) {
   if (args.empty()) return {};
-  if (2 * (used_ + 1) > slots_.size()) {
+  if (4 * (used_ + 1) > 3 * slots_.size()) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(1024, 2 * slots_.size())));
     for (Slot& slot : old) {
       if (slot.list.empty()) continue;

@@ -48,8 +48,8 @@ class ExprPool {
     std::size_t hash = 0;
     ExprArgs list;  // empty: a free slot
   };
-  // Open addressing over a power-of-two table, kept at most half full: one
-  // probe finds most lists.
+  // Open addressing over a power-of-two table, kept at most three quarters
+  // full: a probe or two finds most lists.
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
 };
