@@ -528,18 +528,29 @@ void collect_names(const Expr& expr, std::vector<std::string>& names) {
   for (const Expr& a : expr.args) collect_names(a, names);
 }
 
-std::string check_calls(const Expr& expr) {
+namespace {
+
+// The first call, in reading order, of a function that the language does not
+// have (`known` false) or with the wrong number of arguments.
+const Expr* first_unsound_call(const Expr& expr, bool& known) {
   if (expr.kind == Expr::Kind::Call) {
     const auto it = std::find_if(BUILTINS.begin(), BUILTINS.end(), [&](const Builtin& b) { return b.name == expr.text; });
+    known = it != BUILTINS.end();
     const int n = static_cast<int>(expr.args.size());
-    if (it == BUILTINS.end()) return "unknown function " + expr.text;
-    if (n < it->min_args || n > it->max_args) return "wrong number of arguments to " + expr.text;
+    if (!known || n < it->min_args || n > it->max_args) return &expr;
   }
-  for (const Expr& a : expr.args) {
-    std::string problem = check_calls(a);
-    if (!problem.empty()) return problem;
-  }
-  return {};
+  for (const Expr& a : expr.args)
+    if (const Expr* unsound = first_unsound_call(a, known)) return unsound;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string check_calls(const Expr& expr) {
+  bool known = true;
+  const Expr* unsound = first_unsound_call(expr, known);
+  if (unsound == nullptr) return {};
+  return (known ? "wrong number of arguments to " : "unknown function ") + unsound->text;
 }
 
 }  // namespace brelvane::diagram::patterns
