@@ -16,23 +16,27 @@ const CaseTable& PatternTables::cases(std::string_view name) const {
   return none;
 }
 
-const PatternTables& pattern_tables() {
-  static const PatternTables tables = [] {
-    PatternTables t;
-    for (const TableText& file : embedded_tables()) {
-      std::vector<std::string> errors;
-      if (file.name.ends_with("_cases")) {
-        t.case_tables.emplace_back(std::string(file.name), read_case_table(file.text, errors));
-      } else if (file.name.ends_with("_letters")) {
-        LetterTable letters = read_letter_table(file.text, errors);
-        for (Letter& l : letters.letters) t.letters.letters.push_back(std::move(l));
-      } else {
-        errors.push_back("neither cases nor letters");
-      }
-      for (const std::string& e : errors) t.errors.push_back(std::string(file.name) + ": " + e);
+PatternTables read_pattern_tables() {
+  PatternTables t;
+  // The files write many of the same formulas (box corners, tests, sizes).
+  FormulaCache formulas;
+  for (const TableText& file : embedded_tables()) {
+    std::vector<std::string> errors;
+    if (file.name.ends_with("_cases")) {
+      t.case_tables.emplace_back(std::string(file.name), read_case_table(file.text, errors, formulas));
+    } else if (file.name.ends_with("_letters")) {
+      LetterTable letters = read_letter_table(file.text, errors, formulas);
+      for (Letter& l : letters.letters) t.letters.letters.push_back(std::move(l));
+    } else {
+      errors.push_back("neither cases nor letters");
     }
-    return t;
-  }();
+    for (const std::string& e : errors) t.errors.push_back(std::string(file.name) + ": " + e);
+  }
+  return t;
+}
+
+const PatternTables& pattern_tables() {
+  static const PatternTables tables = read_pattern_tables();
   return tables;
 }
 

@@ -28,7 +28,10 @@ struct PatternTables {
   const CaseTable& cases(std::string_view name) const;
 };
 
+// The program's tables, read from embedded_tables() on first use.
 const PatternTables& pattern_tables();
+// Reads every embedded table afresh (what pattern_tables() keeps).
+PatternTables read_pattern_tables();
 
 // Problems of rows that parse but cannot run: unknown names, operand indexes
 // beyond the letter's count, incomplete renames, structures that the letter

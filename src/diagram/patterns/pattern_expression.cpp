@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "analysis/node_texts.h"
 #include "analysis/virtual_components.h"
@@ -17,7 +20,7 @@ namespace {
 struct Token {
   enum class Kind { End, Number, Text, Name, Op };
   Kind kind = Kind::End;
-  std::string text;
+  std::string_view text;  // within the source, or an operator's own spelling
   double number = 0.0;
 };
 
@@ -43,8 +46,17 @@ constexpr std::array<OpSpelling, 16> OPERATORS{{{"<=", "<="},
                                                {"/", "/"},
                                                {"=", "="}}};
 
-bool is_name_start(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool is_name_char(unsigned char c) { return is_name_start(c) || std::isdigit(c); }
+// The bytes that begin an operator's spelling, so that most characters are
+// told from operators by one look.
+constexpr std::array<bool, 256> OPERATOR_STARTS = [] {
+  std::array<bool, 256> starts{};
+  for (const OpSpelling& op : OPERATORS) starts[static_cast<unsigned char>(op.spelling.front())] = true;
+  return starts;
+}();
+
+// ASCII letters whatever the locale; every byte of a multibyte character.
+bool is_name_start(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+bool is_name_char(unsigned char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 
 class Lexer {
  public:
@@ -55,12 +67,14 @@ class Lexer {
     token = Token{};
     if (pos_ >= source_.size()) return true;
     const std::string_view rest = source_.substr(pos_);
-    for (const OpSpelling& op : OPERATORS) {
-      if (rest.starts_with(op.spelling)) {
-        token.kind = Token::Kind::Op;
-        token.text = op.op;
-        pos_ += op.spelling.size();
-        return true;
+    if (OPERATOR_STARTS[static_cast<unsigned char>(rest.front())]) {
+      for (const OpSpelling& op : OPERATORS) {
+        if (op.spelling.front() == rest.front() && rest.starts_with(op.spelling)) {
+          token.kind = Token::Kind::Op;
+          token.text = op.op;
+          pos_ += op.spelling.size();
+          return true;
+        }
       }
     }
     if (rest.starts_with("<") || rest.starts_with(">")) {
@@ -96,10 +110,14 @@ class Lexer {
     if (is_name_start(c)) {
       std::size_t n = 0;
       while (n < rest.size() && is_name_char(static_cast<unsigned char>(rest[n]))) {
-        // A typographic operator ends a name even without a space before it.
-        bool op = false;
-        for (const OpSpelling& s : OPERATORS) op = op || (s.spelling.size() > 1 && rest.substr(n).starts_with(s.spelling));
-        if (op) break;
+        // A typographic operator ends a name even without a space before it;
+        // each begins with a byte above ASCII.
+        if (static_cast<unsigned char>(rest[n]) >= 0x80 && OPERATOR_STARTS[static_cast<unsigned char>(rest[n])]) {
+          bool op = false;
+          for (const OpSpelling& s : OPERATORS)
+            op = op || (s.spelling.size() > 1 && s.spelling.front() == rest[n] && rest.substr(n).starts_with(s.spelling));
+          if (op) break;
+        }
         ++n;
       }
       token.kind = Token::Kind::Name;
@@ -118,11 +136,13 @@ class Lexer {
 
 class Parser {
  public:
-  Parser(std::string_view source, std::string& error) : lexer_(source), error_(error) { advance(); }
+  Parser(std::string_view source, std::string& error, ExprPool* pool) : lexer_(source), error_(error), pool_(pool) {
+    advance();
+  }
 
   std::optional<Expr> parse_all() {
     Expr e = parse_or();
-    if (error_.empty() && current_.kind != Token::Kind::End) error_ = "unexpected '" + current_.text + "'";
+    if (error_.empty() && current_.kind != Token::Kind::End) error_ = "unexpected '" + std::string(current_.text) + "'";
     if (!error_.empty()) return std::nullopt;
     return e;
   }
@@ -138,12 +158,24 @@ class Parser {
   bool at_op(std::string_view op) const { return current_.kind == Token::Kind::Op && current_.text == op; }
   bool at_word(std::string_view word) const { return current_.kind == Token::Kind::Name && current_.text == word; }
 
-  static Expr binary(std::string op, Expr a, Expr b) {
+  // Takes the operands' contents.
+  ExprArgs operands(std::span<Expr> args) {
+    return pool_ != nullptr ? pool_->share(args) : ExprArgs(args);
+  }
+  Expr binary(std::string_view op, Expr a, Expr b) {
     Expr e;
     e.kind = Expr::Kind::Binary;
-    e.text = std::move(op);
-    e.args.push_back(std::move(a));
-    e.args.push_back(std::move(b));
+    e.text = op;
+    Expr args[] = {std::move(a), std::move(b)};
+    e.args = operands(args);
+    return e;
+  }
+  Expr unary(std::string_view op, Expr a) {
+    Expr e;
+    e.kind = Expr::Kind::Unary;
+    e.text = op;
+    Expr args[] = {std::move(a)};
+    e.args = operands(args);
     return e;
   }
 
@@ -166,11 +198,7 @@ class Parser {
   Expr parse_not() {
     if (at_word("not")) {
       advance();
-      Expr e;
-      e.kind = Expr::Kind::Unary;
-      e.text = "not";
-      e.args.push_back(parse_not());
-      return e;
+      return unary("not", parse_not());
     }
     return parse_comparison();
   }
@@ -179,7 +207,7 @@ class Parser {
     for (std::string_view op : {"=", "!=", "<", ">", "<=", ">="}) {
       if (error_.empty() && at_op(op)) {
         advance();
-        return binary(std::string(op), std::move(left), parse_sum());
+        return binary(op, std::move(left), parse_sum());
       }
     }
     return left;
@@ -187,7 +215,7 @@ class Parser {
   Expr parse_sum() {
     Expr left = parse_product();
     while (error_.empty() && (at_op("+") || at_op("-"))) {
-      std::string op = current_.text;
+      const std::string_view op = current_.text;
       advance();
       left = binary(op, std::move(left), parse_product());
     }
@@ -196,7 +224,7 @@ class Parser {
   Expr parse_product() {
     Expr left = parse_unary();
     while (error_.empty() && (at_op("*") || at_op("/"))) {
-      std::string op = current_.text;
+      const std::string_view op = current_.text;
       advance();
       left = binary(op, std::move(left), parse_unary());
     }
@@ -205,11 +233,7 @@ class Parser {
   Expr parse_unary() {
     if (at_op("-")) {
       advance();
-      Expr e;
-      e.kind = Expr::Kind::Unary;
-      e.text = "-";
-      e.args.push_back(parse_unary());
-      return e;
+      return unary("-", parse_unary());
     }
     return parse_primary();
   }
@@ -233,13 +257,15 @@ class Parser {
         if (at_op("(")) {
           e.kind = Expr::Kind::Call;
           advance();
+          std::vector<Expr> args;
           if (!at_op(")")) {
-            e.args.push_back(parse_or());
+            args.push_back(parse_or());
             while (error_.empty() && at_op(",")) {
               advance();
-              e.args.push_back(parse_or());
+              args.push_back(parse_or());
             }
           }
+          e.args = operands(args);
           expect(")");
         }
         return e;
@@ -254,7 +280,7 @@ class Parser {
       case Token::Kind::End:
         break;
     }
-    if (error_.empty()) error_ = current_.kind == Token::Kind::End ? "expression ends early" : "unexpected '" + current_.text + "'";
+    if (error_.empty()) error_ = current_.kind == Token::Kind::End ? "expression ends early" : "unexpected '" + std::string(current_.text) + "'";
     return e;
   }
   void expect(std::string_view op) {
@@ -269,6 +295,7 @@ class Parser {
   Lexer lexer_;
   Token current_;
   std::string& error_;
+  ExprPool* pool_;
 };
 
 struct Builtin {
@@ -399,6 +426,51 @@ class Evaluator {
 
 }  // namespace
 
+namespace {
+
+// Operands are compared one level deep: their own operands are already shared
+// lists when they come from the same pool.
+std::size_t hash_of(std::span<const Expr> args) {
+  std::uint64_t h = args.size();
+  for (const Expr& e : args) {
+    for (std::uint64_t part : {static_cast<std::uint64_t>(e.kind), std::bit_cast<std::uint64_t>(e.number),
+                               static_cast<std::uint64_t>(std::hash<std::string>{}(e.text)),
+                               static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.args.begin()))})
+      h = (h ^ part) * 0x9e3779b97f4a7c15u;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+bool same(std::span<const Expr> a, std::span<const Expr> b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Expr& x, const Expr& y) {
+    return x.kind == y.kind && std::bit_cast<std::uint64_t>(x.number) == std::bit_cast<std::uint64_t>(y.number) &&
+           x.text == y.text && x.args.begin() == y.args.begin();
+  });
+}
+
+}  // namespace
+
+ExprArgs ExprPool::share(std::span<Expr> args) {
+  if (args.empty()) return {};
+  if (4 * (used_ + 1) > 3 * slots_.size()) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(1024, 2 * slots_.size())));
+    for (Slot& slot : old) {
+      if (slot.list.empty()) continue;
+      std::size_t i = slot.hash & (slots_.size() - 1);
+      while (!slots_[i].list.empty()) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = std::move(slot);
+    }
+  }
+  const std::size_t hash = hash_of(args);
+  std::size_t i = hash & (slots_.size() - 1);
+  for (; !slots_[i].list.empty(); i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].hash == hash && same(args, {slots_[i].list.begin(), slots_[i].list.end()})) return slots_[i].list;
+  }
+  slots_[i] = Slot{hash, ExprArgs(args)};
+  ++used_;
+  return slots_[i].list;
+}
+
 void BoundScope::set(std::string_view name, Value value) {
   for (auto& [n, v] : bound_) {
     if (n == name) {
@@ -417,7 +489,13 @@ std::optional<Value> BoundScope::name(std::string_view name) const {
 
 std::optional<Expr> parse_expression(std::string_view source, std::string& error) {
   error.clear();
-  Parser parser(source, error);
+  Parser parser(source, error, nullptr);
+  return parser.parse_all();
+}
+
+std::optional<Expr> parse_expression(std::string_view source, std::string& error, ExprPool& pool) {
+  error.clear();
+  Parser parser(source, error, &pool);
   return parser.parse_all();
 }
 
@@ -450,18 +528,29 @@ void collect_names(const Expr& expr, std::vector<std::string>& names) {
   for (const Expr& a : expr.args) collect_names(a, names);
 }
 
-std::string check_calls(const Expr& expr) {
+namespace {
+
+// The first call, in reading order, of a function that the language does not
+// have (`known` false) or with the wrong number of arguments.
+const Expr* first_unsound_call(const Expr& expr, bool& known) {
   if (expr.kind == Expr::Kind::Call) {
     const auto it = std::find_if(BUILTINS.begin(), BUILTINS.end(), [&](const Builtin& b) { return b.name == expr.text; });
+    known = it != BUILTINS.end();
     const int n = static_cast<int>(expr.args.size());
-    if (it == BUILTINS.end()) return "unknown function " + expr.text;
-    if (n < it->min_args || n > it->max_args) return "wrong number of arguments to " + expr.text;
+    if (!known || n < it->min_args || n > it->max_args) return &expr;
   }
-  for (const Expr& a : expr.args) {
-    std::string problem = check_calls(a);
-    if (!problem.empty()) return problem;
-  }
-  return {};
+  for (const Expr& a : expr.args)
+    if (const Expr* unsound = first_unsound_call(a, known)) return unsound;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string check_calls(const Expr& expr) {
+  bool known = true;
+  const Expr* unsound = first_unsound_call(expr, known);
+  if (unsound == nullptr) return {};
+  return (known ? "wrong number of arguments to " : "unknown function ") + unsound->text;
 }
 
 }  // namespace brelvane::diagram::patterns

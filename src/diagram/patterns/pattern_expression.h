@@ -3,9 +3,12 @@
 // bound by the matcher or the drawer, a few functions. Parsed once when the
 // tables load; evaluated against a scope for every try.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "diagram/patterns/shared_list.h"
 
 namespace brelvane::diagram::patterns {
 
@@ -20,12 +23,35 @@ struct Value {
   bool truthy() const { return is_text ? !text.empty() : number != 0.0; }
 };
 
+struct Expr;
+using ExprArgs = SharedList<Expr>;  // the operands of an expression
+
 struct Expr {
   enum class Kind { Number, Text, Name, Call, Unary, Binary };
   Kind kind = Kind::Number;
   double number = 0.0;
   std::string text;  // the literal, the name, the function or the operator
-  std::vector<Expr> args;
+  ExprArgs args;
+};
+
+// Expression lists already made (operands, a step's coordinates), so that equal
+// sub-trees parsed through one pool are one tree: the tables write the same
+// terms (w(comp(n1○)), far(n1○)) in many formulas.
+class ExprPool {
+ public:
+  // The list equal to these operands, made from them (taking their contents)
+  // when the pool has none.
+  ExprArgs share(std::span<Expr> args);
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    ExprArgs list;  // empty: a free slot
+  };
+  // Open addressing over a power-of-two table, kept at most three quarters
+  // full: a probe or two finds most lists.
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 // What an expression sees besides its built-in functions (far, comp, max, max5,
@@ -56,6 +82,7 @@ class BoundScope : public Scope {
 
 // Parses the whole text; on failure returns nothing and says why in `error`.
 std::optional<Expr> parse_expression(std::string_view source, std::string& error);
+std::optional<Expr> parse_expression(std::string_view source, std::string& error, ExprPool& pool);
 
 // Evaluates; a name the scope does not know, or a text where a real belongs,
 // sets `error` and yields 0.

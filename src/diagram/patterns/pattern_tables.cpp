@@ -28,9 +28,31 @@ bool read_int(std::string_view s, int& value) {
   return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// Splits at the separators that stand outside parentheses and texts; the
+// pieces, trimmed, are views into `text`, put in `parts` (emptied first).
+void split_views(std::string_view text, char separator, std::vector<std::string_view>& parts) {
+  parts.clear();
+  int depth = 0;
+  bool quoted = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == separator && depth == 0) {
+      parts.push_back(trim(text.substr(start, i - start)));
+      start = i + 1;
+    }
+  }
+  parts.push_back(trim(text.substr(start)));
+}
+
 class LineReader {
  public:
-  LineReader(std::string_view text, std::vector<std::string>& errors) : text_(text), errors_(errors) {}
+  LineReader(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache)
+      : text_(text), errors_(errors), cache_(cache) {}
 
   // The next line that is neither blank nor a comment.
   bool next(std::string_view& line) {
@@ -44,24 +66,37 @@ class LineReader {
     return false;
   }
   int number() const { return number_; }
+  std::size_t error_count() const { return errors_.size(); }
+  FormulaCache& cache() { return cache_; }
+  // Room for a line's pieces and formulas, kept from line to line.
+  std::vector<std::string_view> pieces;
+  std::vector<Expr> formulas;
 
   void error(const std::string& message) { errors_.push_back("line " + std::to_string(number_) + ": " + message); }
 
+  // The formula's tree, shared with every other place that writes the same
+  // text; its problems are reported again at each of them.
   Expr expr(std::string_view source) {
-    std::string problem;
-    std::optional<Expr> e = parse_expression(source, problem);
-    if (!e) {
-      error(problem + " in '" + std::string(source) + "'");
+    auto [it, fresh] = cache_.formulas.try_emplace(source);
+    ParsedFormula& formula = it->second;
+    if (fresh) {
+      if (std::optional<Expr> e = parse_expression(source, formula.parse_problem, cache_.terms)) {
+        formula.expr = std::move(*e);
+        formula.call_problem = check_calls(formula.expr);
+      }
+    }
+    if (!formula.parse_problem.empty()) {
+      error(formula.parse_problem + " in '" + std::string(source) + "'");
       return Expr{};
     }
-    problem = check_calls(*e);
-    if (!problem.empty()) error(problem);
-    return std::move(*e);
+    if (!formula.call_problem.empty()) error(formula.call_problem);
+    return formula.expr;
   }
 
  private:
   std::string_view text_;
   std::vector<std::string>& errors_;
+  FormulaCache& cache_;
   std::size_t pos_ = 0;
   int number_ = 0;
 };
@@ -76,18 +111,26 @@ NamedExpr read_named(std::string_view rest, LineReader& reader) {
   return NamedExpr{std::string(trim(rest.substr(0, eq))), reader.expr(rest.substr(eq + 3))};
 }
 
+// The cases write the same few rename lines again and again: a line that read
+// cleanly once is shared.
 RenamePass read_pass(std::string_view rest, LineReader& reader) {
-  RenamePass pass;
-  for (const std::string& pair : split_top_level(rest, ',')) {
+  auto& known = reader.cache().passes;
+  if (const auto it = known.find(rest); it != known.end()) return it->second;
+  const std::size_t errors_before = reader.error_count();
+  split_views(rest, ',', reader.pieces);
+  std::vector<RenamePair> pairs;
+  pairs.reserve(reader.pieces.size());
+  for (const std::string_view pair : reader.pieces) {
     const std::size_t arrow = pair.find("->");
-    if (arrow == std::string::npos) {
+    if (arrow == std::string_view::npos) {
       reader.error("expected 'old -> new' in a rename");
       continue;
     }
-    pass.push_back(RenamePair{reader.expr(std::string_view(pair).substr(0, arrow)),
-                              reader.expr(std::string_view(pair).substr(arrow + 2))});
+    pairs.push_back(RenamePair{reader.expr(pair.substr(0, arrow)), reader.expr(pair.substr(arrow + 2))});
   }
-  if (pass.empty() || pass.size() > 3) reader.error("a rename pass has one to three pairs");
+  if (pairs.empty() || pairs.size() > 3) reader.error("a rename pass has one to three pairs");
+  RenamePass pass{std::span<RenamePair>(pairs)};
+  if (reader.error_count() == errors_before) known.emplace(rest, pass);
   return pass;
 }
 
@@ -95,27 +138,20 @@ RenamePass read_pass(std::string_view rest, LineReader& reader) {
 
 std::vector<std::string> split_top_level(std::string_view text, char separator) {
   std::vector<std::string> parts;
-  int depth = 0;
-  bool quoted = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if (c == separator && depth == 0) {
-      parts.emplace_back(trim(text.substr(start, i - start)));
-      start = i + 1;
-    }
-  }
-  parts.emplace_back(trim(text.substr(start)));
+  std::vector<std::string_view> pieces;
+  split_views(text, separator, pieces);
+  for (const std::string_view piece : pieces) parts.emplace_back(piece);
   return parts;
 }
 
 CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors) {
+  FormulaCache cache;
+  return read_case_table(text, errors, cache);
+}
+
+CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache) {
   CaseTable table;
-  LineReader reader(text, errors);
+  LineReader reader(text, errors, cache);
   std::string_view line;
   CaseRow* row = nullptr;
   while (reader.next(line)) {
@@ -217,8 +253,20 @@ Step read_step(std::string_view line, LineReader& reader) {
     step.guard = reader.expr(args.substr(0, colon));
     std::tie(verb, args) = first_word(args.substr(colon + 1));
   }
+  // Drawings repeat their coordinate lists: one that read cleanly is shared.
   const auto coords = [&](std::string_view list, std::size_t count) {
-    for (const std::string& part : split_top_level(list, ',')) step.coords.push_back(reader.expr(part));
+    auto& known = reader.cache().coordinates;
+    if (const auto it = known.find(list); it != known.end()) {
+      step.coords = it->second;
+    } else {
+      const std::size_t errors_before = reader.error_count();
+      split_views(list, ',', reader.pieces);
+      std::vector<Expr>& parts = reader.formulas;
+      parts.clear();
+      for (const std::string_view piece : reader.pieces) parts.push_back(reader.expr(piece));
+      step.coords = reader.cache().terms.share(parts);
+      if (reader.error_count() == errors_before) known.emplace(list, step.coords);
+    }
     if (step.coords.size() != count) reader.error("expected " + std::to_string(count) + " coordinates");
   };
   if (verb == "pen") {
@@ -276,8 +324,13 @@ std::vector<int> read_numbers(std::string_view rest, LineReader& reader) {
 }  // namespace
 
 LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors) {
+  FormulaCache cache;
+  return read_letter_table(text, errors, cache);
+}
+
+LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache) {
   LetterTable table;
-  LineReader reader(text, errors);
+  LineReader reader(text, errors, cache);
   std::string_view line;
   enum class Section { Head, A, B, BOverrides } section = Section::Head;
   while (reader.next(line)) {

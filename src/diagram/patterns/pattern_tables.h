@@ -23,6 +23,7 @@
 //   side words: empty own flip K1 flip-K1 K2 flip-K2 passed flip-passed 左 右
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "diagram/patterns/pattern_expression.h"
@@ -38,7 +39,7 @@ struct RenamePair {
   Expr from;
   Expr to;  // "" deletes the id
 };
-using RenamePass = std::vector<RenamePair>;  // one call of replace_terminals_in_node
+using RenamePass = SharedList<RenamePair>;  // one call of replace_terminals_in_node
 
 struct CaseRow {
   int number = 0;
@@ -78,7 +79,7 @@ struct Step {
   bool guard_negated = false;  // "unless"
   Expr guard;
   int pen_width = 0;
-  std::vector<Expr> coords;  // segment x1 y1 x2 y2; dot x y; draw box x y w h
+  SharedList<Expr> coords;   // segment x1 y1 x2 y2; dot x y; draw box x y w h
   int operand = 0;           // one-based
   bool partner = false;      // draw P(op) instead of op
   int slider_below = 0;      // -1: the call's own value
@@ -104,10 +105,29 @@ struct LetterTable {
   std::vector<Letter> letters;  // in the order the dispatch tests them
 };
 
+// Formulas read so far, by their text: the tables write the same formula in
+// many rows, and each is parsed once and its tree shared; formulas that differ
+// share their equal terms. Its keys are views into the texts read through it,
+// which must outlive it.
+struct ParsedFormula {
+  Expr expr;
+  std::string parse_problem;  // the parser's complaint; empty when it parsed
+  std::string call_problem;   // check_calls's
+};
+struct FormulaCache {
+  std::unordered_map<std::string_view, ParsedFormula> formulas;
+  ExprPool terms;
+  // Rename lines and coordinate lists that read cleanly, by their text.
+  std::unordered_map<std::string_view, SharedList<RenamePair>> passes;
+  std::unordered_map<std::string_view, SharedList<Expr>> coordinates;
+};
+
 // Reads a table; problems go to `errors` as "line N: message" and the rows that
-// parse are kept.
+// parse are kept. Tables read through one cache share their formulas.
 CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors);
+CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache);
 LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors);
+LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache);
 
 // Splits at the commas that stand outside parentheses and texts.
 std::vector<std::string> split_top_level(std::string_view text, char separator);

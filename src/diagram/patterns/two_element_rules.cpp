@@ -26,19 +26,21 @@ void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeLis
 
 }  // namespace
 
+CaseTable join_two_element_cases(const PatternTables& tables) {
+  CaseTable all;
+  all.phases.emplace_back();
+  all.phases[0].number = 1;
+  for (const auto& [name, part] : tables.case_tables) {
+    if (!name.starts_with(TABLE_PREFIX)) continue;
+    for (const Phase& phase : part.phases)
+      all.phases[0].cases.insert(all.phases[0].cases.end(), phase.cases.begin(), phase.cases.end());
+  }
+  return all;
+}
+
 const CaseTable& two_element_cases() {
   // One table over the files, in the order they are compiled in.
-  static const CaseTable table = [] {
-    CaseTable all;
-    all.phases.emplace_back();
-    all.phases[0].number = 1;
-    for (const auto& [name, part] : pattern_tables().case_tables) {
-      if (!name.starts_with(TABLE_PREFIX)) continue;
-      for (const Phase& phase : part.phases)
-        all.phases[0].cases.insert(all.phases[0].cases.end(), phase.cases.begin(), phase.cases.end());
-    }
-    return all;
-  }();
+  static const CaseTable table = join_two_element_cases(pattern_tables());
   return table;
 }
 

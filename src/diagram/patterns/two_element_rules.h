@@ -17,6 +17,10 @@ struct LetterTable;
 // The table the program carries, its files joined in order (parsed once with
 // the engine's tables), and what went wrong reading them.
 const CaseTable& two_element_cases();
+struct PatternTables;
+// The two-element files of `tables` joined in order into one phase (what
+// two_element_cases() keeps).
+CaseTable join_two_element_cases(const PatternTables& tables);
 std::vector<std::string> two_element_table_errors();
 
 // One scan: the number of the case that rewrote a pair, or nothing when no

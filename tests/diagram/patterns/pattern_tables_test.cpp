@@ -84,6 +84,46 @@ TEST(PatternTables, ReaderReportsTheLineOfABadRow) {
   EXPECT_TRUE(errors[0].starts_with("line 3:")) << errors[0];
 }
 
+// Formulas, rename lines and coordinate lists written again are read once and
+// shared: a bad one is still reported at every line that writes it, and each
+// row still holds what its own line says.
+TEST(PatternTables, RepeatedTextsReadAsOftenAsTheyAreWritten) {
+  std::vector<std::string> errors;
+  const CaseTable cases = read_case_table(
+      "phase 1\ncase 1 ◎α\nwidth w(X) +\nrename a -> b, c\ncase 2 ◎α\nwidth w(X) +\nrename a -> b, c\n"
+      "case 3 ◎α\nwidth 2 · (1 + 2)\nrename x -> \"\"\ncase 4 ◎α\nwidth 2 · (1 + 2)\nrename x -> \"\"\n",
+      errors);
+  EXPECT_EQ(joined(errors),
+            "line 3: expression ends early in 'w(X) +'\nline 4: expected 'old -> new' in a rename\n"
+            "line 6: expression ends early in 'w(X) +'\nline 7: expected 'old -> new' in a rename\n");
+  ASSERT_EQ(cases.phases.at(0).cases.size(), 4u);
+  BoundScope scope;
+  scope.set_text("x", "零件1∧");
+  for (const CaseRow& row : {cases.phases[0].cases[2], cases.phases[0].cases[3]}) {
+    std::string error;
+    EXPECT_EQ(evaluate_number(row.width, scope, error), 6.0);
+    ASSERT_EQ(row.passes.size(), 1u);
+    ASSERT_EQ(row.passes[0].size(), 1u);
+    EXPECT_EQ(evaluate_text(row.passes[0][0].from, scope, error), "零件1∧");
+    EXPECT_EQ(error, "");
+  }
+
+  errors.clear();
+  const LetterTable letters = read_letter_table(
+      "letter α\nA\n1 segment x, y, q(1)\n2 segment x, y, q(1)\n3 dot x, 1 + 2\n4 dot x, 1 + 2\n", errors);
+  EXPECT_EQ(joined(errors),
+            "line 3: unknown function q\nline 3: expected 4 coordinates\n"
+            "line 4: unknown function q\nline 4: expected 4 coordinates\n");
+  ASSERT_EQ(letters.letters.at(0).variant_a.size(), 4u);
+  scope.set("x", 7.0);
+  for (const Step& dot : {letters.letters[0].variant_a[2], letters.letters[0].variant_a[3]}) {
+    std::string error;
+    ASSERT_EQ(dot.coords.size(), 2u);
+    EXPECT_EQ(evaluate_number(dot.coords[0], scope, error) + evaluate_number(dot.coords[1], scope, error), 10.0);
+    EXPECT_EQ(error, "");
+  }
+}
+
 class Fixed : public BoundScope {
  public:
   double layout_width(std::string_view name) const override { return name == "拟组件3" ? 2.5 : 1.0; }
