@@ -209,65 +209,43 @@ void rows_fg_left(Steps& s, const Sizes& v) {
   s.pen(19, 0);
 }
 
-// ╂ with the first end on the left.
-void rows_efg_left(Steps& s, const Sizes& v) {
+// ╂'s rows: operand `a` at the left of the top row, `b` at its right; with the
+// first end on the right the two swap places and they and operand 2 are turned.
+void rows_efg(Steps& s, const Sizes& v, std::size_t a, std::size_t b, bool turned) {
   const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
-  const double w1 = v.wi[1], w3 = v.wi[3], w4 = v.wi[4], h1 = v.hi[1], h2 = v.hi[2], wA = v.wA, hA = v.hA;
+  const double w1 = v.wi[1], wa = v.wi[a], wb = v.wi[b], h1 = v.hi[1], h2 = v.hi[2], wA = v.wA, hA = v.hA;
   s.pen(1, 0);
   s.segment(2, x, cy, x + ux / 4, cy);
   s.segment(3, x + w, cy, x + w - ux / 4, cy);
   s.segment(4, x + ux / 4, y + 3 * uy / 8 + hA / 2, x + ux / 4, y + h - h2 / 2);
   s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + hA / 2, x + w - ux / 4, y + h - h2 / 2);
-  s.operand(6, 3, false, x + ux / 4, y + 3 * uy / 8, w3, hA);
-  s.operand(7, 1, false, x + ux / 4 + w3, y + 3 * uy / 8 + hA, w1, h1);
-  s.operand(8, 4, false, x + ux / 4 + w3 + w1, y + 3 * uy / 8, w4, hA);
-  s.operand(9, 2, false, x + ux / 4, y + 3 * uy / 8 + h1 + hA, wA, h2);
-  s.segment(10, x + ux / 4 + w3, y + 3 * uy / 8 + hA / 2, x + ux / 4 + w3 + w1, y + 3 * uy / 8 + hA / 2);
-  if ((w1 + w3 + w4 - wA) < -1e-7)
-    s.segment(11, x + ux / 4 + w3 + w1 + w4, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wA, y + 3 * uy / 8 + hA / 2);
-  s.segment(12, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w3, y + 3 * uy / 8 + hA + h1 / 2);
-  s.segment(13, x + ux / 4 + wA, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w1 + w3, y + 3 * uy / 8 + hA + h1 / 2);
-  s.segment(14, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + hA);
-  s.segment(15, x + ux / 4 + w3 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
+  s.operand(6, a, turned, x + ux / 4, y + 3 * uy / 8, wa, hA);
+  s.operand(7, 1, false, x + ux / 4 + wa, y + 3 * uy / 8 + hA, w1, h1);
+  s.operand(8, b, turned, x + ux / 4 + wa + w1, y + 3 * uy / 8, wb, hA);
+  s.operand(9, 2, turned, x + ux / 4, y + 3 * uy / 8 + h1 + hA, wA, h2);
+  s.segment(10, x + ux / 4 + wa, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wa + w1, y + 3 * uy / 8 + hA / 2);
+  if ((w1 + wa + wb - wA) < -1e-7)
+    s.segment(11, x + ux / 4 + wa + w1 + wb, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wA, y + 3 * uy / 8 + hA / 2);
+  s.segment(12, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + wa, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(13, x + ux / 4 + wA, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w1 + wa, y + 3 * uy / 8 + hA + h1 / 2);
+  s.segment(14, x + ux / 4 + wa + w1 / 2, y + uy / 4, x + ux / 4 + wa + w1 / 2, y + 3 * uy / 8 + hA);
+  s.segment(15, x + ux / 4 + wa + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
   s.segment(16, x + w / 2, y + uy / 4, x + w / 2, y, true);
   s.pen(17, 5);
   s.dot(18, x + ux / 4, cy);
   s.dot(19, x + w - ux / 4, cy);
-  s.dot(20, x + ux / 4 + w3 + w1 / 2, y + 3 * uy / 8 + hA / 2);
+  s.dot(20, x + ux / 4 + wa + w1 / 2, y + 3 * uy / 8 + hA / 2);
   s.dot(21, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
   s.dot(22, x + w - ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
   s.pen(23, 0);
 }
 
+// ╂ with the first end on the left.
+void rows_efg_left(Steps& s, const Sizes& v) { rows_efg(s, v, 3, 4, false); }
+
 // ╂ with the first end on the right.
-void rows_efg_right(Steps& s, const Sizes& v) {
-  const double x = v.x, y = v.y, w = v.w, h = v.h, ux = v.ux, uy = v.uy, cy = v.cy;
-  const double w1 = v.wi[1], w3 = v.wi[3], w4 = v.wi[4], h1 = v.hi[1], h2 = v.hi[2], wA = v.wA, hA = v.hA;
-  s.pen(1, 0);
-  s.segment(2, x, cy, x + ux / 4, cy);
-  s.segment(3, x + w, cy, x + w - ux / 4, cy);
-  s.segment(4, x + ux / 4, y + 3 * uy / 8 + hA / 2, x + ux / 4, y + h - h2 / 2);
-  s.segment(5, x + w - ux / 4, y + 3 * uy / 8 + hA / 2, x + w - ux / 4, y + h - h2 / 2);
-  s.operand(6, 4, true, x + ux / 4, y + 3 * uy / 8, w4, hA);
-  s.operand(7, 1, false, x + ux / 4 + w4, y + 3 * uy / 8 + hA, w1, h1);
-  s.operand(8, 3, true, x + ux / 4 + w4 + w1, y + 3 * uy / 8, w3, hA);
-  s.operand(9, 2, true, x + ux / 4, y + 3 * uy / 8 + h1 + hA, wA, h2);
-  s.segment(10, x + ux / 4 + w4, y + 3 * uy / 8 + hA / 2, x + ux / 4 + w4 + w1, y + 3 * uy / 8 + hA / 2);
-  if ((w1 + w3 + w4 - wA) < -1e-7)
-    s.segment(11, x + ux / 4 + w4 + w1 + w3, y + 3 * uy / 8 + hA / 2, x + ux / 4 + wA, y + 3 * uy / 8 + hA / 2);
-  s.segment(12, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w4, y + 3 * uy / 8 + hA + h1 / 2);
-  s.segment(13, x + ux / 4 + wA, y + 3 * uy / 8 + hA + h1 / 2, x + ux / 4 + w4 + w1, y + 3 * uy / 8 + hA + h1 / 2);
-  s.segment(14, x + ux / 4 + w4 + w1 / 2, y + uy / 4, x + ux / 4 + w4 + w1 / 2, y + 3 * uy / 8 + hA);
-  s.segment(15, x + ux / 4 + w4 + w1 / 2, y + uy / 4, x + w / 2, y + uy / 4);
-  s.segment(16, x + w / 2, y + uy / 4, x + w / 2, y, true);
-  s.pen(17, 5);
-  s.dot(18, x + ux / 4, cy);
-  s.dot(19, x + w - ux / 4, cy);
-  s.dot(20, x + ux / 4 + w4 + w1 / 2, y + 3 * uy / 8 + hA / 2);
-  s.dot(21, x + ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
-  s.dot(22, x + w - ux / 4, y + 3 * uy / 8 + hA + h1 / 2);
-  s.pen(23, 0);
-}
+void rows_efg_right(Steps& s, const Sizes& v) { rows_efg(s, v, 4, 3, true); }
+
 using RowsFn = void (*)(Steps&, const Sizes&);
 
 struct BridgedLetter {

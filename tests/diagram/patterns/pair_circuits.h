@@ -87,6 +87,26 @@ inline std::string model_id(const std::string& id) {
   return id;
 }
 
+// Appends the named rheostats and double-throw switches, then the resistors,
+// each raising its type's counter.
+inline void add_parts(model::Experiment& e, const std::set<std::string>& elements,
+                      const std::set<std::string>& resistors) {
+  for (const std::string& name : elements) {
+    const bool rheostat = name.starts_with("变阻器");
+    model::ComponentRecord three =
+        model::make_component(rheostat ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW, 0, 0);
+    three.name = name;
+    e.component_list.push_back(three);
+    ++e.type_counter(rheostat ? model::COUNTER_RHEOSTAT : model::COUNTER_DOUBLE_THROW);
+  }
+  for (const std::string& name : resistors) {
+    model::ComponentRecord r = model::make_component(model::TYPE_RESISTOR, 0, 0);
+    r.name = name;
+    e.component_list.push_back(r);
+    ++e.type_counter(model::COUNTER_RESISTOR);
+  }
+}
+
 // The experiment of a node list of rheostats, double-throw switches and
 // resistors around the source: the source, the elements, the resistors, and a
 // wire from each node's first terminal to each of its others.
@@ -102,24 +122,11 @@ inline model::Experiment experiment_of(const NodeList& nodes) {
   for (const Node& node : nodes)
     for (const std::string& id : node)
       if (is_three_terminal_id(id)) elements.insert(analysis::part_name_of(id));
-  for (const std::string& name : elements) {
-    const bool rheostat = name.starts_with("变阻器");
-    model::ComponentRecord three =
-        model::make_component(rheostat ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW, 0, 0);
-    three.name = name;
-    e.component_list.push_back(three);
-    ++e.type_counter(rheostat ? model::COUNTER_RHEOSTAT : model::COUNTER_DOUBLE_THROW);
-  }
   std::set<std::string> resistors;
   for (const Node& node : nodes)
     for (const std::string& id : node)
       if (id.starts_with("电阻")) resistors.insert(analysis::part_name_of(id));
-  for (const std::string& name : resistors) {
-    model::ComponentRecord r = model::make_component(model::TYPE_RESISTOR, 0, 0);
-    r.name = name;
-    e.component_list.push_back(r);
-  }
-  e.type_counter(model::COUNTER_RESISTOR) = static_cast<int>(resistors.size());
+  add_parts(e, elements, resistors);
   for (const Node& node : nodes)
     for (std::size_t i = 1; i < node.size(); ++i)
       e.wire_list.push_back(model::WireRecord{model_id(node[0]), model_id(node[i]), {{0, 0}, {5, 5}}, 0});

@@ -20,6 +20,7 @@
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
 #include "model/component_types.h"
+#include "pair_circuits.h"
 #include "pair_fixtures.h"
 
 namespace brelvane::diagram::patterns {
@@ -77,20 +78,7 @@ class CircuitBuilder {
       c.text += analysis::node_text(node) + " ";
     }
     elements.insert(names_, names_ + 2);
-    for (const std::string& name : elements) {
-      const bool rheostat = name.starts_with("变阻器");
-      model::ComponentRecord three =
-          model::make_component(rheostat ? model::TYPE_RHEOSTAT : model::TYPE_DOUBLE_THROW, 0, 0);
-      three.name = name;
-      e.component_list.push_back(three);
-      ++e.type_counter(rheostat ? model::COUNTER_RHEOSTAT : model::COUNTER_DOUBLE_THROW);
-    }
-    for (const std::string& name : resistors) {
-      model::ComponentRecord r = model::make_component(model::TYPE_RESISTOR, 0, 0);
-      r.name = name;
-      e.component_list.push_back(r);
-      ++e.type_counter(model::COUNTER_RESISTOR);
-    }
+    testing::add_parts(e, elements, resistors);
     for (const Node& node : nodes)
       for (std::size_t i = 1; i < node.size(); ++i)
         e.wire_list.push_back(model::WireRecord{node[i - 1], node[i], {{0, 0}, {5, 5}}, 0});
