@@ -116,10 +116,6 @@ void hand_down_meter_current(const std::string& name, double current, const Virt
 // that a join appends the later node's items in one step.
 constexpr std::uint32_t NO_NODE = static_cast<std::uint32_t>(-1);
 
-struct ShortTextHash {
-  std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
-};
-
 class JoinableNodes {
  public:
   // The list must outlive this: its ids are read in place.

@@ -326,10 +326,7 @@ void remove_ids_from_nodes(NodeList& nodes, std::initializer_list<std::string_vi
 
 void remove_id_set_from_nodes(NodeList& nodes, const std::vector<std::string>& ids) {
   if (ids.empty()) return;
-  struct Hash {
-    std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
-  };
-  std::unordered_set<std::string_view, Hash> set;
+  std::unordered_set<std::string_view, ShortTextHash> set;
   set.reserve(ids.size());
   for (const std::string& id : ids)
     if (!id.empty()) set.insert(id);

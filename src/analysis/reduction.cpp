@@ -614,16 +614,13 @@ bool remove_lone_ids(NodeList& nodes, Eligible eligible) {
   for (const Node& node : nodes)
     if (lone(node) && eligible(node[0])) any = true;
   if (!any) return false;  // nothing goes, so no node can come to stand alone
-  struct Hash {
-    std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
-  };
   constexpr std::uint32_t NONE = static_cast<std::uint32_t>(-1);
   // Items numbered through the list; the items of an id chained by number.
   std::vector<std::uint32_t> begin(nodes.size() + 1, 0), node_of, next;
   for (std::size_t q = 0; q < nodes.size(); ++q) begin[q + 1] = begin[q] + static_cast<std::uint32_t>(nodes[q].size());
   node_of.resize(begin.back());
   next.assign(begin.back(), NONE);
-  std::unordered_map<std::string_view, std::uint32_t, Hash> first;
+  std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> first;
   first.reserve(begin.back());
   for (std::size_t q = nodes.size(); q-- > 0;)
     for (std::size_t k = nodes[q].size(); k-- > 0;) {

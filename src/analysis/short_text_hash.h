@@ -24,6 +24,11 @@ inline std::uint64_t short_text_hash(std::string_view key) {
   return h * 0x165667B19E3779F9ull;
 }
 
+// The hash as the standard containers take it.
+struct ShortTextHash {
+  std::size_t operator()(std::string_view key) const { return static_cast<std::size_t>(short_text_hash(key)); }
+};
+
 // Whether two texts are equal; texts of 8 to 16 bytes (most ids) are compared
 // as two words, without a call.
 inline bool short_text_equal(std::string_view a, std::string_view b) {
