@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/picture_export.h"
@@ -36,6 +40,26 @@ DiagramWindowLayout diagram_window_layout(int w, int h, int c) {
   return layout;
 }
 
+QSize diagram_window_size(QSize page, QSize room, int c, int vbar_width, int hbar_height) {
+  const int width = page.width() + 15;
+  const int height = page.height() + 77 + c;
+  room = room.expandedTo(QSize(0, 0));
+  // Once one side scrolls, its bar takes room from the other side, which may
+  // then have to scroll too.
+  const bool across = width > room.width() || (height > room.height() && width + vbar_width > room.width());
+  const bool down = height > room.height() || (across && height + hbar_height > room.height());
+  return QSize(std::min(width + (down ? vbar_width : 0), room.width()),
+               std::min(height + (across ? hbar_height : 0), room.height()));
+}
+
+QSize diagram_canvas_size(QSize area, QSize page, int vbar_width, int hbar_height) {
+  const bool across =
+      page.width() > area.width() || (page.height() > area.height() && page.width() > area.width() - vbar_width);
+  const bool down = page.height() > area.height() || (across && page.height() > area.height() - hbar_height);
+  const QSize shown(area.width() - (down ? vbar_width : 0), area.height() - (across ? hbar_height : 0));
+  return shown.expandedTo(page).expandedTo(QSize(0, 0));
+}
+
 DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent), canvas_(432, 304) {
   setObjectName(QStringLiteral("电路图画板"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,6 +88,7 @@ DiagramWindow::DiagramWindow(DiagramWindows& host, model::Experiment& experiment
     : QWidget(parent, Qt::Window),
       host_(&host),
       experiment_(experiment),
+      page_view_(new QScrollArea(this)),
       canvas_(new DiagramCanvas(this)),
       refresh_(new QPushButton(QStringLiteral("刷 新"), this)),
       save_(new QPushButton(QStringLiteral("保 存"), this)),
@@ -75,7 +100,14 @@ DiagramWindow::DiagramWindow(DiagramWindows& host, model::Experiment& experiment
   save_->setObjectName(QStringLiteral("保存按钮"));
   exit_->setObjectName(QStringLiteral("退出按钮"));
   for (QPushButton* button : {refresh_, save_, exit_}) button->resize(BUTTON_WIDTH, BUTTON_HEIGHT);
-  canvas_->move(CANVAS_LEFT, CANVAS_TOP);
+  // A page the screen has no room for scrolls; a page that fits fills the
+  // area exactly, with no frame, no bars and the refresh button still first
+  // to take the focus.
+  page_view_->setFrameShape(QFrame::NoFrame);
+  page_view_->setFocusPolicy(Qt::NoFocus);
+  page_view_->setWidget(canvas_);
+  canvas_->setAutoFillBackground(false);  // it paints every pixel itself
+  page_view_->move(CANVAS_LEFT, CANVAS_TOP);
   move(50, 50);
   resize(DESIGNED_WIDTH, DESIGNED_HEIGHT);
   relayout();
@@ -98,10 +130,32 @@ DiagramWindow::~DiagramWindow() {
 
 void DiagramWindow::relayout() {
   const DiagramWindowLayout layout = diagram_window_layout(width(), height(), experiment_.chrome_height_correction);
-  canvas_->resize_canvas(layout.canvas_width, layout.canvas_height);
+  page_view_->resize(layout.canvas_width, layout.canvas_height);
+  const QSize canvas = diagram_canvas_size(QSize(layout.canvas_width, layout.canvas_height), page_size_,
+                                           page_view_->verticalScrollBar()->sizeHint().width(),
+                                           page_view_->horizontalScrollBar()->sizeHint().height());
+  canvas_->resize_canvas(canvas.width(), canvas.height());
   refresh_->move(layout.refresh_left, layout.buttons_top);
   save_->move(layout.save_left, layout.buttons_top);
   exit_->move(layout.exit_left, layout.buttons_top);
+}
+
+void DiagramWindow::fit_to_page(int width, int height) {
+  page_size_ = QSize(std::max(0, width), std::max(0, height));
+  // The frame is known only once the window exists on the platform, and even
+  // then some window systems tell it only after the window is first shown.
+  if (windowHandle() == nullptr) create();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QRect available = screen()->availableGeometry();
+  resize(diagram_window_size(page_size_, available.size().shrunkBy(frame), experiment_.chrome_height_correction,
+                             page_view_->verticalScrollBar()->sizeHint().width(),
+                             page_view_->horizontalScrollBar()->sizeHint().height()));
+  // pos() and move() place the frame; the frame is never larger than the area.
+  const QRect outer(pos(), size().grownBy(frame));
+  const int dx = std::max(available.left() - outer.left(), std::min(0, available.right() - outer.right()));
+  const int dy = std::max(available.top() - outer.top(), std::min(0, available.bottom() - outer.bottom()));
+  if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
+  relayout();
 }
 
 void DiagramWindow::resizeEvent(QResizeEvent* event) {
@@ -192,10 +246,7 @@ int DiagramWindows::build_circuit_diagram() {
   }
   if (!window_) window_ = new DiagramWindow(*this, experiment_, owner_);
   DiagramWindow& window = *window_;
-  window.resize(page.width + 15, page.height + experiment_.chrome_height_correction + 77);
-  window.relayout();
-  // The page is drawn whole even where the screen would not let the window grow.
-  window.canvas()->resize_canvas(page.width, page.height);
+  window.fit_to_page(page.width, page.height);
   diagram::draw_circuit_diagram(page, experiment_, window.canvas()->canvas());
   window.canvas()->update();
   diagram_image_ = window.canvas()->canvas().bmp_bytes();

@@ -3,6 +3,7 @@
 // refresh, save and close buttons. Modeless, one at most; DiagramWindows owns it,
 // builds the diagram into it and serves the main window's commands.
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/image_canvas.h"
 
 class QPushButton;
+class QScrollArea;
 
 namespace brelvane::platform {
 class Dialogs;
@@ -32,6 +34,15 @@ struct DiagramWindowLayout {
   int exit_left = 0;
 };
 DiagramWindowLayout diagram_window_layout(int w, int h, int c);
+
+// The window size for a page: the page with the chrome around it (c: the chrome
+// height correction) where that fits in `room`, the largest size the screen
+// leaves the window; otherwise clamped to `room`, with room made for the scroll
+// bars (vbar_width, hbar_height) along the side that still fits.
+QSize diagram_window_size(QSize page, QSize room, int c, int vbar_width, int hbar_height);
+// The canvas size in a page area of `area`: the whole page, grown to fill what
+// the scroll bars the page needs leave of the area.
+QSize diagram_canvas_size(QSize area, QSize page, int vbar_width, int hbar_height);
 
 // 电路图画板: shows its image canvas at its top-left.
 class DiagramCanvas final : public QWidget {
@@ -65,11 +76,17 @@ class DiagramWindow final : public QWidget {
   ~DiagramWindow() override;
 
   DiagramCanvas* canvas() const { return canvas_; }
+  // The area the canvas scrolls in.
+  QScrollArea* page_view() const { return page_view_; }
   QPushButton* refresh_button() const { return refresh_; }
   QPushButton* save_button() const { return save_; }
   QPushButton* exit_button() const { return exit_; }
   // Lays out the canvas and the buttons for the window's present size.
   void relayout();
+  // Sizes the window to a page of width × height, never past the available
+  // area of its screen (the page then scrolls), and moves it back onto that
+  // area where it sticks out. The canvas holds the whole page either way.
+  void fit_to_page(int width, int height);
   // Cuts the window loose from its host before it is destroyed later: from then
   // on it touches neither the host nor the experiment.
   void detach() { host_ = nullptr; }
@@ -81,11 +98,13 @@ class DiagramWindow final : public QWidget {
  private:
   DiagramWindows* host_;  // nullptr once detached
   model::Experiment& experiment_;
+  QScrollArea* page_view_;
   DiagramCanvas* canvas_;  // 电路图画板
   QPushButton* refresh_;   // 刷新按钮
   QPushButton* save_;      // 保存按钮
   QPushButton* exit_;      // 退出按钮
   bool was_minimized_ = false;  // diagram_was_minimized
+  QSize page_size_;             // the page last fitted; the canvas never gets smaller
 };
 
 class DiagramWindows {

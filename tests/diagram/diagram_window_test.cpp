@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,33 @@ TEST(DiagramWindowLayout, ButtonsAndCanvasFollowTheWindow) {
   const DiagramWindowLayout tiny = diagram_window_layout(10, 50, 0);
   EXPECT_EQ(tiny.canvas_width, 0);
   EXPECT_EQ(tiny.canvas_height, 0);
+}
+
+TEST(DiagramWindowLayout, APageTheScreenHasNoRoomForScrolls) {
+  // Room 1020 × 764, chrome correction -34 (the window is 15 wider and 43
+  // higher than its page), scroll bars 10 wide and 12 high.
+  const QSize room(1020, 764);
+  const struct {
+    QSize page, window;
+  } windows[] = {
+      {{1005, 721}, {1020, 764}},  // fits exactly
+      {{1006, 200}, {1020, 255}},  // too wide: higher by the bar across
+      {{500, 800}, {525, 764}},    // too tall: wider by the bar down
+      {{1000, 800}, {1020, 764}},  // too tall, and the bar down leaves too little width
+      {{2000, 715}, {1020, 764}},  // too wide, and the bar across leaves too little height
+  };
+  for (const auto& c : windows)
+    EXPECT_EQ(diagram_window_size(c.page, room, -34, 10, 12), c.window) << c.page.width() << "x" << c.page.height();
+  // The canvas is the whole page, grown to fill what the bars leave of its area.
+  const struct {
+    QSize page, canvas;
+  } canvases[] = {
+      {{100, 95}, {100, 100}},  // no bars
+      {{150, 90}, {150, 90}},   // across, whose bar makes it scroll down too
+      {{150, 80}, {150, 88}},   // across only
+  };
+  for (const auto& c : canvases)
+    EXPECT_EQ(diagram_canvas_size(QSize(100, 100), c.page, 10, 12), c.canvas) << c.page.width() << "x" << c.page.height();
 }
 
 class DiagramWindowTest : public ::testing::Test {
@@ -99,6 +128,15 @@ TEST_F(DiagramWindowTest, RelaysOutWhenResized) {
   EXPECT_EQ(w.exit_button()->pos(), QPoint(352, 435));
   // What was drawn stays on the larger canvas.
   EXPECT_EQ(w.canvas()->canvas().pixel(30, 100), core::BLACK);
+
+  // Smaller than the page: the page stays whole and scrolls.
+  w.resize(200, 150);
+  settle();
+  EXPECT_EQ(w.page_view()->size(), QSize(185, 73));
+  EXPECT_EQ(w.canvas()->size(), QSize(348, 200));
+  EXPECT_TRUE(w.page_view()->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(w.page_view()->verticalScrollBar()->isVisible());
+  EXPECT_EQ(w.canvas()->canvas().pixel(318, 100), core::BLACK);
 }
 
 TEST_F(DiagramWindowTest, RefreshAfterTheSourceIsGoneClosesTheWindow) {

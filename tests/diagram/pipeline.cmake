@@ -10,3 +10,7 @@ brelvane_test(diagram_pipeline_tests
 # The diagram window offscreen, alone and opened from the main window by mouse.
 brelvane_test(diagram_window_tests GUI SOURCES diagram_window_test.cpp diagram_e2e_test.cpp
   LIBS brelvane_app diagram_test_support diagram_random_circuits)
+# The diagram window on a screen of 1024 × 768, smaller than many pages.
+brelvane_test(diagram_window_screen_tests GUI SOURCES diagram_window_screen_test.cpp
+  LIBS brelvane_app
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screen_1024x768.json)

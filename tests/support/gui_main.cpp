@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
       return RUN_ALL_TESTS();
     }
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen always; a program may ask for the plugin's options (a screen of
+  // its own size) through its environment.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
