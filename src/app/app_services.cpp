@@ -105,8 +105,13 @@ void AppServices::show_message(const std::string& text, const std::string& title
   window_.dialogs().message(text, title, to_dialog_icon(icon));
 }
 
-bool AppServices::ask_yes_no(const std::string& text, const std::string& title) {
-  return window_.dialogs().question(text, title);
+model::Answer AppServices::ask_yes_no(const std::string& text, const std::string& title) {
+  switch (window_.dialogs().question(text, title, platform::DefaultButton::Yes)) {
+    case platform::Answer::Yes: return model::Answer::Yes;
+    case platform::Answer::No: return model::Answer::No;
+    case platform::Answer::Cancelled: break;
+  }
+  return model::Answer::Cancelled;
 }
 
 std::optional<std::string> AppServices::choose_file_to_open(const model::FileRequest& request) {

@@ -37,7 +37,7 @@ class AppServices final : public model::Services {
   void set_motor_timer(int period_ms) override;
 
   void show_message(const std::string& text, const std::string& title, model::MessageIcon icon) override;
-  bool ask_yes_no(const std::string& text, const std::string& title) override;
+  model::Answer ask_yes_no(const std::string& text, const std::string& title) override;
   std::optional<std::string> choose_file_to_open(const model::FileRequest& request) override;
   std::optional<std::string> choose_file_to_save(const model::FileRequest& request) override;
 

@@ -271,7 +271,8 @@ void DiagramWindows::on_save_button() {
                      platform::DialogIcon::Critical);
     return;
   }
-  if (!dialogs_.question(SAVED_QUESTION, "信息：")) return;
+  // No is the default: Enter must not start another program.
+  if (dialogs_.question(SAVED_QUESTION, "信息：", platform::DefaultButton::No) != platform::Answer::Yes) return;
   if (!open_file_(*path))
     dialogs_.message("无法打开“" + *path + "”：没有找到打开这种文件的程序。", "提示：", platform::DialogIcon::Warning);
 }

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  brelvane::platform::load_qt_translations(application);
+  brelvane::platform::use_chinese_for_qt(application);
   brelvane::app::MainWindow window(brelvane::app::program_environment());
   window.show();
   return application.exec();

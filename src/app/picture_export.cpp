@@ -24,7 +24,8 @@ void save_simulation_picture(const core::Canvas& component_layer, platform::Dial
                     platform::DialogIcon::Critical);
     return;
   }
-  if (dialogs.question("成功保存模拟图片，是否查看？", "信息：")) open_file(*path);
+  if (dialogs.question("成功保存模拟图片，是否查看？", "信息：", platform::DefaultButton::Yes) == platform::Answer::Yes)
+    open_file(*path);
 }
 
 }  // namespace brelvane::app

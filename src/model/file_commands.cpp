@@ -99,7 +99,11 @@ void open_experiment_file(Experiment& e, Services& services) {
 
 bool offer_to_save(Experiment& e, Services& services, const SaveCommand& save) {
   if (!e.experiment_modified) return true;
-  if (!services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) return true;
+  switch (services.ask_yes_no(std::string(SAVE_QUESTION), std::string(QUESTION_TITLE))) {
+    case Answer::Cancelled: return false;
+    case Answer::No: return true;
+    case Answer::Yes: break;
+  }
   return (save ? save(e, services) : save_experiment_file(e, services)) == SAVE_DONE;
 }
 

@@ -21,8 +21,9 @@ void open_experiment_file(Experiment& experiment, Services& services);
 using SaveCommand = std::function<int(Experiment&, Services&)>;
 // The save prompt before a modified experiment is discarded (new, open, start,
 // exit): asks whether to save it and, on Yes, saves with `save` (empty:
-// save_experiment_file). False when the user chose to save and the save did not
-// happen, so the command stops; true when the experiment may go.
+// save_experiment_file). False when the user withdrew the question (Escape, the
+// close button) or chose to save and the save did not happen, so the command
+// stops; true when the experiment may go.
 bool offer_to_save(Experiment& experiment, Services& services, const SaveCommand& save = {});
 // The menu items "新建实验" and "打开实验" (and their tool-bar buttons).
 void on_new_experiment_menu(Experiment& experiment, Services& services);

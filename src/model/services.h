@@ -10,6 +10,10 @@ namespace brelvane::model {
 
 enum class MessageIcon { Information, Warning, Critical, Question, None };
 
+// The answer to a Yes/No question. Cancelled: the box was closed with Escape or
+// its close button, which withdraws the command that asked.
+enum class Answer { Yes, No, Cancelled };
+
 // What a file dialog is opened with.
 struct FileRequest {
   std::string title;
@@ -59,11 +63,11 @@ class Services {
     (void)title;
     (void)icon;
   }
-  // Yes/No question; true for Yes.
-  virtual bool ask_yes_no(const std::string& text, const std::string& title) {
+  // Yes/No question, Yes the default button.
+  virtual Answer ask_yes_no(const std::string& text, const std::string& title) {
     (void)text;
     (void)title;
-    return false;
+    return Answer::No;
   }
   // File dialogs: the chosen path, nullopt when cancelled.
   virtual std::optional<std::string> choose_file_to_open(const FileRequest& request) {

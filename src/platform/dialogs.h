@@ -10,6 +10,12 @@ namespace brelvane::platform {
 
 enum class DialogIcon { None, Information, Warning, Critical, Question };
 
+// The answer to a Yes/No question. Escape or the box's close button answers
+// neither: the user withdrew the command that asked.
+enum class Answer { Yes, No, Cancelled };
+// The button that Enter presses.
+enum class DefaultButton { Yes, No };
+
 struct FileDialogRequest {
   std::string title;
   std::string filter;             // Qt filter text, e.g. "实验文件 (*.aie)"
@@ -21,8 +27,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void message(const std::string& text, const std::string& title, DialogIcon icon) = 0;
-  // Yes/No; true for Yes.
-  virtual bool question(const std::string& text, const std::string& title) = 0;
+  // A question with the buttons Yes and No.
+  virtual Answer question(const std::string& text, const std::string& title, DefaultButton default_button) = 0;
   // The chosen path, nullopt when cancelled.
   virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
@@ -32,7 +38,7 @@ class QtDialogs final : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   void message(const std::string& text, const std::string& title, DialogIcon icon) override;
-  bool question(const std::string& text, const std::string& title) override;
+  Answer question(const std::string& text, const std::string& title, DefaultButton default_button) override;
   std::optional<std::string> open_file(const FileDialogRequest& request) override;
   std::optional<std::string> save_file(const FileDialogRequest& request) override;
 

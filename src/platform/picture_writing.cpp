@@ -2,10 +2,11 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <algorithm>
+#include <QImageWriter>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 #include <gif_lib.h>
@@ -18,21 +19,29 @@ namespace brelvane::platform {
 
 namespace {
 
-bool ends_with_case_blind(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                    [](char wanted, char c) { return c == wanted || (c >= 'A' && c <= 'Z' && c - 'A' + 'a' == wanted); });
+// The extension of the name's last part, in lower case; empty when it has none.
+std::string lower_extension(std::string_view file_name) {
+  const std::size_t part = file_name.find_last_of("/\\");
+  if (part != std::string_view::npos) file_name.remove_prefix(part + 1);
+  const std::size_t dot = file_name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string extension(file_name.substr(dot + 1));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension;
 }
 
 std::uint8_t red(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 16); }
 std::uint8_t green(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 8); }
 std::uint8_t blue(std::uint32_t argb) { return static_cast<std::uint8_t>(argb); }
 
-std::optional<std::vector<std::uint8_t>> encode_bmp(const core::Bitmap& bitmap) {
+// Through Qt's image writer of that name: BMP, and the formats for which we
+// have no encoder of our own.
+std::optional<std::vector<std::uint8_t>> encode_by_qt(const core::Bitmap& bitmap, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image_view(bitmap).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return std::nullopt;
+  if (!image_view(bitmap).convertToFormat(QImage::Format_RGB888).save(&buffer, format)) return std::nullopt;
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
@@ -164,21 +173,26 @@ std::optional<std::vector<std::uint8_t>> encode_gif(const core::Bitmap& bitmap) 
 }  // namespace
 
 PictureFormat picture_format_of(std::string_view file_name) {
-  if (ends_with_case_blind(file_name, ".jpg")) return PictureFormat::Jpeg;
-  if (ends_with_case_blind(file_name, ".gif")) return PictureFormat::Gif;
+  const std::string extension = lower_extension(file_name);
+  if (extension == "jpg" || extension == "jpeg") return PictureFormat::Jpeg;
+  if (extension == "gif") return PictureFormat::Gif;
+  if (extension.empty() || extension == "bmp") return PictureFormat::Bmp;
+  if (QImageWriter::supportedImageFormats().contains(QByteArray::fromStdString(extension)))
+    return {PictureFormat::QtWriter, extension};
   return PictureFormat::Bmp;
 }
 
-std::optional<std::vector<std::uint8_t>> encode_picture(const core::Bitmap& bitmap, PictureFormat format) {
+std::optional<std::vector<std::uint8_t>> encode_picture(const core::Bitmap& bitmap, const PictureFormat& format) {
   if (bitmap.empty() ||
       bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
     return std::nullopt;
-  switch (format) {
+  switch (format.encoder) {
     case PictureFormat::Jpeg: return encode_jpeg(bitmap);
     case PictureFormat::Gif: return encode_gif(bitmap);
+    case PictureFormat::QtWriter: return encode_by_qt(bitmap, format.qt_name.c_str());
     case PictureFormat::Bmp: break;
   }
-  return encode_bmp(bitmap);
+  return encode_by_qt(bitmap, "BMP");
 }
 
 std::optional<std::vector<std::uint8_t>> encode_picture_for_file(const core::Bitmap& bitmap,
@@ -190,7 +204,7 @@ std::optional<std::vector<std::uint8_t>> encode_canvas_for_file(const core::Canv
                                                                 std::string_view file_name) {
   const PictureFormat format = picture_format_of(file_name);
   std::vector<std::uint8_t> bmp = canvas.bmp_bytes();
-  if (format == PictureFormat::Bmp) {
+  if (format.encoder == PictureFormat::Bmp) {
     if (bmp.empty()) return std::nullopt;
     return bmp;
   }

@@ -195,8 +195,8 @@ TEST_F(DiagramWindowTest, SavesThePictureInTheFormatItsNameAsksForAndOffersToSho
   const std::string jpg = folder.filePath(QStringLiteral("电路.jpg")).toStdString();
   dialogs.file_answers.push_back(bmp);
   dialogs.file_answers.push_back(jpg);
-  dialogs.question_answers.push_back(true);
-  dialogs.question_answers.push_back(false);
+  dialogs.question_answers.push_back(platform::Answer::Yes);
+  dialogs.question_answers.push_back(platform::Answer::No);
   QTest::mouseClick(w.save_button(), Qt::LeftButton);
   QTest::mouseClick(w.save_button(), Qt::LeftButton);
   ASSERT_EQ(dialogs.file_requests.size(), 2u);
@@ -215,6 +215,7 @@ TEST_F(DiagramWindowTest, SavesThePictureInTheFormatItsNameAsksForAndOffersToSho
   EXPECT_EQ(jpeg[1], 0xD8);
   ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_NE(dialogs.questions[0].find("成功保存电路图片，是否查看？"), std::string::npos);
+  EXPECT_EQ(dialogs.question_defaults[0], platform::DefaultButton::No);
   EXPECT_EQ(opened, std::vector<std::string>{bmp});
 }
 

@@ -85,7 +85,7 @@ class DiagramLab : public Lab {
     const std::string file = path(name);
     const std::size_t asked = dialogs.questions.size();
     dialogs.file_answers.push_back(file);
-    dialogs.question_answers.push_back(false);  // not shown afterwards
+    dialogs.question_answers.push_back(platform::Answer::No);  // not shown afterwards
     QTest::mouseClick(diagram()->save_button(), Qt::LeftButton);
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     ASSERT_EQ(dialogs.questions.size(), asked + 1);

@@ -227,7 +227,7 @@ TEST_F(FileCommands, NewAndOpenAskBeforeDiscardingChanges) {
     // Yes, then the save dialog is cancelled: nothing is discarded.
     Experiment e = two_lamps();
     services = {};
-    services.answers = {true};
+    services.answers = {Answer::Yes};
     command(e, services);
     EXPECT_EQ(e.component_list.size(), 2u);
     EXPECT_TRUE(e.experiment_modified);
@@ -236,7 +236,7 @@ TEST_F(FileCommands, NewAndOpenAskBeforeDiscardingChanges) {
 
     // Yes, and the save fails: the same.
     services = {};
-    services.answers = {true};
+    services.answers = {Answer::Yes};
     services.file_answers = {path("missing/lab.aie")};
     command(e, services);
     EXPECT_EQ(e.component_list.size(), 2u);
@@ -244,7 +244,7 @@ TEST_F(FileCommands, NewAndOpenAskBeforeDiscardingChanges) {
 
     // Yes, and the save succeeds: the command goes on.
     services = {};
-    services.answers = {true};
+    services.answers = {Answer::Yes};
     services.file_answers = {path("saved.aie"), std::nullopt};
     command(e, services);
     EXPECT_GT(fs::file_size(path("saved.aie")), 0u);
@@ -260,6 +260,18 @@ TEST_F(FileCommands, NewAndOpenAskBeforeDiscardingChanges) {
     EXPECT_EQ(services.calls[0], "ask 询问： 当前实验已经被修改，请问是否保存？");
     EXPECT_EQ(f.component_list.size(), command == on_new_experiment_menu ? 0u : 2u);
     EXPECT_EQ(f.experiment_modified, false);
+
+    // The question withdrawn (Escape, its close button): the command stops
+    // there, nothing saved and nothing discarded.
+    Experiment g = two_lamps();
+    services = {};
+    services.answers = {Answer::Cancelled};
+    services.file_answers = {path("withdrawn.aie")};
+    command(g, services);
+    EXPECT_EQ(services.calls, std::vector<std::string>{"ask 询问： 当前实验已经被修改，请问是否保存？"});
+    EXPECT_EQ(g.component_list.size(), 2u);
+    EXPECT_TRUE(g.experiment_modified);
+    EXPECT_FALSE(fs::exists(path("withdrawn.aie")));
   }
 }
 

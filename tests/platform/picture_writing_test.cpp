@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageWriter>
 #include <cstdlib>
 #include <string>
 
@@ -68,8 +69,10 @@ TEST(PictureWriting, FormatFollowsTheFileName) {
   } cases[] = {
       {"/tmp/a.jpg", PictureFormat::Jpeg}, {"B.JPG", PictureFormat::Jpeg}, {"c.gif", PictureFormat::Gif},
       {"d.GiF", PictureFormat::Gif},       {"e.bmp", PictureFormat::Bmp},  {"f.BMP", PictureFormat::Bmp},
-      {"g.png", PictureFormat::Bmp},       {"jpg", PictureFormat::Bmp},    {"h.gif.txt", PictureFormat::Bmp},
-      {"图片.jpg", PictureFormat::Jpeg},   {"", PictureFormat::Bmp},
+      {"g.png", {PictureFormat::QtWriter, "png"}}, {"G.PnG", {PictureFormat::QtWriter, "png"}},
+      {"h.jpeg", PictureFormat::Jpeg},     {"jpg", PictureFormat::Bmp},    {"h.gif.txt", PictureFormat::Bmp},
+      {"图片.jpg", PictureFormat::Jpeg},   {"", PictureFormat::Bmp},       {"i.xyz", PictureFormat::Bmp},
+      {"a.png/picture", PictureFormat::Bmp},  // the folder's extension is not the file's
   };
   for (const auto& c : cases) EXPECT_EQ(picture_format_of(c.name), c.format) << c.name;
 }
@@ -125,6 +128,46 @@ TEST(PictureWriting, CanvasPictureByFileName) {
     const auto bytes = encode_canvas_for_file(canvas, name);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, *encode_picture_for_file(picture, name));
+  }
+}
+
+// The bytes that a saved picture holds, by its name: what the name asks for
+// where we or Qt can write it, BMP where nothing can.
+TEST(PictureWriting, CanvasPictureInTheFormatItsNameAsksFor) {
+  ImageCanvas canvas(61, 37);
+  canvas.fill_rect(3, 5, 29, 19, core::rgb(0, 0, 255));
+  canvas.set_pen(core::rgb(255, 0, 0), 1);
+  canvas.line(0, 30, 60, 30);
+  const std::string png("\x89PNG\r\n\x1a\n", 8);
+  const bool tiff = QImageWriter::supportedImageFormats().contains("tif");
+  const struct {
+    const char* name;
+    std::string magic;
+    int tolerance;  // per channel, for JPEG's loss
+  } cases[] = {
+      {"x.png", png, 0},
+      {"x.PNG", png, 0},
+      {"x.bmp", "BM", 0},
+      {"x.jpg", "\xFF\xD8\xFF", 60},
+      {"x.JPEG", "\xFF\xD8\xFF", 60},
+      {"x.gif", "GIF8", 0},
+      {"x.ppm", "P6", 0},
+      {"x.tif", tiff ? std::string("II*", 3) : std::string("BM"), 0},
+      {"x.xyz", "BM", 0},
+      {"x", "BM", 0},
+      {"x.png.xyz", "BM", 0},
+  };
+  const QImage original = canvas.image();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = encode_canvas_for_file(canvas, c.name);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GE(bytes->size(), c.magic.size());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(c.magic.size())), c.magic);
+    const QImage saved = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
+    ASSERT_EQ(saved.size(), original.size());
+    for (const QPoint p : {QPoint(10, 10), QPoint(1, 1), QPoint(30, 30), QPoint(60, 36)})
+      EXPECT_LE(channel_difference(saved.pixel(p), original.pixel(p)), c.tolerance) << p.x() << "," << p.y();
   }
 }
 

@@ -18,7 +18,7 @@ QString without_mnemonic(QString text) {
 }
 
 TEST(QtTranslations, StandardButtonsAndFileQuestionsSpeakChinese) {
-  ASSERT_TRUE(load_qt_translations(*QCoreApplication::instance()));
+  ASSERT_TRUE(use_chinese_for_qt(*QCoreApplication::instance()));
   QMessageBox box(QMessageBox::Question, QStringLiteral("询问："), QStringLiteral("是否保存？"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
   EXPECT_EQ(without_mnemonic(box.button(QMessageBox::Yes)->text()), QStringLiteral("是"));

@@ -329,7 +329,7 @@ class Soak : public Lab {
       return;
     }
     if (roll < 942) {
-      dialogs.question_answers.push_back(false);
+      dialogs.question_answers.push_back(platform::Answer::No);
       note("new experiment");
       command(1);
       dialogs.question_answers.clear();

@@ -12,7 +12,7 @@ class RecordingServices : public model::Services {
  public:
   std::vector<std::string> calls;
   std::string hint_text;
-  std::vector<bool> answers;  // queued answers of ask_yes_no, front first
+  std::vector<model::Answer> answers;  // queued answers of ask_yes_no, front first (none: No)
   std::vector<std::optional<std::string>> file_answers;  // queued file dialog answers
   std::vector<model::FileRequest> file_requests;
 
@@ -37,10 +37,10 @@ class RecordingServices : public model::Services {
   void show_message(const std::string& text, const std::string& title, model::MessageIcon) override {
     calls.push_back("message " + title + " " + text);
   }
-  bool ask_yes_no(const std::string& text, const std::string& title) override {
+  model::Answer ask_yes_no(const std::string& text, const std::string& title) override {
     calls.push_back("ask " + title + " " + text);
-    if (answers.empty()) return false;
-    const bool answer = answers.front();
+    if (answers.empty()) return model::Answer::No;
+    const model::Answer answer = answers.front();
     answers.erase(answers.begin());
     return answer;
   }

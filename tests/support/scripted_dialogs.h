@@ -17,18 +17,21 @@ class ScriptedDialogs : public platform::Dialogs {
     platform::DialogIcon icon;
   };
   std::vector<Message> messages;
-  std::vector<std::string> questions;
+  std::vector<std::string> questions;                   // "title text"
+  std::vector<platform::DefaultButton> question_defaults;  // the default button of each
   std::vector<platform::FileDialogRequest> file_requests;
-  std::deque<bool> question_answers;                 // empty: No
+  std::deque<platform::Answer> question_answers;        // empty: No
   std::deque<std::optional<std::string>> file_answers;  // empty: cancelled
 
   void message(const std::string& text, const std::string& title, platform::DialogIcon icon) override {
     messages.push_back({text, title, icon});
   }
-  bool question(const std::string& text, const std::string& title) override {
+  platform::Answer question(const std::string& text, const std::string& title,
+                            platform::DefaultButton default_button) override {
     questions.push_back(title + " " + text);
-    if (question_answers.empty()) return false;
-    const bool answer = question_answers.front();
+    question_defaults.push_back(default_button);
+    if (question_answers.empty()) return platform::Answer::No;
+    const platform::Answer answer = question_answers.front();
     question_answers.pop_front();
     return answer;
   }

@@ -322,18 +322,21 @@ TEST_F(MainWindowTest, CommandBarHasItsButtonsWithTheExitButtonLast) {
 // 开始 starts afresh at once, but asks first, as 新建 does, before a modified
 // experiment goes; the save cancelled or failed keeps it.
 TEST_F(MainWindowTest, StartButtonAsksBeforeDiscardingAModifiedExperiment) {
+  using platform::Answer;
   struct Case {
-    bool modified, answer_yes;
+    bool modified;
+    Answer answer;
     int save_result;
     bool asked;
     int saves;
     bool reset;
   };
   const Case cases[] = {
-      {false, false, 1, false, 0, true},  // unmodified: at once
-      {true, false, 1, true, 0, true},    // No
-      {true, true, 1, true, 1, true},     // Yes and saved
-      {true, true, 0, true, 1, false},    // Yes and the save cancelled or failed
+      {false, Answer::No, 1, false, 0, true},        // unmodified: at once
+      {true, Answer::No, 1, true, 0, true},          // No
+      {true, Answer::Yes, 1, true, 1, true},         // Yes and saved
+      {true, Answer::Yes, 0, true, 1, false},        // Yes and the save cancelled or failed
+      {true, Answer::Cancelled, 1, true, 0, false},  // the question withdrawn
   };
   MainWindow& w = open_window();
   auto* start = w.form().command_bar->widgetForAction(w.form().commands[8]);
@@ -345,7 +348,7 @@ TEST_F(MainWindowTest, StartButtonAsksBeforeDiscardingAModifiedExperiment) {
     w.experiment().experiment_modified = c.modified;
     w.services().select_selection_tool();
     dialogs.questions.clear();
-    dialogs.question_answers = {c.answer_yes};
+    dialogs.question_answers = {c.answer};
     saves = 0;
     save_result = c.save_result;
     QTest::mouseClick(start, Qt::LeftButton);

@@ -23,6 +23,7 @@ namespace brelvane::app {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Answer;
 using testing::WindowFixture;
 
 constexpr char SAVE_PROMPT[] = "询问： 当前实验已经被修改，请问是否保存？";
@@ -45,7 +46,7 @@ enum class Leave { ExitCommand, CloseBox };
 struct ExitCase {
   Leave leave;
   bool modified;
-  bool answer_yes;
+  platform::Answer answer;
   int save_result;
   bool asked;
   int saves;
@@ -58,7 +59,7 @@ TEST_P(ExitTest, AsksToSaveAModifiedExperimentAndStaysOpenUnlessSavedOrDeclined)
   const ExitCase& c = GetParam();
   MainWindow& w = open_window();
   w.experiment().experiment_modified = c.modified;
-  if (c.answer_yes) dialogs.question_answers.push_back(true);
+  dialogs.question_answers.push_back(c.answer);
   save_result = c.save_result;
   if (c.leave == Leave::ExitCommand) w.menu_item(QStringLiteral("退出"))->trigger();
   else w.close();
@@ -75,17 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExitTest,
     ::testing::Values(
         // unmodified: ends at once
-        ExitCase{Leave::ExitCommand, false, false, 1, false, 0, true},
-        ExitCase{Leave::CloseBox, false, false, 1, false, 0, true},
+        ExitCase{Leave::ExitCommand, false, Answer::No, 1, false, 0, true},
+        ExitCase{Leave::CloseBox, false, Answer::No, 1, false, 0, true},
         // Yes and saved: ends
-        ExitCase{Leave::ExitCommand, true, true, 1, true, 1, true},
-        ExitCase{Leave::CloseBox, true, true, 1, true, 1, true},
+        ExitCase{Leave::ExitCommand, true, Answer::Yes, 1, true, 1, true},
+        ExitCase{Leave::CloseBox, true, Answer::Yes, 1, true, 1, true},
         // Yes and the save cancelled or failed: stays open, still modified
-        ExitCase{Leave::ExitCommand, true, true, 0, true, 1, false},
-        ExitCase{Leave::CloseBox, true, true, 0, true, 1, false},
+        ExitCase{Leave::ExitCommand, true, Answer::Yes, 0, true, 1, false},
+        ExitCase{Leave::CloseBox, true, Answer::Yes, 0, true, 1, false},
         // No: ends without saving
-        ExitCase{Leave::ExitCommand, true, false, 1, true, 0, true},
-        ExitCase{Leave::CloseBox, true, false, 1, true, 0, true}));
+        ExitCase{Leave::ExitCommand, true, Answer::No, 1, true, 0, true},
+        ExitCase{Leave::CloseBox, true, Answer::No, 1, true, 0, true},
+        // The question withdrawn (Escape, its close button): stays open, unsaved
+        ExitCase{Leave::ExitCommand, true, Answer::Cancelled, 1, true, 0, false},
+        ExitCase{Leave::CloseBox, true, Answer::Cancelled, 1, true, 0, false}));
 
 using ShellCommandsTest = WindowFixture;
 
@@ -156,13 +160,13 @@ TEST_F(ShellCommandsTest, SimulationPictureIsWrittenInTheFormatOfItsName) {
     int tolerance;  // per channel, for JPEG's loss
   } cases[] = {
       {"picture.bmp", "BM", 0}, {"picture.jpg", "\xFF\xD8\xFF", 48}, {"picture.GIF", "GIF8", 0},
-      {"picture.png", "BM", 0},  // a name of another kind gets BMP
+      {"picture.png", "\x89PNG", 0}, {"picture.xyz", "BM", 0},  // a name no writer knows gets BMP
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string picture = path(c.name);
     dialogs.file_answers.push_back(picture);
-    dialogs.question_answers.push_back(true);
+    dialogs.question_answers.push_back(Answer::Yes);
     QTest::mouseClick(w.form().command_bar->widgetForAction(w.form().commands[5]), Qt::LeftButton);
     const std::vector<std::uint8_t> bytes = read_file(picture);
     const std::string magic = c.magic;
@@ -175,11 +179,12 @@ TEST_F(ShellCommandsTest, SimulationPictureIsWrittenInTheFormatOfItsName) {
         EXPECT_NEAR((saved.pixel(p) >> shift) & 0xFF, (layer.pixel(p) >> shift) & 0xFF, c.tolerance);
     EXPECT_EQ(opened.back(), picture);
   }
-  ASSERT_EQ(dialogs.file_requests.size(), 4u);
+  ASSERT_EQ(dialogs.file_requests.size(), 5u);
   EXPECT_EQ(dialogs.file_requests[0].title, "保存模拟图片：");
   EXPECT_EQ(dialogs.file_requests[0].default_extension, "BMP");
   EXPECT_EQ(dialogs.questions.front(), "信息： 成功保存模拟图片，是否查看？");
-  EXPECT_EQ(opened.size(), 4u);
+  EXPECT_EQ(dialogs.question_defaults.front(), platform::DefaultButton::Yes);
+  EXPECT_EQ(opened.size(), 5u);
 }
 
 TEST_F(ShellCommandsTest, SimulationPictureCancelledOrUnwritable) {
