@@ -27,9 +27,15 @@ Experiment large_experiment() {
     add_component(e, std::move(c));
   }
   for (int i = 0; i < 1000; ++i) {
+    // Real terminal ids, since the reader leaves out wires whose ends name none.
+    auto terminal = [&](std::size_t k, bool first) {
+      const ComponentRecord& c = e.component_list[k % 500];
+      const auto marks = terminal_marks(c.type_key);
+      return c.name + std::string(first ? marks.front() : marks.back());
+    };
     WireRecord w;
-    w.start_terminal = e.component_list[static_cast<std::size_t>(i) % 500].name + "∧";
-    w.end_terminal = i % 10 == 0 ? "" : e.component_list[static_cast<std::size_t>(i * 7 + 1) % 500].name + "∨";
+    w.start_terminal = terminal(static_cast<std::size_t>(i), true);
+    w.end_terminal = i % 10 == 0 ? "" : terminal(static_cast<std::size_t>(i * 7 + 1), false);
     for (int k = 0; k < 40; ++k) w.points.push_back({(i + 5 * k) % 1200, (i * 3 + 5 * k) % 900});
     w.colour = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFFu;
     (w.end_terminal.empty() ? e.free_wire_list : e.wire_list).push_back(std::move(w));

@@ -32,6 +32,16 @@ constexpr Range STATE_RANGES[] = {
 
 bool is_lead(std::string_view id) { return id == RED_LEAD || id == BLACK_LEAD; }
 
+// Whether the id names a terminal of a component in the list.
+bool terminal_exists(const Experiment& e, const std::string& id) {
+  const std::string name = terminal_component_name_bare(id);
+  const ComponentRecord* c = e.component(e.find_component(name));
+  if (!c || id.size() < name.size()) return false;
+  const std::string_view mark = std::string_view(id).substr(name.size());
+  const auto marks = terminal_marks(c->type_key);
+  return std::find(marks.begin(), marks.end(), mark) != marks.end();
+}
+
 class Checker {
  public:
   explicit Checker(const Experiment& e) : e_(e) {}
@@ -45,16 +55,6 @@ class Checker {
 
  private:
   void fail(std::string text) { problems_.push_back(std::move(text)); }
-
-  // Whether the id names a terminal of a component in the list.
-  bool terminal_exists(const std::string& id) const {
-    const std::string name = terminal_component_name_bare(id);
-    const ComponentRecord* c = e_.component(e_.find_component(name));
-    if (!c || id.size() < name.size()) return false;
-    const std::string_view mark = std::string_view(id).substr(name.size());
-    const auto marks = terminal_marks(c->type_key);
-    return std::find(marks.begin(), marks.end(), mark) != marks.end();
-  }
 
   void components() {
     std::set<std::string> names;
@@ -112,19 +112,10 @@ class Checker {
   }
 
   void wires() {
-    for (const WireRecord& w : e_.wire_list) {
-      for (const std::string& end : {w.start_terminal, w.end_terminal})
-        if (!terminal_exists(end)) fail("a wire ends at '" + end + "', no terminal");
-      if (w.points.empty() && !is_lead(w.start_terminal) && !is_lead(w.end_terminal))
-        fail("a wire without a path: " + w.start_terminal + " " + w.end_terminal);
-    }
-    for (const WireRecord& w : e_.free_wire_list) {
-      if (!w.start_terminal.empty() && !w.end_terminal.empty())
-        fail("a free wire without a loose end: " + w.start_terminal + " " + w.end_terminal);
-      for (const std::string& end : {w.start_terminal, w.end_terminal})
-        if (!end.empty() && !terminal_exists(end)) fail("a free wire ends at '" + end + "', no terminal");
-      if (w.points.empty()) fail("a free wire without a path");
-    }
+    for (const WireRecord& w : e_.wire_list)
+      for (std::string& problem : wire_problems(e_, w, false)) fail(std::move(problem));
+    for (const WireRecord& w : e_.free_wire_list)
+      for (std::string& problem : wire_problems(e_, w, true)) fail(std::move(problem));
   }
 
   const Experiment& e_;
@@ -136,5 +127,22 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> experiment_problems(const Experiment& experiment) { return Checker(experiment).run(); }
+
+std::vector<std::string> wire_problems(const Experiment& e, const WireRecord& w, bool free_wire) {
+  std::vector<std::string> problems;
+  if (free_wire) {
+    if (!w.start_terminal.empty() && !w.end_terminal.empty())
+      problems.push_back("a free wire without a loose end: " + w.start_terminal + " " + w.end_terminal);
+    for (const std::string& end : {w.start_terminal, w.end_terminal})
+      if (!end.empty() && !terminal_exists(e, end)) problems.push_back("a free wire ends at '" + end + "', no terminal");
+    if (w.points.empty()) problems.push_back("a free wire without a path");
+  } else {
+    for (const std::string& end : {w.start_terminal, w.end_terminal})
+      if (!terminal_exists(e, end)) problems.push_back("a wire ends at '" + end + "', no terminal");
+    if (w.points.empty() && !is_lead(w.start_terminal) && !is_lead(w.end_terminal))
+      problems.push_back("a wire without a path: " + w.start_terminal + " " + w.end_terminal);
+  }
+  return problems;
+}
 
 }  // namespace brelvane::model

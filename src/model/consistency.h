@@ -20,4 +20,9 @@ namespace brelvane::model {
 //   path; a free wire has a loose end and a path.
 std::vector<std::string> experiment_problems(const Experiment& experiment);
 
+// The wire rules above for one wire of wire_list (`free_wire` false) or of
+// free_wire_list: one line for every rule it breaks, empty when it is sound.
+// The file reader leaves out the wires it finds broken.
+std::vector<std::string> wire_problems(const Experiment& experiment, const WireRecord& wire, bool free_wire);
+
 }  // namespace brelvane::model

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/file_cipher.h"
 #include "model/components.h"
+#include "model/consistency.h"
 
 namespace brelvane::model {
 
@@ -255,34 +256,34 @@ RecordRead read_component(Experiment& e, std::string_view record, std::unordered
   return changed ? RecordRead::Changed : RecordRead::Sound;
 }
 
-bool is_lead(std::string_view terminal) { return terminal == RED_LEAD || terminal == BLACK_LEAD; }
+// A wire record as read, kept aside until every component is known.
+struct ReadWire {
+  WireRecord wire;
+  bool free_wire = false;
+  bool changed = false;  // malformed points dropped or values clamped
+};
 
-// Reads one wire record; a record that could not be drawn or followed is left
-// out, malformed points are dropped and values out of range clamped.
-RecordRead read_wire(Experiment& e, std::string_view record, bool free_wire) {
+// Reads one wire record; nullopt for a record without its four fields. Malformed
+// points are dropped and values out of range clamped.
+std::optional<ReadWire> read_wire(std::string_view record, bool free_wire) {
   const std::vector<std::string> f =
       core::split_pieces(record, free_wire ? FREE_WIRE_FIELD_SEPARATOR : WIRE_FIELD_SEPARATOR);
-  if (f.size() < 4) return RecordRead::LeftOut;
-  WireRecord w;
-  w.start_terminal = f[0];
-  w.end_terminal = f[1];
-  bool changed = false;
+  if (f.size() < 4) return std::nullopt;
+  ReadWire read{{f[0], f[1], {}, 0}, free_wire, false};
+  WireRecord& w = read.wire;
+  bool& changed = read.changed;
   for (const std::string& piece : core::split_pieces(f[2], POINT_TERMINATOR)) {
     const std::vector<std::string> xy = core::split_pieces(piece, COORDINATE_SEPARATOR);
     changed = changed || xy.size() != 2 || !is_number_text(xy[0], true) || !is_number_text(xy[1], true);
     if (xy.size() < 2) continue;
-    const PointRecord read = {read_int(xy[0]), read_int(xy[1])};
-    w.points.push_back({clamp_coordinate(read.x), clamp_coordinate(read.y)});
-    changed = changed || !(w.points.back() == read);
+    const PointRecord point = {read_int(xy[0]), read_int(xy[1])};
+    w.points.push_back({clamp_coordinate(point.x), clamp_coordinate(point.y)});
+    changed = changed || !(w.points.back() == point);
   }
   const std::int32_t colour = read_int(f[3]);
   w.colour = static_cast<std::uint32_t>(std::clamp(colour, 0, 0xFFFFFF));
   changed = changed || !is_number_text(f[3], true) || w.colour != static_cast<std::uint32_t>(colour);
-  // Only a test lead on a terminal or on the other lead has no path.
-  if (w.points.empty() && (free_wire || !(is_lead(w.start_terminal) || is_lead(w.end_terminal))))
-    return RecordRead::LeftOut;
-  (free_wire ? e.free_wire_list : e.wire_list).push_back(std::move(w));
-  return changed ? RecordRead::Changed : RecordRead::Sound;
+  return read;
 }
 
 // The records of GBK text that follows a zero byte: the rest of the record the
@@ -322,14 +323,19 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
 
   TextReading reading;
   std::unordered_set<std::string> names;
+  std::vector<ReadWire> wires;
   for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
     RecordRead read = RecordRead::LeftOut;  // a piece of no kind is no record the writer wrote
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
       read = read_component(e, record, names);
-    } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos) {
-      read = read_wire(e, record, false);
-    } else if (record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
-      read = read_wire(e, record, true);
+    } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos ||
+               record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
+      const bool free_wire = record.find(WIRE_FIELD_SEPARATOR) == std::string::npos;
+      std::optional<ReadWire> wire = read_wire(record, free_wire);
+      if (wire) {
+        wires.push_back(std::move(*wire));
+        continue;  // counted once the components are known
+      }
     }
     if (read == RecordRead::OldFormat) {
       reading.old_format = true;
@@ -337,6 +343,17 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
     }
     if (read == RecordRead::LeftOut) ++reading.records_left_out;
     if (read == RecordRead::Changed) ++reading.records_changed;
+  }
+  // A wire is held to the model's own rules: one that could not be followed or
+  // drawn, or whose end names a terminal no component has (its component was
+  // left out, or never was), is left out rather than hanging in empty space.
+  for (ReadWire& read : wires) {
+    if (!wire_problems(e, read.wire, read.free_wire).empty()) {
+      ++reading.records_left_out;
+      continue;
+    }
+    if (read.changed) ++reading.records_changed;
+    (read.free_wire ? e.free_wire_list : e.wire_list).push_back(std::move(read.wire));
   }
   return reading;
 }

@@ -48,8 +48,11 @@ struct TextReading {
 
 // Replaces the lists of the model by what the text holds and rebuilds motor_list,
 // the name counters, the source's values and multimeter_index. Values are checked
-// as they enter. A component record of an older version ends the reading; what
-// was read before it stays. The caller tells the user what the result says.
+// as they enter; wires are held to the model's wire rules once every component
+// is read, so a wire whose end names no terminal (its component left out, or
+// never there) is left out too. A component record of an older version ends the
+// reading; what was read before it stays. The caller tells the user what the
+// result says.
 TextReading parse_experiment_text(Experiment& experiment, std::string_view text);
 
 // The file bytes of an experiment text: GBK, framed and enciphered. An empty text

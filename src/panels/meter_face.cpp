@@ -73,7 +73,13 @@ void draw_plain_scale(core::Canvas& canvas, std::string_view type_key) {
     const auto i = static_cast<std::size_t>(mark / 10);
     const bool amps = type_key == model::TYPE_DUAL_AMMETER;
     centred_text(canvas, on_radial(angle, 236), amps ? AMPS_OUTER[i] : VOLTS_OUTER[i]);
-    centred_text(canvas, on_radial(angle, 190), amps ? AMPS_INNER[i] : VOLTS_INNER[i]);
+    PixelPoint number = on_radial(angle, 190);
+    if (mark == 0) {
+      const double across = (angle + 90.0) * NEEDLE_PI / 180.0;
+      number.x += core::truncate_to_int(FACE_INNER_ZERO_SHIFT * std::cos(across));
+      number.y += core::truncate_to_int(FACE_INNER_ZERO_SHIFT * std::sin(across));
+    }
+    centred_text(canvas, number, amps ? AMPS_INNER[i] : VOLTS_INNER[i]);
   }
   canvas.set_font({"", 20, true});
   if (galvanometer) {

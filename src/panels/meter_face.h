@@ -22,6 +22,9 @@ inline constexpr double FACE_ZERO_ANGLE = 220.6;
 inline constexpr double FACE_FULL_SCALE_SWEEP = 99.0;
 inline constexpr double FACE_BELOW_RANGE_ANGLE = FACE_ZERO_ANGLE - 5.0;
 inline constexpr double FACE_OVER_RANGE_ANGLE = FACE_ZERO_ANGLE + 104.0;
+// The resting needle runs over the inner scale's zero mark, so the faces print
+// the inner "0" this many pixels beside it, square to the needle, towards the scale.
+inline constexpr double FACE_INNER_ZERO_SHIFT = 10.0;
 inline constexpr int FACE_WIDTH = 451;
 // The whole face, the needle's hub included.
 inline constexpr int FACE_HEIGHT = 300;

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 #include "view/meter_readings.h"
@@ -24,73 +27,206 @@ ScalePoint scale_point(int deflection, double offset) {
   return {row.x1 + t * ux, row.y1 + t * uy};
 }
 
+ScalePoint second_row_point(int deflection) {
+  const ScalePoint p = scale_point(deflection, SECOND_NUMBER_ROW);
+  if (deflection != 0) return p;
+  const NeedleRow row = *needle_for_deflection(0);
+  const double dx = row.x2 - row.x1, dy = row.y2 - row.y1, length = std::hypot(dx, dy);
+  // Square to the needle, towards the scale: (-dy, dx) turns the upward needle right.
+  return {p.x - dy / length * SECOND_ROW_ZERO_SHIFT, p.y + dx / length * SECOND_ROW_ZERO_SHIFT};
+}
+
 namespace {
 
-std::string short_number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3).ptr;
-  return std::string(text, end);
+constexpr int MOST_SIGNIFICANT_DIGITS = 6;
+constexpr std::size_t LONGEST_PLAIN_NUMBER = 8;
+
+// Drops the zeros that end a fraction, and its point when nothing is left of it.
+std::string without_trailing_zeros(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string plain_number(double value) {
+  const int exponent = value == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::max(0, MOST_SIGNIFICANT_DIGITS - 1 - exponent);
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return {};
+  std::string plain = without_trailing_zeros(std::string(text, result.ptr));
+  return plain == "-0" ? "0" : plain;
+}
+
+// 1.5e12, 2e-9: three significant digits, no "+" and no leading zeros in the exponent.
+std::string exponent_number(double value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 2).ptr;
+  const std::string full(text, end);
+  const std::size_t e = full.find('e');
+  std::string power = full.substr(e + 1);
+  const bool negative = power.front() == '-';
+  power.erase(0, power.find_first_not_of("+-"));
+  power.erase(0, std::min(power.find_first_not_of('0'), power.size() - 1));
+  return without_trailing_zeros(full.substr(0, e)) + "e" + (negative ? "-" : "") + power;
 }
 
 // The numbers at `divisions` equal steps; empty when one is longer than
-// `longest` characters.
+// `longest` characters or does not say its value exactly.
 std::vector<ScaleNumber> numbers_at(double range, int divisions, std::size_t longest) {
   std::vector<ScaleNumber> numbers;
   for (int k = 0; k <= divisions; ++k) {
-    std::string text = short_number(range * k / divisions);
-    if (text.size() > longest) return {};
+    const double value = range * k / divisions;
+    std::string text = scale_number_text(value);
+    if (text.size() > longest || std::fabs(core::read_number(text) - value) > 1e-9 * value) return {};
     numbers.push_back({60 * k / divisions, std::move(text)});
   }
   return numbers;
 }
 
 struct GlyphSpan {
-  int left = 0;   // first inked column in the picture
-  int width = 0;  // inked columns; 0 for a missing glyph
+  int left = 0;    // first inked column in the picture
+  int width = 0;   // inked columns; 0 for a missing glyph
+  int top = 0;     // first and last inked rows
+  int bottom = 0;
 };
+
+bool inked(const core::Bitmap& glyphs, int x, int y) {
+  const std::uint32_t p = glyphs.pixels[static_cast<std::size_t>(y * glyphs.width + x)];
+  return std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 200;
+}
 
 GlyphSpan glyph_span(const core::Bitmap& glyphs, char c) {
   const char* found = std::strchr(SCALE_GLYPHS, c);
   if (c == '\0' || !found) return {};
   const int cell = static_cast<int>(found - SCALE_GLYPHS) * SCALE_GLYPH_WIDTH;
-  int first = -1, last = -1;
+  int first = -1, last = -1, top = glyphs.height, bottom = -1;
   for (int x = cell; x < std::min(cell + SCALE_GLYPH_WIDTH, glyphs.width); ++x)
     for (int y = 0; y < glyphs.height; ++y) {
-      const std::uint32_t p = glyphs.pixels[static_cast<std::size_t>(y * glyphs.width + x)];
-      if (std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 200) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
+      if (!inked(glyphs, x, y)) continue;
+      if (first < 0) first = x;
+      last = x;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
-  return first < 0 ? GlyphSpan{} : GlyphSpan{first, last - first + 1};
+  return first < 0 ? GlyphSpan{} : GlyphSpan{first, last - first + 1, top, bottom};
 }
 
 }  // namespace
+
+std::string scale_number_text(double value) {
+  if (!std::isfinite(value)) return {};
+  std::string plain = plain_number(value);
+  return !plain.empty() && plain.size() <= LONGEST_PLAIN_NUMBER ? plain : exponent_number(value);
+}
 
 std::vector<ScaleNumber> single_range_numbers(double range) {
   if (!(range > 0) || !std::isfinite(range)) return {};
   if (auto numbers = numbers_at(range, 5, 3); !numbers.empty()) return numbers;
   if (auto numbers = numbers_at(range, 2, 4); !numbers.empty()) return numbers;
-  return numbers_at(range, 1, 32);
+  return {{0, "0"}, {60, scale_number_text(range)}};
 }
+
+namespace {
+
+// A rectangle of pixel indexes, inclusive.
+struct PixelBox {
+  double left, top, right, bottom;
+};
+
+double point_box_distance(double x, double y, const PixelBox& b) {
+  const double dx = std::max({b.left - x, 0.0, x - b.right}), dy = std::max({b.top - y, 0.0, y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
+// The distance between a tick and a box, sampled along the tick; 0 when they meet.
+double segment_box_distance(ScalePoint a, ScalePoint b, const PixelBox& box) {
+  const int samples = 1 + static_cast<int>(std::ceil(4.0 * std::hypot(b.x - a.x, b.y - a.y)));
+  double d = point_box_distance(a.x, a.y, box);
+  for (int i = 1; i <= samples; ++i) {
+    const double t = static_cast<double>(i) / samples;
+    d = std::min(d, point_box_distance(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), box));
+  }
+  return d;
+}
+
+double box_gap(const PixelBox& a, const PixelBox& b) {
+  const double dx = std::max({a.left - b.right, 0.0, b.left - a.right});
+  const double dy = std::max({a.top - b.bottom, 0.0, b.top - a.bottom});
+  return std::max(dx, dy);
+}
+
+// Pixels between a number's ink and a tick's line, and between two numbers.
+constexpr double TICK_CLEARANCE = 2.0;
+constexpr double NUMBER_CLEARANCE = 3.0;
+
+// Whether a number's inked box stands clear where numbers may go.
+bool box_is_clear(const PixelBox& box, const std::vector<PixelBox>& placed) {
+  if (box.left < DIAL_LEFT + 2 || box.right > DIAL_RIGHT - 2 || box.top < DIAL_TOP + 2 ||
+      box.bottom > NUMBER_BAND_BOTTOM)
+    return false;
+  // Outside the ticks' inner ends, so clear of the scale's line and mirror.
+  if (point_box_distance(SCALE_CENTRE_X, SCALE_CENTRE_Y, box) < SCALE_RADIUS + MINOR_TICK_END) return false;
+  for (int d = 0; d <= 60; d += SINGLE_RANGE_MINOR_STEP) {
+    const double end = d % SINGLE_RANGE_MAJOR_STEP == 0    ? MAJOR_TICK_END
+                       : d % SINGLE_RANGE_MEDIUM_STEP == 0 ? MEDIUM_TICK_END
+                                                           : MINOR_TICK_END;
+    if (segment_box_distance(scale_point(d, SCALE_LINE), scale_point(d, end), box) < TICK_CLEARANCE) return false;
+  }
+  for (const PixelBox& other : placed)
+    if (box_gap(box, other) < NUMBER_CLEARANCE) return false;
+  return true;
+}
+
+// The shift of a number's box from its place on the needle line: none when it
+// stands clear there, else the smallest that clears it; none when nothing does.
+std::pair<int, int> clearing_shift(const PixelBox& box, const std::vector<PixelBox>& placed) {
+  static const std::vector<std::pair<int, int>> shifts = [] {
+    constexpr int REACH_X = 40, REACH_Y = 16;
+    std::vector<std::pair<int, int>> all;
+    for (int dy = -REACH_Y; dy <= REACH_Y; ++dy)
+      for (int dx = -REACH_X; dx <= REACH_X; ++dx) all.emplace_back(dx, dy);
+    // Nearest first; of equal ones, the higher, then the further left.
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    return all;
+  }();
+  for (const auto& [dx, dy] : shifts)
+    if (box_is_clear({box.left + dx, box.top + dy, box.right + dx, box.bottom + dy}, placed)) return {dx, dy};
+  return {0, 0};
+}
+
+}  // namespace
 
 void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y,
                         const std::vector<ScaleNumber>& numbers) {
   if (glyphs.empty() || glyphs.pixels.size() != static_cast<std::size_t>(glyphs.width * glyphs.height)) return;
+  std::vector<PixelBox> placed;
   for (const ScaleNumber& number : numbers) {
     std::vector<GlyphSpan> spans;
     int width = 0;
+    int ink_top = glyphs.height, ink_bottom = -1;
     for (const char c : number.text) {
       const GlyphSpan span = glyph_span(glyphs, c);
       if (span.width == 0) continue;
       width += (spans.empty() ? 0 : 1) + span.width;
       spans.push_back(span);
+      ink_top = std::min(ink_top, span.top);
+      ink_bottom = std::max(ink_bottom, span.bottom);
     }
+    if (spans.empty()) continue;
     const ScalePoint centre = scale_point(number.deflection, FIRST_NUMBER_ROW);
     // Pixel indexes: a run of n pixels from i has its middle at i + (n - 1) / 2.
-    int left = x + core::round_half_away_to_int(centre.x - (width - 1) / 2.0);
-    const int top = y + core::round_half_away_to_int(centre.y - (glyphs.height - 1) / 2.0);
+    int left = core::round_half_away_to_int(centre.x - (width - 1) / 2.0);
+    int top = core::round_half_away_to_int(centre.y - (glyphs.height - 1) / 2.0);
+    const PixelBox ink{static_cast<double>(left), static_cast<double>(top + ink_top),
+                       static_cast<double>(left + width - 1), static_cast<double>(top + ink_bottom)};
+    const auto [dx, dy] = clearing_shift(ink, placed);
+    placed.push_back({ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+    left += x + dx;
+    top += y + dy;
     for (const GlyphSpan& span : spans) {
       core::Bitmap glyph{span.width, glyphs.height, {}};
       for (int row = 0; row < glyphs.height; ++row)

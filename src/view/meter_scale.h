@@ -37,6 +37,22 @@ struct ScalePoint {
 // pixels outside the tips' circle. A deflection outside the table is clamped.
 ScalePoint scale_point(int deflection, double offset);
 
+// The resting needle runs through the second row's place at step 0, so the
+// small range's "0" stands this many pixels to its right, square to the needle.
+inline constexpr double SECOND_ROW_ZERO_SHIFT = 5.5;
+
+// Where a number of the second row is centred.
+ScalePoint second_row_point(int deflection);
+
+// The dial's opening in the meter picture (pixel indexes, inclusive), and the
+// lowest row that printed numbers may use: the unit letter sits below it at the
+// right, the plate over the pivot further down.
+inline constexpr int DIAL_LEFT = 33;
+inline constexpr int DIAL_TOP = 5;
+inline constexpr int DIAL_RIGHT = 160;
+inline constexpr int DIAL_BOTTOM = 72;
+inline constexpr int NUMBER_BAND_BOTTOM = 34;
+
 // The tick pattern of the single-range meters: ticks every 3 steps, longer
 // every 6, longest every 12 (five divisions of the range).
 inline constexpr int SINGLE_RANGE_MINOR_STEP = 3;
@@ -45,11 +61,17 @@ inline constexpr int SINGLE_RANGE_MAJOR_STEP = 12;
 
 struct ScaleNumber {
   int deflection = 0;  // the needle step the number stands at, 0..60
-  std::string text;    // the value, at most three significant digits
+  std::string text;    // the value as scale_number_text writes it
 };
 
+// A number as a pupil writes it: plain decimals of up to six significant digits
+// (12345, 0.001, 0.15); a value that would take more than eight characters so
+// (1e12, 2.5e-9) in the short exponent form. Locale-free.
+std::string scale_number_text(double value);
+
 // The numbers a single-range meter prints for its range: five divisions when
-// their texts are short, else the middle and the ends, else the ends alone.
+// their texts are short and exact, else the middle and the ends, else the ends
+// alone, the range written in full.
 std::vector<ScaleNumber> single_range_numbers(double range);
 
 // The characters of the number glyph picture, each in a cell of
@@ -57,9 +79,12 @@ std::vector<ScaleNumber> single_range_numbers(double range);
 inline constexpr char SCALE_GLYPHS[] = "0123456789.-+e";
 inline constexpr int SCALE_GLYPH_WIDTH = 8;
 
-// Prints the numbers, each centred on its needle line in the first row, on a
-// meter picture at (x, y), with the glyphs combined by AND so that the dial's
-// shade shows round them. Characters without a glyph are skipped.
+// Prints the numbers of a single-range scale on a meter picture at (x, y), with
+// the glyphs combined by AND so that the dial's shade shows round them. Each is
+// centred on its needle line in the first row, or as near to that as it can
+// stand clear of the ticks, of the numbers before it and of the dial's edge (a
+// long end number moves over or beside its tick). Characters without a glyph
+// are skipped.
 void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y,
                         const std::vector<ScaleNumber>& numbers);
 

@@ -250,20 +250,22 @@ TEST(ExperimentText, ComponentsThatBreakTheModelAreLeftOut) {
 }
 
 TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
+  const std::string rest = "■0■0■0■0■0■10■0■6■0■假■0■0■0■0‖";
   TextReading reading;
   const Experiment e = parsed(
-      "a∧⊙b∧⊙1|1┇‖"                  // three fields
-      "◎b∨◎◎0‖"                      // a free wire without points
-      "a∧⊙b∧⊙⊙0‖"                    // a connected wire without points
-      "多用表1∧⊙b∨⊙⊙0‖"              // a lead on a terminal: kept
-      "a∨⊙b∨⊙5┇7|8┇9|┇99999999|-4┇⊙-5‖"  // malformed points are dropped
-      "a∨◎◎3|4┇◎99999999‖"
+      "电灯1■电灯" + rest + "电灯2■电灯" + rest + "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0‖"
+      "电灯1∧⊙电灯2∧⊙1|1┇‖"                  // three fields
+      "◎电灯2∨◎◎0‖"                          // a free wire without points
+      "电灯1∧⊙电灯2∧⊙⊙0‖"                    // a connected wire without points
+      "多用表1∧⊙电灯2∨⊙⊙0‖"                  // a lead on a terminal: kept
+      "电灯1∨⊙电灯2∨⊙5┇7|8┇9|┇99999999|-4┇⊙-5‖"  // malformed points are dropped
+      "电灯1∨◎◎3|4┇◎99999999‖"
       "text without a separator‖‖",
       &reading);
-  const std::vector<WireRecord> wires = {{"多用表1∧", "b∨", {}, 0},
-                                         {"a∨", "b∨", {{7, 8}, {COORDINATE_LIMIT, -4}}, 0}};
+  const std::vector<WireRecord> wires = {{"多用表1∧", "电灯2∨", {}, 0},
+                                         {"电灯1∨", "电灯2∨", {{7, 8}, {COORDINATE_LIMIT, -4}}, 0}};
   EXPECT_EQ(e.wire_list, wires);
-  EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"a∨", "", {{3, 4}}, 0xFFFFFF}}));
+  EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"电灯1∨", "", {{3, 4}}, 0xFFFFFF}}));
   // Three wires and two pieces of no kind left out; the points and the colour changed.
   EXPECT_EQ(reading.records_left_out, 5);
   EXPECT_EQ(reading.records_changed, 2);

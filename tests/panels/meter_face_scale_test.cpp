@@ -63,6 +63,38 @@ TEST(MeterFaceScale, NeedleTipLiesOnTheMarkOfItsValue) {
   }
 }
 
+// The resting needle runs over the inner scale's zero mark; the inner "0" of the
+// dual-range faces stays whole beside it, on the face picture and on the plain
+// scale drawn when the picture is missing.
+TEST(MeterFaceScale, RestingNeedleLeavesTheInnerZeroInSight) {
+  for (const std::string_view type : {"双流表", "双压表"}) {
+    const auto face = resource_pictures()(face_picture_file(type));
+    ASSERT_TRUE(face.has_value()) << type;
+    const struct {
+      const core::Bitmap* face;
+      double radius;  // of the inner numbers
+    } drawings[] = {{&*face, 182.0}, {nullptr, 190.0}};
+    for (const auto& drawing : drawings) {
+      SCOPED_TRACE(std::string(type) + (drawing.face ? " picture" : " plain scale"));
+      // The needle far off at the right stop shows the face as printed.
+      platform::ImageCanvas printed(FACE_WIDTH, FACE_HEIGHT), resting(FACE_WIDTH, FACE_HEIGHT);
+      draw_meter_face(printed, drawing.face, type, 3.0, 100.0);
+      draw_meter_face(resting, drawing.face, type, 3.0, 0.0);
+      const double a = FACE_ZERO_ANGLE * NEEDLE_PI / 180.0, across = a + NEEDLE_PI / 2;
+      const double cx = FACE_NEEDLE_PIVOT.x + drawing.radius * std::cos(a) + FACE_INNER_ZERO_SHIFT * std::cos(across);
+      const double cy = FACE_NEEDLE_PIVOT.y + drawing.radius * std::sin(a) + FACE_INNER_ZERO_SHIFT * std::sin(across);
+      int ink = 0;
+      for (int y = static_cast<int>(cy) - 10; y <= static_cast<int>(cy) + 10; ++y)
+        for (int x = static_cast<int>(cx) - 10; x <= static_cast<int>(cx) + 10; ++x) {
+          if (darkness(printed.pixel(x, y)) < 150) continue;
+          ++ink;
+          EXPECT_EQ(resting.pixel(x, y), printed.pixel(x, y)) << "ink at " << x << "," << y << " under the needle";
+        }
+      EXPECT_GT(ink, 10);
+    }
+  }
+}
+
 // The window shows the whole face, hub included, and nothing round it.
 TEST(MeterFaceScale, WindowIsExactlyTheWholeFace) {
   model::Experiment experiment;

@@ -64,6 +64,8 @@ TEST_F(MeterScale, NeedleTipLiesOnTheTickOfItsValue) {
       {model::TYPE_AMMETER, 1.0, {}},  {model::TYPE_AMMETER, 3.0, {}},   {model::TYPE_AMMETER, 0.6, {}},
       {model::TYPE_AMMETER, 0.001, {}}, {model::TYPE_VOLTMETER, 10.0, {}}, {model::TYPE_VOLTMETER, 3.0, {}},
       {model::TYPE_VOLTMETER, 15.0, {}}, {model::TYPE_VOLTMETER, 2.5, {}},
+      // Ranges whose end number is long: it still names the last tick's value.
+      {model::TYPE_AMMETER, 0.15, {}}, {model::TYPE_VOLTMETER, 12345.0, {}},
   };
   for (const MeterCase& c : cases) {
     platform::ImageCanvas canvas(177, 165);
@@ -155,6 +157,94 @@ TEST_F(MeterScale, NumbersArePrintedAtTheirTicks) {
   draw_panel_meter(dual, *pictures_, model::TYPE_DUAL_AMMETER, NO_NEEDLE, 0, 0, 0.6);
   draw_component_picture(dual_bare, *pictures_, picture_of(model::TYPE_DUAL_AMMETER), 0, 0);
   EXPECT_EQ(dual.image(), dual_bare.image());
+}
+
+// The pixels where `printed` is darker than `bare`: what was printed over it.
+std::vector<std::pair<int, int>> printed_pixels(const core::Canvas& printed, const core::Canvas& bare) {
+  std::vector<std::pair<int, int>> pixels;
+  for (int y = 0; y < 165; ++y)
+    for (int x = 0; x < 177; ++x)
+      if (darkness(printed.pixel(x, y)) - darkness(bare.pixel(x, y)) > 40) pixels.emplace_back(x, y);
+  return pixels;
+}
+
+// Long and short range numbers: the ends are written as a pupil writes them,
+// never in exponent form while a plain number is short, and every number's ink
+// keeps at least one clear pixel from every tick and stays inside the dial.
+TEST_F(MeterScale, RangeNumbersAreWrittenInFullClearOfTheTicks) {
+  const struct {
+    std::string_view type_key;
+    double range;
+    const char* end_text;
+  } cases[] = {
+      {model::TYPE_AMMETER, 0.001, "0.001"},     {model::TYPE_AMMETER, 0.15, "0.15"},
+      {model::TYPE_VOLTMETER, 12345.0, "12345"}, {model::TYPE_VOLTMETER, 0.6, "0.6"},
+      {model::TYPE_AMMETER, 1.5, "1.5"},         {model::TYPE_VOLTMETER, 99999.9, "99999.9"},
+      {model::TYPE_AMMETER, 0.000125, "0.000125"}, {model::TYPE_VOLTMETER, 1e12, "1e12"},
+      {model::TYPE_AMMETER, 2.5e-9, "2.5e-9"},
+  };
+  platform::ImageCanvas bare(177, 165);
+  draw_component_picture(bare, *pictures_, picture_of(model::TYPE_AMMETER), 0, 0);
+  // The ticks' own pixels, from the picture without numbers.
+  std::vector<std::pair<int, int>> ticks;
+  for (int d = 0; d <= 60; d += SINGLE_RANGE_MINOR_STEP)
+    for (double t = 0; t <= 1.0; t += 0.05) {
+      const ScalePoint a = scale_point(d, SCALE_LINE), b = scale_point(d, MAJOR_TICK_END);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = static_cast<int>(std::lround(a.x + t * (b.x - a.x))) + dx;
+          const int y = static_cast<int>(std::lround(a.y + t * (b.y - a.y))) + dy;
+          if (darkness(bare.pixel(x, y)) > 90) ticks.emplace_back(x, y);
+        }
+    }
+  ASSERT_GT(ticks.size(), 40u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type_key) + " range " + c.end_text);
+    const std::vector<ScaleNumber> numbers = single_range_numbers(c.range);
+    ASSERT_GE(numbers.size(), 2u);
+    EXPECT_EQ(numbers.back().text, c.end_text);
+    EXPECT_EQ(numbers.back().deflection, 60);
+
+    platform::ImageCanvas printed(177, 165), plain(177, 165);
+    draw_component_picture(plain, *pictures_, picture_of(c.type_key), 0, 0);
+    draw_panel_meter(printed, *pictures_, c.type_key, NO_NEEDLE, 0, 0, c.range);
+    const auto ink = printed_pixels(printed, plain);
+    std::size_t characters = 0;
+    for (const ScaleNumber& number : numbers) characters += number.text.size();
+    EXPECT_GE(ink.size(), 4 * characters);
+    for (const auto& [x, y] : ink) {
+      EXPECT_TRUE(x > DIAL_LEFT && x < DIAL_RIGHT && y > DIAL_TOP && y <= NUMBER_BAND_BOTTOM) << x << "," << y;
+      for (const auto& [tx, ty] : ticks)
+        ASSERT_GE(std::max(std::abs(x - tx), std::abs(y - ty)), 2) << "ink " << x << "," << y << " by a tick";
+    }
+  }
+}
+
+// The dual-range meters print their small range in blue inside the scale; the
+// resting needle leaves its "0" whole, and the "0" stands by its tick.
+TEST_F(MeterScale, RestingNeedleLeavesTheSmallRangeZeroInSight) {
+  for (const std::string_view type : {model::TYPE_DUAL_AMMETER, model::TYPE_DUAL_VOLTMETER}) {
+    SCOPED_TRACE(type);
+    platform::ImageCanvas bare(177, 165), resting(177, 165);
+    draw_component_picture(bare, *pictures_, picture_of(type), 0, 0);
+    draw_panel_meter(resting, *pictures_, type, 0, 0, 0, 0.0);
+    const ScalePoint zero = second_row_point(0);
+    int blue = 0;
+    double sum_x = 0;
+    for (int y = static_cast<int>(zero.y) - 8; y <= static_cast<int>(zero.y) + 8; ++y)
+      for (int x = static_cast<int>(zero.x) - 8; x <= static_cast<int>(zero.x) + 8; ++x) {
+        const core::Colour c = bare.pixel(x, y);
+        if (core::blue_of(c) - std::max(core::red_of(c), core::green_of(c)) < 40) continue;
+        ++blue;
+        sum_x += x;
+        EXPECT_EQ(resting.pixel(x, y), c) << "blue pixel " << x << "," << y << " under the needle";
+      }
+    ASSERT_GT(blue, 6);
+    // Beside the resting needle's line, within a few pixels of it.
+    const ScalePoint on_needle = scale_point(0, SECOND_NUMBER_ROW);
+    EXPECT_GT(sum_x / blue, on_needle.x + 2.0);
+    EXPECT_LT(sum_x / blue, on_needle.x + 8.0);
+  }
 }
 
 }  // namespace

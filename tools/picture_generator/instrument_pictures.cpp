@@ -20,7 +20,7 @@ namespace pal = palette;
 const QPointF FACE_PIVOT(227.5, 273.5);
 constexpr double FIRST_MARK = 220.6, MARK_STEP = 3.3;
 constexpr double ARC = 223, SHORT_MARK = 212, LONG_MARK = 203, MIRROR = 196, OUTER_LABELS = 238,
-                 INNER_LABELS = 182, HUB = 15;
+                 INNER_LABELS = 182, INNER_ZERO_SHIFT = 10, HUB = 15;
 
 double mark_degrees(int mark) { return FIRST_MARK + MARK_STEP * mark; }
 
@@ -66,8 +66,10 @@ QImage meter_face(const FaceLabels& labels) {
   }
   for (std::size_t i = 0; i < labels.inner.size(); ++i) {
     const int mark = static_cast<int>(i) * labels.long_every;
-    text_centred(p, polar(FACE_PIVOT, INNER_LABELS, mark_degrees(mark)), labels.inner[i], label_font(14),
-                 Qt::black);
+    QPointF place = polar(FACE_PIVOT, INNER_LABELS, mark_degrees(mark));
+    // The resting needle runs through the inner "0": it stands beside it, towards the scale.
+    if (mark == 0) place = polar(place, INNER_ZERO_SHIFT, mark_degrees(0) + 90);
+    text_centred(p, place, labels.inner[i], label_font(14), Qt::black);
   }
   QFont letter = label_font(46, true);
   letter.setUnderline(labels.underlined);

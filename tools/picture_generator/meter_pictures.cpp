@@ -92,8 +92,10 @@ void draw_scale(QPainter& p, const MeterFace& face) {
   }
   for (const auto& [d, text] : face.first_row)
     text_centred(p, at(d, view::FIRST_NUMBER_ROW), text, label_font(7), pal::INK);
-  for (const auto& [d, text] : face.second_row)
-    text_centred(p, at(d, view::SECOND_NUMBER_ROW), text, label_font(7), pal::SCALE_BLUE);
+  for (const auto& [d, text] : face.second_row) {
+    const view::ScalePoint place = view::second_row_point(d);
+    text_centred(p, QPointF(place.x + 0.5, place.y + 0.5), text, label_font(7), pal::SCALE_BLUE);
+  }
   if (face.signs) {
     // Under the ends of the scale, towards the needle's stops.
     const double r = view::SCALE_RADIUS - 9;
@@ -110,7 +112,8 @@ QImage panel_meter(const MeterFace& face) {
   shaded_box(p, QRectF(8, 1, 161, 150), 9, pal::METER_CASE_LIGHT, pal::METER_CASE_DARK, pal::METER_CASE_DARK);
   slab(p, QRectF(4, 110, 169, 40), 12, 6, pal::METER_CASE_LIGHT, pal::METER_CASE, pal::METER_CASE_DARK);
   // Bezel and dial.
-  const QRectF window(33, 5, 128, 68);
+  const QRectF window(view::DIAL_LEFT, view::DIAL_TOP, view::DIAL_RIGHT + 1 - view::DIAL_LEFT,
+                      view::DIAL_BOTTOM + 1 - view::DIAL_TOP);
   shaded_box(p, window.adjusted(-3, -3, 3, 3), 8, pal::METER_CASE_DARK, pal::METER_CASE_LIGHT, pal::METER_CASE_DARK);
   QLinearGradient dial(window.topLeft(), window.bottomLeft());
   dial.setColorAt(0, pal::DIAL);
