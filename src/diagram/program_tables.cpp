@@ -13,7 +13,7 @@ PatternTables read_pattern_tables() { return read_pattern_tables(embedded_tables
 const PatternTables& pattern_tables() {
   static const PatternTables tables = [] {
     PatternTables t = read_pattern_tables();
-    for (const std::string& e : t.errors) table_row_fault(&e, e);
+    for (const std::string& e : t.errors) table_row_fault(e);
     return t;
   }();
   return tables;
@@ -24,7 +24,7 @@ const PatternTables& pattern_tables() {
 const TerminalEndTables& terminal_end_tables() {
   static const TerminalEndTables tables = [] {
     TerminalEndTables t = parse_terminal_end_tables(terminal_ends_text());
-    for (const std::string& e : t.errors) patterns::table_row_fault(&e, patterns::located("terminal_ends.table", e));
+    for (const std::string& e : t.errors) patterns::table_row_fault(patterns::located("terminal_ends.table", e));
     return t;
   }();
   return tables;

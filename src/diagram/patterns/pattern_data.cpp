@@ -74,7 +74,7 @@ std::vector<std::string> check_pattern_tables(const PatternTables& tables) {
   int last_line = 0;
   for (std::size_t i = 0; i < tables.case_tables.size(); ++i) {
     const auto& [name, cases] = tables.case_tables[i];
-    const std::string& file = tables.case_files[i];
+    const std::string& file = i < tables.case_files.size() ? tables.case_files[i] : name;
     if (!name.starts_with(TWO_ELEMENT_PREFIX)) {
       add(file, check_case_table(cases, tables.letters));
       continue;
@@ -96,16 +96,15 @@ std::vector<std::string> check_pattern_tables(const PatternTables& tables) {
   return problems;
 }
 
-void table_row_fault(const void* row, const std::string& what) {
+void table_row_fault(const std::string& what) {
 #ifndef NDEBUG
-  (void)row;
   std::fprintf(stderr, "diagram table fault: %s\n", what.c_str());
   std::abort();
 #else
   static std::mutex guard;
-  static std::set<const void*> reported;
+  static std::set<std::string> reported;
   const std::lock_guard<std::mutex> lock(guard);
-  if (reported.insert(row).second) std::fprintf(stderr, "diagram table fault: %s\n", what.c_str());
+  if (reported.insert(what).second) std::fprintf(stderr, "diagram table fault: %s\n", what.c_str());
 #endif
 }
 

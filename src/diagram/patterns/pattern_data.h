@@ -46,9 +46,9 @@ PatternTables read_pattern_tables(const std::vector<TableText>& files);
 std::vector<std::string> check_pattern_tables(const PatternTables& tables);
 
 // A row that fails to run although its table passed the checks is a fault:
-// debug builds stop at it; others write `what` to stderr the first time that
-// `row` fails and go on as if it did not match.
-void table_row_fault(const void* row, const std::string& what);
+// debug builds stop at it; others write `what` (which names the row and its
+// line) to stderr the first time and go on as if the row did not match.
+void table_row_fault(const std::string& what);
 
 // Problems of rows that parse but cannot run: unknown names, operand indexes
 // beyond the letter's count, incomplete renames, structures that the letter

@@ -75,7 +75,7 @@ class Drawer {
       scope_.set("w" + n, static_cast<float>(static_cast<double>(ux) * wu));
       scope_.set("h" + n, static_cast<float>(static_cast<double>(uy) * hu));
     }
-    for (const NamedExpr& size : letter.sizes) scope_.set(size.name, static_cast<float>(number(size.expr, &size, size.line)));
+    for (const NamedExpr& size : letter.sizes) scope_.set(size.name, static_cast<float>(number(size.expr, size.line)));
   }
 
   void draw(std::string_view mark) {
@@ -97,7 +97,7 @@ class Drawer {
     for (const Step* s : steps) {
       if (s->has_guard) {
         failed_ = false;
-        const bool holds = number(s->guard, s, s->line) != 0.0;
+        const bool holds = number(s->guard, s->line) != 0.0;
         if (failed_ || holds == s->guard_negated) continue;
       }
       if (s->kind == Step::Kind::Dot) {
@@ -113,14 +113,14 @@ class Drawer {
   }
 
  private:
-  // A formula that fails is a fault of the table row `row` at `line`; it counts
-  // as 0 here, and a step whose guard or coordinates fail is left out.
-  double number(const Expr& e, const void* row, int line) {
+  // A formula that fails is a fault of the table row at `line`; it counts as 0
+  // here, and a step whose guard or coordinates fail is left out.
+  double number(const Expr& e, int line) {
     std::string error;
     const double v = evaluate_number(e, scope_, error);
     if (!error.empty()) {
       failed_ = true;
-      table_row_fault(row, "letter " + letter_.letter + " (line " + std::to_string(line) + "): " + error);
+      table_row_fault("letter " + letter_.letter + " (line " + std::to_string(line) + "): " + error);
     }
     return v;
   }
@@ -163,7 +163,7 @@ class Drawer {
     if (s.coords.size() < needed) return;
     std::array<double, 4> v{};
     failed_ = false;
-    for (std::size_t i = 0; i < needed; ++i) v[i] = number(s.coords[i], &s, s.line);
+    for (std::size_t i = 0; i < needed; ++i) v[i] = number(s.coords[i], s.line);
     if (failed_) return;
     switch (s.kind) {
       case Step::Kind::Pen:

@@ -57,8 +57,8 @@ class CaseScope : public BoundScope {
 
 // A formula of the table that fails to evaluate: a fault, and the row or phase
 // does not match.
-void row_fault(const void* row, std::string_view what, int number, int line, const std::string& error) {
-  patterns::table_row_fault(row, "one-element " + std::string(what) + " " + std::to_string(number) + " (line " +
+void row_fault(std::string_view what, int number, int line, const std::string& error) {
+  patterns::table_row_fault("one-element " + std::string(what) + " " + std::to_string(number) + " (line " +
                                      std::to_string(line) + "): " + error);
 }
 
@@ -69,7 +69,7 @@ bool set_up_phase(const Phase& phase, const Node& node, CaseScope& scope) {
   std::string error;
   const std::string key = patterns::evaluate_text(phase.key, scope, error);
   if (!error.empty()) {
-    row_fault(&phase, "phase", phase.number, phase.line, error);
+    row_fault("phase", phase.number, phase.line, error);
     return false;
   }
   if (!scope.holds(key) || node.size() != 3) return false;
@@ -86,7 +86,7 @@ bool set_up_phase(const Phase& phase, const Node& node, CaseScope& scope) {
   for (const patterns::NamedExpr& flag : phase.flags) {
     scope.set(flag.name, patterns::evaluate(flag.expr, scope, error).truthy() ? 1.0 : 0.0);
     if (!error.empty()) {
-      row_fault(&flag, "phase", phase.number, flag.line, error);
+      row_fault("phase", phase.number, flag.line, error);
       return false;
     }
   }
@@ -105,7 +105,7 @@ bool rewrite(const CaseRow& row, CaseScope& scope, NodeList& nodes, CompositeLis
     ++counter;
     return true;
   }
-  row_fault(&row, "case", row.number, row.line, error);
+  row_fault("case", row.number, row.line, error);
   return false;
 }
 
@@ -147,7 +147,7 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
         for (const CaseRow& row : phase.cases) {
           std::string error;
           const bool holds = patterns::evaluate(row.test, scope, error).truthy();
-          if (!error.empty()) row_fault(&row, "case", row.number, row.line, error);
+          if (!error.empty()) row_fault("case", row.number, row.line, error);
           if (!holds || !error.empty() || !rewrite(row, scope, nodes, composites, counter)) continue;
           if (fired) fired->push_back(row.number);
           return true;

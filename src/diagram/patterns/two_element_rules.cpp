@@ -20,7 +20,7 @@ constexpr std::string_view TABLE_PREFIX = "two_element_";
 // A formula of the table that fails to evaluate: a fault, and the row does not
 // match.
 void row_fault(const CaseRow& row, const std::string& error) {
-  table_row_fault(&row, "two-element case " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
+  table_row_fault("two-element case " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
                             "): " + error);
 }
 
