@@ -1,6 +1,7 @@
 #include "diagram/terminal_end_table.h"
 
 #include <charconv>
+#include <set>
 
 #include "core/text.h"
 
@@ -95,6 +96,7 @@ TerminalEndTables parse_terminal_end_tables(std::string_view text) {
       continue;
     }
     EndRow row;
+    row.line = line_number;
     row.letters = words(cells[0]);
     bool ok = !row.letters.empty();
     for (std::size_t i = 1; i <= ends && ok; ++i) {
@@ -111,9 +113,16 @@ TerminalEndTables parse_terminal_end_tables(std::string_view text) {
   return tables;
 }
 
-const TerminalEndTables& terminal_end_tables() {
-  static const TerminalEndTables tables = parse_terminal_end_tables(terminal_ends_text());
-  return tables;
+std::vector<std::string> check_terminal_end_tables(const TerminalEndTables& tables) {
+  std::vector<std::string> problems;
+  for (const std::vector<EndRow>* section : {&tables.two_ended, &tables.three_ended}) {
+    std::set<std::string> seen;
+    for (const EndRow& row : *section)
+      for (const std::string& letter : row.letters)
+        if (!seen.insert(letter).second)
+          problems.push_back("line " + std::to_string(row.line) + ": " + letter + " has an earlier row in its section");
+  }
+  return problems;
 }
 
 }  // namespace brelvane::diagram

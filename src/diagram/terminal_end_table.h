@@ -27,19 +27,23 @@ struct EndEntry {
 struct EndRow {
   std::vector<std::string> letters;
   std::vector<EndEntry> ends;  // ∧ ∨, or ○ ◎ ●
+  int line = 0;                // in the data file, for messages
 };
 
 struct TerminalEndTables {
   std::vector<EndRow> two_ended;
   std::vector<EndRow> three_ended;
-  std::vector<std::string> errors;  // one per row that does not read
+  std::vector<std::string> errors;  // "line N: message", one per row that does not read
 };
 
 // The text of the data file, embedded at build time.
 std::string_view terminal_ends_text();
 // Parses a table text; rows that do not read are left out and named in errors.
 TerminalEndTables parse_terminal_end_tables(std::string_view text);
-// The program's table, parsed on first use.
+// The program's table, parsed on first use (the build checks the file).
 const TerminalEndTables& terminal_end_tables();
+// Problems of rows that read but cannot all be used: a letter named again in
+// its section (only the first row would count). Each begins "line N: ".
+std::vector<std::string> check_terminal_end_tables(const TerminalEndTables& tables);
 
 }  // namespace brelvane::diagram

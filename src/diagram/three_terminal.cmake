@@ -5,6 +5,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TERMINAL_ENDS_T
 file(READ ${TERMINAL_ENDS_TABLE} TERMINAL_ENDS_TEXT)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/terminal_ends_text.cpp.in
                ${CMAKE_CURRENT_BINARY_DIR}/terminal_ends_text.cpp @ONLY)
+list(APPEND DIAGRAM_TABLE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/terminal_end_table.cpp)
 list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/three_terminal_common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/three_terminal_pairs.cpp
@@ -13,6 +14,5 @@ list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/three_terminal_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bridged_drawing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/terminal_end_table.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/terminal_ends_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_resolution.cpp)

@@ -1,11 +1,15 @@
 #include "diagram/patterns/pattern_data.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "analysis/node_texts.h"
 #include "diagram/node_utilities.h"
+#include "diagram/patterns/two_element_rules.h"
 
 namespace brelvane::diagram::patterns {
 
@@ -16,28 +20,96 @@ const CaseTable& PatternTables::cases(std::string_view name) const {
   return none;
 }
 
-PatternTables read_pattern_tables() {
+namespace {
+
+// The table's name in a file name: no folder, no ".txt".
+std::string_view table_name(std::string_view file) {
+  if (const std::size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  if (file.ends_with(".txt")) file.remove_suffix(4);
+  return file;
+}
+
+constexpr std::string_view TWO_ELEMENT_PREFIX = "two_element_";
+
+}  // namespace
+
+PatternTables read_pattern_tables(const std::vector<TableText>& files) {
   PatternTables t;
   // The files write many of the same formulas (box corners, tests, sizes).
   FormulaCache formulas;
-  for (const TableText& file : embedded_tables()) {
+  for (const TableText& file : files) {
     std::vector<std::string> errors;
-    if (file.name.ends_with("_cases")) {
-      t.case_tables.emplace_back(std::string(file.name), read_case_table(file.text, errors, formulas));
-    } else if (file.name.ends_with("_letters")) {
+    const std::string_view name = table_name(file.name);
+    if (name.ends_with("_cases")) {
+      t.case_tables.emplace_back(std::string(name), read_case_table(file.text, errors, formulas));
+      t.case_files.emplace_back(file.name);
+    } else if (name.ends_with("_letters")) {
       LetterTable letters = read_letter_table(file.text, errors, formulas);
+      t.letter_files.emplace_back(std::string(file.name), letters.letters.size());
       for (Letter& l : letters.letters) t.letters.letters.push_back(std::move(l));
     } else {
       errors.push_back("neither cases nor letters");
     }
-    for (const std::string& e : errors) t.errors.push_back(std::string(file.name) + ": " + e);
+    for (const std::string& e : errors) t.errors.push_back(located(file.name, e));
   }
   return t;
 }
 
-const PatternTables& pattern_tables() {
-  static const PatternTables tables = read_pattern_tables();
-  return tables;
+std::vector<std::string> check_pattern_tables(const PatternTables& tables) {
+  std::vector<std::string> problems = tables.errors;
+  const auto add = [&](std::string_view file, const std::vector<std::string>& found) {
+    for (const std::string& p : found) problems.push_back(located(file, p));
+  };
+  std::size_t first = 0;
+  for (const auto& [file, count] : tables.letter_files) {
+    LetterTable own;
+    own.letters.assign(tables.letters.letters.begin() + static_cast<std::ptrdiff_t>(first),
+                       tables.letters.letters.begin() + static_cast<std::ptrdiff_t>(first + count));
+    first += count;
+    add(file, check_letter_table(own));
+  }
+  // The two-element files number their cases on from one another.
+  int next_case = 1;
+  std::string last_file;
+  int last_line = 0;
+  for (std::size_t i = 0; i < tables.case_tables.size(); ++i) {
+    const auto& [name, cases] = tables.case_tables[i];
+    const std::string& file = i < tables.case_files.size() ? tables.case_files[i] : name;
+    if (!name.starts_with(TWO_ELEMENT_PREFIX)) {
+      add(file, check_case_table(cases, tables.letters));
+      continue;
+    }
+    if (cases.phases.size() != 1) problems.push_back(located(file, "one phase expected"));
+    add(file, check_two_element_rows(cases, tables.letters, next_case));
+    last_file = file;
+    for (const Phase& phase : cases.phases)
+      if (!phase.cases.empty()) last_line = phase.cases.back().line;
+  }
+  if (!last_file.empty() && next_case != TWO_ELEMENT_CASE_COUNT + 1)
+    problems.push_back(located(last_file, at_line(last_line, "the two-element cases end at case " +
+                                                                 std::to_string(next_case - 1) + ", not " +
+                                                                 std::to_string(TWO_ELEMENT_CASE_COUNT))));
+  // A formula that fails shows in several checks of its row, and a step in both
+  // variants: each message once.
+  std::set<std::string> seen;
+  std::erase_if(problems, [&](const std::string& p) { return !seen.insert(p).second; });
+  return problems;
+}
+
+void table_row_fault(const std::string& what) {
+#ifndef NDEBUG
+  std::fprintf(stderr, "diagram table fault: %s\n", what.c_str());
+  std::abort();
+#else
+  static std::mutex guard;
+  static std::set<std::string> reported;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (reported.insert(what).second) std::fprintf(stderr, "diagram table fault: %s\n", what.c_str());
+#endif
+}
+
+std::string at_line(int line, std::string_view problem) {
+  return "line " + std::to_string(line) + ": " + std::string(problem);
 }
 
 std::string_view code_letter(std::string_view code) {
@@ -114,10 +186,10 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
     if (phase.has_key) {
       bind_part(phase.first_id_name);
       bind_part(phase.second_id_name);
-      check_names(phase.key, known, "phase " + std::to_string(phase.number) + " key", problems);
+      check_names(phase.key, known, at_line(phase.line, "phase " + std::to_string(phase.number) + " key"), problems);
     }
     for (const NamedExpr& flag : phase.flags) {
-      check_names(flag.expr, known, "flag " + flag.name, problems);
+      check_names(flag.expr, known, at_line(flag.line, "flag " + flag.name), problems);
       scope.set(flag.name, 1.0);
     }
     for (const NamedExpr& flag : phase.flags) known.insert(flag.name);
@@ -127,7 +199,7 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
     scope.set_text("C∨", "拟组件99∨");
 
     for (const CaseRow& row : phase.cases) {
-      const std::string where = "case " + std::to_string(row.number);
+      const std::string where = at_line(row.line, "case " + std::to_string(row.number));
       if (row.number != expected) problems.push_back(where + ": expected case " + std::to_string(expected));
       expected = row.number + 1;
       check_names(row.test, known, where, problems);
@@ -135,7 +207,7 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
       evaluate(row.test, scope, error);
       std::set<std::string> with_lets = known;
       for (const NamedExpr& let : row.lets) {
-        check_names(let.expr, with_lets, where, problems);
+        check_names(let.expr, with_lets, at_line(let.line, "case " + std::to_string(row.number)), problems);
         scope.set(let.name, evaluate(let.expr, scope, error));
         with_lets.insert(let.name);
       }
@@ -200,7 +272,7 @@ std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTa
 std::vector<std::string> check_letter_table(const LetterTable& table) {
   std::vector<std::string> problems;
   for (const Letter& letter : table.letters) {
-    const std::string where = "letter " + letter.letter;
+    const std::string where = at_line(letter.line, "letter " + letter.letter);
     std::set<std::string> sizes;
     for (int i = 1; i <= letter.operands; ++i) {
       sizes.insert("W" + std::to_string(i));
@@ -215,7 +287,7 @@ std::vector<std::string> check_letter_table(const LetterTable& table) {
       known.insert("h" + std::to_string(i));
     }
     for (const NamedExpr& size : letter.sizes) {
-      check_names(size.expr, known, where + " size " + size.name, problems);
+      check_names(size.expr, known, at_line(size.line, "letter " + letter.letter + " size " + size.name), problems);
       known.insert(size.name);
     }
     for (int e : letter.elements)
@@ -223,18 +295,19 @@ std::vector<std::string> check_letter_table(const LetterTable& table) {
 
     std::set<int> numbers;
     for (const Step& s : letter.variant_a)
-      if (!numbers.insert(s.number).second) problems.push_back(where + ": step " + std::to_string(s.number) + " twice");
+      if (!numbers.insert(s.number).second)
+        problems.push_back(at_line(s.line, "letter " + letter.letter + ": step " + std::to_string(s.number) + " twice"));
     for (int b : letter.before)
       if (!numbers.contains(b)) problems.push_back(where + ": before names a missing step");
 
     const auto drawn = [&](const std::vector<Step>& steps, bool only_before, std::multiset<int>& ops) {
       for (const Step& s : steps) {
         if (only_before && std::find(letter.before.begin(), letter.before.end(), s.number) == letter.before.end()) continue;
-        if (s.has_guard) check_names(s.guard, known, where + " step " + std::to_string(s.number), problems);
-        for (const Expr& c : s.coords) check_names(c, known, where + " step " + std::to_string(s.number), problems);
+        const std::string step = at_line(s.line, "letter " + letter.letter + " step " + std::to_string(s.number));
+        if (s.has_guard) check_names(s.guard, known, step, problems);
+        for (const Expr& c : s.coords) check_names(c, known, step, problems);
         if (s.kind != Step::Kind::Draw) continue;
-        if (s.operand < 1 || s.operand > letter.operands)
-          problems.push_back(where + " step " + std::to_string(s.number) + ": no operand " + std::to_string(s.operand));
+        if (s.operand < 1 || s.operand > letter.operands) problems.push_back(step + ": no operand " + std::to_string(s.operand));
         ops.insert(s.operand);
       }
     };

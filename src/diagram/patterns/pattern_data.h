@@ -1,6 +1,7 @@
 #pragma once
 // The tables the program carries, parsed once on first use, and the checks that
-// every row must pass (run by the load test).
+// every row must pass (run on the table files by the build, before the library
+// that embeds them is made).
 #include <set>
 #include <string>
 #include <utility>
@@ -11,31 +12,47 @@
 
 namespace brelvane::diagram::patterns {
 
-// A table file compiled into the program: "<name>_cases" holds reduction
-// cases, "<name>_letters" drawings.
+// A table file: "<name>_cases" holds reduction cases, "<name>_letters"
+// drawings. The name may be a path to the file, with its ".txt".
 struct TableText {
   std::string_view name;
   std::string_view text;
 };
+// The table files compiled into the program, by name.
 const std::vector<TableText>& embedded_tables();
 
 struct PatternTables {
-  std::vector<std::pair<std::string, CaseTable>> case_tables;  // by file name
+  std::vector<std::pair<std::string, CaseTable>> case_tables;  // by table name (no folder, no ".txt")
   LetterTable letters;              // the letters of every letter file, in file order
-  std::vector<std::string> errors;  // parse errors; empty for the tables we ship
+  // Each letter file as given and how many of `letters` it holds, in order.
+  std::vector<std::pair<std::string, std::size_t>> letter_files;
+  std::vector<std::string> case_files;  // each case file as given, beside case_tables
+  std::vector<std::string> errors;  // parse errors as "<file>:<line>: <message>"; none in the tables we ship
 
-  // The case table of that file name; an empty one when there is none.
+  // The case table of that name; an empty one when there is none.
   const CaseTable& cases(std::string_view name) const;
 };
 
-// The program's tables, read from embedded_tables() on first use.
+// The program's tables, read from embedded_tables() on first use. The build
+// checks the files (check_tables.cpp); a problem found here all the same is a fault.
 const PatternTables& pattern_tables();
 // Reads every embedded table afresh (what pattern_tables() keeps).
 PatternTables read_pattern_tables();
+// Reads table files in the order the engine runs them, their formulas shared.
+PatternTables read_pattern_tables(const std::vector<TableText>& files);
+
+// Everything wrong with the tables: what the reader found and what the checks
+// below find, each as "<file>:<line>: <message>".
+std::vector<std::string> check_pattern_tables(const PatternTables& tables);
+
+// A row that fails to run although its table passed the checks is a fault:
+// debug builds stop at it; others write `what` (which names the row and its
+// line) to stderr the first time and go on as if the row did not match.
+void table_row_fault(const std::string& what);
 
 // Problems of rows that parse but cannot run: unknown names, operand indexes
 // beyond the letter's count, incomplete renames, structures that the letter
-// cannot split, variants that draw different operands.
+// cannot split, variants that draw different operands. Each begins "line N: ".
 std::vector<std::string> check_case_table(const CaseTable& cases, const LetterTable& letters);
 std::vector<std::string> check_letter_table(const LetterTable& letters);
 
@@ -43,6 +60,8 @@ std::vector<std::string> check_letter_table(const LetterTable& letters);
 std::string_view code_letter(std::string_view code);
 
 // Shared by the table checks.
+// "line N: " before a problem of the row at line N.
+std::string at_line(int line, std::string_view problem);
 // Bound names with part sizes in quarter units that differ from part to part
 // and from round to round, so that a formula that takes the wrong part or
 // maximum shows.

@@ -3,6 +3,7 @@
 #include "diagram/patterns/pattern_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/node_texts.h"
@@ -74,7 +75,7 @@ class Drawer {
       scope_.set("w" + n, static_cast<float>(static_cast<double>(ux) * wu));
       scope_.set("h" + n, static_cast<float>(static_cast<double>(uy) * hu));
     }
-    for (const NamedExpr& size : letter.sizes) scope_.set(size.name, static_cast<float>(number(size.expr)));
+    for (const NamedExpr& size : letter.sizes) scope_.set(size.name, static_cast<float>(number(size.expr, size.line)));
   }
 
   void draw(std::string_view mark) {
@@ -94,8 +95,11 @@ class Drawer {
     // unless the table sets the pen itself.
     bool in_dots = false;
     for (const Step* s : steps) {
-      if (s->has_guard && number(s->guard) != 0.0 && s->guard_negated) continue;
-      if (s->has_guard && number(s->guard) == 0.0 && !s->guard_negated) continue;
+      if (s->has_guard) {
+        failed_ = false;
+        const bool holds = number(s->guard, s->line) != 0.0;
+        if (failed_ || holds == s->guard_negated) continue;
+      }
       if (s->kind == Step::Kind::Dot) {
         if (pen_ != JUNCTION_DOT_PEN_WIDTH) set_pen(JUNCTION_DOT_PEN_WIDTH);
         in_dots = true;
@@ -109,9 +113,16 @@ class Drawer {
   }
 
  private:
-  double number(const Expr& e) {
+  // A formula that fails is a fault of the table row at `line`; it counts as 0
+  // here, and a step whose guard or coordinates fail is left out.
+  double number(const Expr& e, int line) {
     std::string error;
-    return evaluate_number(e, scope_, error);
+    const double v = evaluate_number(e, scope_, error);
+    if (!error.empty()) {
+      failed_ = true;
+      table_row_fault("letter " + letter_.letter + " (line " + std::to_string(line) + "): " + error);
+    }
+    return v;
   }
   // An x-coordinate as the step's variant places it.
   double x_of(const Step& s, double x) const { return s.mirrored ? 2.0 * box_.x + box_.w - x : x; }
@@ -150,26 +161,29 @@ class Drawer {
     // the shipped tables free of them).
     const std::size_t needed = s.kind == Step::Kind::Dot ? 2 : s.kind == Step::Kind::Pen ? 0 : 4;
     if (s.coords.size() < needed) return;
+    std::array<double, 4> v{};
+    failed_ = false;
+    for (std::size_t i = 0; i < needed; ++i) v[i] = number(s.coords[i], s.line);
+    if (failed_) return;
     switch (s.kind) {
       case Step::Kind::Pen:
         set_pen(s.pen_width);
         break;
       case Step::Kind::Segment:
-        canvas_.line(t(x_of(s, number(s.coords[0]))), t(number(s.coords[1])), t(x_of(s, number(s.coords[2]))),
-                     t(number(s.coords[3])));
+        canvas_.line(t(x_of(s, v[0])), t(v[1]), t(x_of(s, v[2])), t(v[3]));
         break;
       case Step::Kind::Dot: {
-        const int x = t(x_of(s, number(s.coords[0])));
-        const int y = t(number(s.coords[1]));
+        const int x = t(x_of(s, v[0]));
+        const int y = t(v[1]);
         canvas_.line(x, y, x, y);
         break;
       }
       case Step::Kind::Draw: {
         OperandCall call;
-        const double left = number(s.coords[0]);
-        const double top = number(s.coords[1]);
-        call.w = static_cast<float>(number(s.coords[2]));
-        call.h = static_cast<float>(number(s.coords[3]));
+        const double left = v[0];
+        const double top = v[1];
+        call.w = static_cast<float>(v[2]);
+        call.h = static_cast<float>(v[3]);
         call.x = t(s.mirrored ? 2.0 * box_.x + box_.w - left - call.w : left);
         call.y = t(top);
         bool partner = s.partner;
@@ -202,6 +216,7 @@ class Drawer {
   std::string k2_;
   BoundScope scope_;
   int pen_ = -1;  // not known until the drawing sets it
+  bool failed_ = false;  // a formula failed since run() began the step
 };
 
 }  // namespace

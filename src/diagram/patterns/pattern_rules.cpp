@@ -55,16 +55,23 @@ class CaseScope : public BoundScope {
   std::size_t current_ = 0;
 };
 
-std::string text_of(const patterns::Expr& e, const patterns::Scope& scope) {
-  std::string error;
-  return patterns::evaluate_text(e, scope, error);
+// A formula of the table that fails to evaluate: a fault, and the row or phase
+// does not match.
+void row_fault(std::string_view what, int number, int line, const std::string& error) {
+  patterns::table_row_fault("one-element " + std::string(what) + " " + std::to_string(number) + " (line " +
+                                     std::to_string(line) + "): " + error);
 }
 
 // The phase's setup at the node being tried: the node holds the key and exactly
 // two plain ids beside it, which become the phase's ids; then its flags.
 bool set_up_phase(const Phase& phase, const Node& node, CaseScope& scope) {
   if (!phase.has_key) return true;
-  const std::string key = text_of(phase.key, scope);
+  std::string error;
+  const std::string key = patterns::evaluate_text(phase.key, scope, error);
+  if (!error.empty()) {
+    row_fault("phase", phase.number, phase.line, error);
+    return false;
+  }
   if (!scope.holds(key) || node.size() != 3) return false;
   std::vector<std::string> rest(node.begin(), node.end());
   for (auto it = rest.begin(); it != rest.end(); ++it) {
@@ -77,19 +84,29 @@ bool set_up_phase(const Phase& phase, const Node& node, CaseScope& scope) {
   scope.set_text(phase.first_id_name, rest[0]);
   scope.set_text(phase.second_id_name, rest[1]);
   for (const patterns::NamedExpr& flag : phase.flags) {
-    std::string error;
     scope.set(flag.name, patterns::evaluate(flag.expr, scope, error).truthy() ? 1.0 : 0.0);
+    if (!error.empty()) {
+      row_fault("phase", phase.number, flag.line, error);
+      return false;
+    }
   }
   return true;
 }
 
-void rewrite(const CaseRow& row, CaseScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
-  ++counter;
-  const std::string c = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter);
+// The row's lets and rewrite; false, with nothing changed, when a formula fails.
+bool rewrite(const CaseRow& row, CaseScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
+  std::string error;
+  for (const patterns::NamedExpr& let : row.lets) scope.set(let.name, patterns::evaluate(let.expr, scope, error));
+  const std::string c = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter + 1);
   scope.set_text("C", c);
   scope.set_text("C∧", c + "∧");
   scope.set_text("C∨", c + "∨");
-  patterns::make_composite_from_row(row, scope, c, nodes, composites);
+  if (error.empty() && patterns::make_composite_from_row(row, scope, c, nodes, composites, error)) {
+    ++counter;
+    return true;
+  }
+  row_fault("case", row.number, row.line, error);
+  return false;
 }
 
 // The lone neighbour at each end of X: the other id of the last two-id node
@@ -129,9 +146,9 @@ bool scan_once(const patterns::CaseTable& table, NodeList& nodes, CompositeList&
         if (!set_up_phase(phase, nodes[i], scope)) continue;
         for (const CaseRow& row : phase.cases) {
           std::string error;
-          if (!patterns::evaluate(row.test, scope, error).truthy() || !error.empty()) continue;
-          for (const patterns::NamedExpr& let : row.lets) scope.set(let.name, patterns::evaluate(let.expr, scope, error));
-          rewrite(row, scope, nodes, composites, counter);
+          const bool holds = patterns::evaluate(row.test, scope, error).truthy();
+          if (!error.empty()) row_fault("case", row.number, row.line, error);
+          if (!holds || !error.empty() || !rewrite(row, scope, nodes, composites, counter)) continue;
           if (fired) fired->push_back(row.number);
           return true;
         }
@@ -169,9 +186,8 @@ int reduce_one_three_terminal_patterns(NodeList& nodes, CompositeList& composite
 
 namespace patterns {
 
-void make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
-                             CompositeList& composites) {
-  std::string error;
+bool make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
+                             CompositeList& composites, std::string& error) {
   analysis::VirtualComponent record;
   record.name = name;
   record.layout_width = static_cast<float>(evaluate_number(row.width, scope, error));
@@ -185,14 +201,16 @@ void make_composite_from_row(const CaseRow& row, const Scope& scope, const std::
   for (const RenamePass& pass : row.passes) {
     std::array<std::string, 6> pairs;
     for (std::size_t i = 0; i < pass.size() && i < 3; ++i) {
-      pairs[2 * i] = text_of(pass[i].from, scope);
-      pairs[2 * i + 1] = text_of(pass[i].to, scope);
+      pairs[2 * i] = evaluate_text(pass[i].from, scope, error);
+      pairs[2 * i + 1] = evaluate_text(pass[i].to, scope, error);
     }
     passes.push_back(std::move(pairs));
   }
+  if (!error.empty()) return false;
   composites.push_back(std::move(record));
   for (Node& node : nodes)
     for (const auto& p : passes) node = analysis::replace_terminals_in_node(node, p[0], p[1], p[2], p[3], p[4], p[5]);
+  return true;
 }
 
 }  // namespace patterns

@@ -20,8 +20,9 @@ int run_one_element_table(const CaseTable& table, NodeList& nodes, CompositeList
                           std::vector<int>* fired);
 
 // A row's rewrite once its names are bound: the composite `name` made by the
-// row's formulas, and every node renamed by the row's passes.
-void make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
-                             CompositeList& composites);
+// row's formulas, and every node renamed by the row's passes. When a formula
+// fails, says why in `error`, changes nothing and returns false.
+bool make_composite_from_row(const CaseRow& row, const Scope& scope, const std::string& name, NodeList& nodes,
+                             CompositeList& composites, std::string& error);
 
 }  // namespace brelvane::diagram::patterns

@@ -108,7 +108,7 @@ NamedExpr read_named(std::string_view rest, LineReader& reader) {
     reader.error("expected 'name = expression'");
     return {};
   }
-  return NamedExpr{std::string(trim(rest.substr(0, eq))), reader.expr(rest.substr(eq + 3))};
+  return NamedExpr{std::string(trim(rest.substr(0, eq))), reader.expr(rest.substr(eq + 3)), reader.number()};
 }
 
 // The cases write the same few rename lines again and again: a line that read
@@ -136,6 +136,17 @@ RenamePass read_pass(std::string_view rest, LineReader& reader) {
 
 }  // namespace
 
+std::string located(std::string_view file, std::string_view problem) {
+  constexpr std::string_view LINE = "line ";
+  if (problem.starts_with(LINE)) {
+    const std::size_t colon = problem.find(": ");
+    int number = 0;
+    if (colon != std::string_view::npos && read_int(problem.substr(LINE.size(), colon - LINE.size()), number))
+      return std::string(file) + ":" + std::to_string(number) + ": " + std::string(problem.substr(colon + 2));
+  }
+  return std::string(file) + ": " + std::string(problem);
+}
+
 std::vector<std::string> split_top_level(std::string_view text, char separator) {
   std::vector<std::string> parts;
   std::vector<std::string_view> pieces;
@@ -158,6 +169,7 @@ CaseTable read_case_table(std::string_view text, std::vector<std::string>& error
     const auto [word, rest] = first_word(line);
     if (word == "phase") {
       Phase phase;
+      phase.line = reader.number();
       const auto [number, setup] = first_word(rest);
       if (!read_int(number, phase.number)) reader.error("phase without a number");
       if (!setup.empty()) {

@@ -33,6 +33,7 @@ namespace brelvane::diagram::patterns {
 struct NamedExpr {
   std::string name;
   Expr expr;
+  int line = 0;  // in the data file, for messages
 };
 
 struct RenamePair {
@@ -58,6 +59,7 @@ struct CaseRow {
 // id that the node must hold with exactly two plain ids beside it.
 struct Phase {
   int number = 0;
+  int line = 0;
   bool has_key = false;
   Expr key;
   std::string first_id_name;  // the names the two ids beside the key take
@@ -122,12 +124,16 @@ struct FormulaCache {
   std::unordered_map<std::string_view, SharedList<Expr>> coordinates;
 };
 
-// Reads a table; problems go to `errors` as "line N: message" and the rows that
-// parse are kept. Tables read through one cache share their formulas.
+// Reads a table; problems go to `errors` as "line N: message" (so do the
+// checks' findings) and the rows that parse are kept. Tables read through one cache share their formulas.
 CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors);
 CaseTable read_case_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache);
 LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors);
 LetterTable read_letter_table(std::string_view text, std::vector<std::string>& errors, FormulaCache& cache);
+
+// A problem "line N: message" of the file `file` as "file:N: message", the form
+// compilers use; a problem without a line is prefixed "file: ".
+std::string located(std::string_view file, std::string_view problem);
 
 // Splits at the commas that stand outside parentheses and texts.
 std::vector<std::string> split_top_level(std::string_view text, char separator);

@@ -1,10 +1,12 @@
 # The pattern engine and its tables. The tables are text files beside it, in the
 # order the engine reads them (letters are tried in that order too), compiled
-# into the program by embed_tables.cmake.
-list(APPEND DIAGRAM_SOURCES
+# into the program by embed_tables.cmake and checked by the build (tables.cmake).
+# The evaluator, the reader and the checks are table sources: the checker links them.
+list(APPEND DIAGRAM_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_expression.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_tables.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pattern_data.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pattern_data.cpp)
+list(APPEND DIAGRAM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pattern_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pattern_drawing.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/two_element.cmake)

@@ -97,12 +97,20 @@ void check_against_letter(const CaseRow& row, const LetterTable& letters, DrySco
 }  // namespace
 
 std::vector<std::string> check_two_element_table(const CaseTable& table, const LetterTable& letters) {
+  int next_case = 1;
+  std::vector<std::string> problems = check_two_element_rows(table, letters, next_case);
+  if (next_case != TWO_ELEMENT_CASE_COUNT + 1)
+    problems.push_back("the table ends at case " + std::to_string(next_case - 1));
+  return problems;
+}
+
+std::vector<std::string> check_two_element_rows(const CaseTable& table, const LetterTable& letters, int& next_case) {
   std::vector<std::string> problems;
   std::set<std::string> frame(pair_fact_names().begin(), pair_fact_names().end());
-  int expected = 1;
+  int& expected = next_case;
   for (const Phase& phase : table.phases) {
     for (const CaseRow& row : phase.cases) {
-      const std::string where = "case " + std::to_string(row.number);
+      const std::string where = at_line(row.line, "case " + std::to_string(row.number));
       if (row.number != expected) problems.push_back(where + ": expected case " + std::to_string(expected));
       expected = row.number + 1;
       check_names(row.test, frame, where + " test", problems);
@@ -110,7 +118,7 @@ std::vector<std::string> check_two_element_table(const CaseTable& table, const L
       DryScope scope(row.test);
       std::string error;
       for (const NamedExpr& let : row.lets) {
-        check_names(let.expr, known, where, problems);
+        check_names(let.expr, known, at_line(let.line, "case " + std::to_string(row.number)), problems);
         scope.set(let.name, evaluate(let.expr, scope, error));
         known.insert(let.name);
       }
@@ -180,7 +188,6 @@ std::vector<std::string> check_two_element_table(const CaseTable& table, const L
       }
     }
   }
-  if (expected != 562) problems.push_back("the table ends at case " + std::to_string(expected - 1));
   return problems;
 }
 

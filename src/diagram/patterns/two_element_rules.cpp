@@ -17,11 +17,25 @@ namespace {
 
 constexpr std::string_view TABLE_PREFIX = "two_element_";
 
-void rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
-  ++counter;
-  const std::string g = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter);
+// A formula of the table that fails to evaluate: a fault, and the row does not
+// match.
+void row_fault(const CaseRow& row, const std::string& error) {
+  table_row_fault("two-element case " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
+                            "): " + error);
+}
+
+// The row's lets and rewrite; false, with nothing changed, when a formula fails.
+bool rewrite(const CaseRow& row, PairScope& scope, NodeList& nodes, CompositeList& composites, int& counter) {
+  std::string error;
+  for (const NamedExpr& let : row.lets) scope.set(let.name, evaluate(let.expr, scope, error));
+  const std::string g = std::string(analysis::VIRTUAL_PREFIX) + std::to_string(counter + 1);
   for (std::string_view mark : {"∧", "∨", "○", "◎", "●"}) scope.set_text("g" + std::string(mark), g + std::string(mark));
-  make_composite_from_row(row, scope, g, nodes, composites);
+  if (error.empty() && make_composite_from_row(row, scope, g, nodes, composites, error)) {
+    ++counter;
+    return true;
+  }
+  row_fault(row, error);
+  return false;
 }
 
 }  // namespace
@@ -66,9 +80,9 @@ std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& node
       for (const Phase& phase : table.phases) {
         for (const CaseRow& row : phase.cases) {
           std::string error;
-          if (!evaluate(row.test, scope, error).truthy() || !error.empty()) continue;
-          for (const NamedExpr& let : row.lets) scope.set(let.name, evaluate(let.expr, scope, error));
-          rewrite(row, scope, nodes, composites, counter);
+          const bool holds = evaluate(row.test, scope, error).truthy();
+          if (!error.empty()) row_fault(row, error);
+          if (!holds || !error.empty() || !rewrite(row, scope, nodes, composites, counter)) continue;
           return row.number;
         }
       }

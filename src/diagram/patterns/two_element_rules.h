@@ -33,9 +33,16 @@ std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& node
 int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
                                 std::vector<int>* fired);
 
+// The cases of the whole table, over all its files.
+inline constexpr int TWO_ELEMENT_CASE_COUNT = 561;
+
 // Problems of rows that parse but cannot run or break the table's rules:
 // numbering, unknown names, structures, kinds, incomplete renames, and, for a
-// letter that has a drawing, operands or sizes other than the drawing's.
+// letter that has a drawing, operands or sizes other than the drawing's. Each
+// begins "line N: " but the last, which names a table that ends early.
 std::vector<std::string> check_two_element_table(const CaseTable& table, const LetterTable& letters);
+// The same for one of the files: its first case is number `next_case`, which
+// moves on past its last.
+std::vector<std::string> check_two_element_rows(const CaseTable& table, const LetterTable& letters, int& next_case);
 
 }  // namespace brelvane::diagram::patterns

@@ -2,12 +2,16 @@
 // the scan's order and bookkeeping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/node_texts.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_rules.h"
+#include "diagram/patterns/two_element_rules.h"
 #include "diagram/rules.h"
 #include "diagram/terminal_resolution.h"
 #include "reduction_runs.h"
+#include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -166,6 +170,61 @@ TEST(PatternRules, BetaEndsResolveToTheNodesTheyReplaced) {
   EXPECT_EQ(analysis::node_texts(nodes)[2], "拟组件2∨|电灯1∧|");
   EXPECT_EQ(resolve_real_terminal("拟组件2∧", composites), "变阻器1◎");
   EXPECT_EQ(resolve_real_terminal("拟组件2∨", composites), "电阻1∨");
+}
+
+// A formula that fails when a matcher runs it (its table unchecked) is a fault:
+// a debug build stops there, naming the row; any other build lets the row not
+// match, changes nothing and says so once however often the row is tried.
+TEST(PatternRulesDeathTest, ARowThatFailsToEvaluateIsAFault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  using Run = int (*)(const CaseTable&, NodeList&, CompositeList&, int&);
+  const Run one = [](const CaseTable& t, NodeList& n, CompositeList& c, int& counter) {
+    return run_one_element_table(t, n, c, counter, nullptr);
+  };
+  const Run pair = [](const CaseTable& t, NodeList& n, CompositeList& c, int& counter) {
+    return reduce_two_element_patterns(t, n, c, counter, nullptr);
+  };
+  const std::vector<std::string> two_rheostats = {"变阻器1○|变阻器2○|", "变阻器1●|变阻器2●|", "变阻器1◎|拟电源1∧|",
+                                                  "变阻器2◎|拟电源1∨|"};
+  struct Broken {
+    const char* table;
+    Run run;
+    std::vector<std::string> nodes;
+    const char* message;
+  };
+  const Broken broken[] = {
+      // the test reads a name that nothing binds
+      {"phase 1\ncase 1 ◎α\ntest first_lone != \"\" and lone_end\n", one, WORKED[0].nodes,
+       "one-element case 1 \\(line 2\\): unknown name lone_end"},
+      // the test holds, the rewrite fails
+      {"phase 1\ncase 1 ◎α\ntest first_lone != \"\"\nstructure X + \"◎α\" + first_lone\nwidth w(X)\nheight h(X)\n"
+       "kind \"右\"\nrename X◎ -> C∧, X● -> nowhere\n",
+       one, WORKED[0].nodes, "one-element case 1 \\(line 2\\): unknown name nowhere"},
+      {"phase 1\n\ncase 1 ◎η\ntest X○○ and Q7\n", pair, two_rheostats,
+       "two-element case 1 \\(line 3\\): unknown name Q7"},
+  };
+  for (const Broken& b : broken) {
+    SCOPED_TRACE(b.table);
+    std::vector<std::string> errors;
+    const CaseTable table = read_case_table(b.table, errors);
+    ASSERT_EQ(testing::joined(errors), "");
+    NodeList nodes = analysis::parse_node_texts(b.nodes);
+    CompositeList composites = composites_up_to(1);
+    int counter = 1;
+#ifndef NDEBUG
+    EXPECT_DEATH(b.run(table, nodes, composites, counter), std::string("diagram table fault: ") + b.message);
+#else
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(b.run(table, nodes, composites, counter), 0);
+    EXPECT_EQ(b.run(table, nodes, composites, counter), 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(analysis::node_texts(nodes), b.nodes);
+    EXPECT_EQ(composites.size(), 1u);
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("diagram table fault: "), std::string::npos) << said;
+#endif
+  }
 }
 
 }  // namespace

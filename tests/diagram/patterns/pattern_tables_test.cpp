@@ -31,12 +31,8 @@ TEST(PatternTables, LoadWithoutErrorsAndHoldEveryCaseAndLetter) {
 
 TEST(PatternTables, EveryRowPassesTheChecks) {
   const PatternTables& tables = pattern_tables();
-  EXPECT_EQ(joined(check_letter_table(tables.letters)), "");
   ASSERT_FALSE(tables.case_tables.empty());
-  for (const auto& [name, cases] : tables.case_tables) {
-    if (name.starts_with("two_element_")) continue;  // a frame of its own, checked by its own load test
-    EXPECT_EQ(joined(check_case_table(cases, tables.letters)), "") << name;
-  }
+  EXPECT_EQ(joined(check_pattern_tables(tables)), "");
 }
 
 TEST(PatternTables, ChecksCatchBrokenRows) {
@@ -70,7 +66,7 @@ TEST(PatternTables, ChecksCatchBrokenRows) {
       errors);
   EXPECT_TRUE(errors.empty()) << joined(errors);
   EXPECT_EQ(joined(check_case_table(narrow, pattern_tables().letters)),
-            "case 1: its sizes are not those its letter fills\n");
+            "line 2: case 1: its sizes are not those its letter fills\n");
 }
 
 TEST(PatternTables, ReaderReportsTheLineOfABadRow) {

@@ -1,0 +1,40 @@
+# Refuses every #include that climbs with "..": the layer wall (brelvane_layer()
+# in the top-level CMakeLists.txt) holds only for includes that name a file
+# from a layer's root, and "diagram/../view/x.h" would step over it.
+#   cmake -DROOTS=<folder>[,<folder>...] [-DSTAMP=<file>] -P check_includes.cmake
+# Prints "file:line: message" for each such include and fails; touches STAMP
+# when there is none.
+string(REPLACE "," ";" roots "${ROOTS}")
+set(found 0)
+foreach(root IN LISTS roots)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false
+       "${root}/*.h" "${root}/*.hpp" "${root}/*.cpp" "${root}/*.cc" "${root}/*.in")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" hits ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]*\\.\\.")
+    if(NOT hits)
+      continue()
+    endif()
+    # Only a file with such a line is read whole, to number its lines.
+    file(READ "${file}" rest)
+    set(line 1)
+    foreach(hit IN LISTS hits)
+      string(FIND "${rest}" "${hit}" at)
+      string(SUBSTRING "${rest}" 0 ${at} before)
+      string(REGEX REPLACE "[^\n]" "" newlines "${before}")
+      string(LENGTH "${newlines}" count)
+      math(EXPR line "${line} + ${count}")
+      string(STRIP "${hit}" text)
+      message("${file}:${line}: an include climbs with \"..\" (name the file from its layer): ${text}")
+      math(EXPR found "${found} + 1")
+      string(LENGTH "${hit}" length)
+      math(EXPR after "${at} + ${length}")
+      string(SUBSTRING "${rest}" ${after} -1 rest)
+    endforeach()
+  endforeach()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} include(s) with \"..\"")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()
