@@ -1,5 +1,5 @@
 // Pages where a three-terminal composite is the operand of another letter: 〓
-// inside a one-element pattern.
+// inside a one-element pattern, and a "!" piece inside a two-element pattern.
 // Each circuit is built through the model, planned, drawn and checked for what
 // it connects; the letters it must reach are named so that the fixture keeps
 // showing what it was written for.
@@ -36,6 +36,15 @@ const NestedCase NESTED_CASES[] = {
      "电动机1∧~双掷开关2左∨ 双掷开关1右∨~双掷开关2左∨ 变阻器1左∧~双掷开关1右∨ 理想电流表1∨~电动机1∧ "
      "变阻器1右∨~双掷开关2右∨ 变阻器2右∨~变阻器1右∨ 电阻1∨~双掷开关2左∧ 变阻器1左∨~双掷开关2左∧",
      {"〓", "γ"}},
+    {"a \"!\" piece as an operand of ω",
+     "电源1(2) 变阻器1 双掷开关1(0) 双掷开关2(1) 开关1(0) 电阻箱1 电流表1 开关2(1) 电流计1 电灯1 电阻箱2 "
+     "开关3(0) 电动机1 双掷开关3(1) 开关4(1) 电阻箱3 电灯2",
+     "电阻箱3∨~开关2∨ 开关4∨~电流计1∧ 电灯1∨~开关4∨ 电流表1∨~双掷开关2左∨ 双掷开关1左∧~双掷开关2左∨ "
+     "电动机1∨~变阻器1右∨ 双掷开关1右∨~变阻器1右∨ 双掷开关2右∨~变阻器1左∧ 开关3∨~双掷开关1左∨ "
+     "变阻器1左∨~开关3∨ 双掷开关2左∧~电阻箱1∧ 开关1∧~电阻箱1∧ 电阻箱1∨~开关1∨ 开关2∧~开关3∧ "
+     "电动机1∧~电阻箱2∧ 电流计1∨~电灯1∧ 双掷开关3左∨~电灯1∧ 电阻箱2∨~双掷开关3左∨ 双掷开关3右∨~电流计1∨ "
+     "开关4∧~电源1∨ 电灯2∧~电阻箱3∧ 电源1∧~电灯2∨",
+     {"!", "ω"}},
 };
 
 TEST(NestedCompositePages, EachPageJoinsExactlyItsNets) {
