@@ -1,5 +1,6 @@
 // Pages where a three-terminal composite is the operand of another letter: 〓
-// inside a one-element pattern, and a "!" piece inside a two-element pattern.
+// inside one-element patterns and with pieces hanging on it, and a "!" piece
+// inside a two-element pattern.
 // Each circuit is built through the model, planned, drawn and checked for what
 // it connects; the letters it must reach are named so that the fixture keeps
 // showing what it was written for.
@@ -36,6 +37,18 @@ const NestedCase NESTED_CASES[] = {
      "电动机1∧~双掷开关2左∨ 双掷开关1右∨~双掷开关2左∨ 变阻器1左∧~双掷开关1右∨ 理想电流表1∨~电动机1∧ "
      "变阻器1右∨~双掷开关2右∨ 变阻器2右∨~变阻器1右∨ 电阻1∨~双掷开关2左∧ 变阻器1左∨~双掷开关2左∧",
      {"〓", "γ"}},
+    {"〓 entered at its middle terminal as the element of α",
+     "电源1(2) 双掷开关1(0) 双掷开关2(0) 电阻1 电动机1 理想电压表1 电动机2",
+     "双掷开关2左∨~双掷开关1左∧ 双掷开关1左∧~电源1∧ 电动机1∧~双掷开关1左∨ 双掷开关1左∨~双掷开关2右∨ "
+     "理想电压表1∧~双掷开关2左∧ 双掷开关2左∧~双掷开关1右∨ 双掷开关1右∨~电阻1∧ 电阻1∧~理想电压表1∨ "
+     "理想电压表1∨~电动机2∨ 电动机2∨~电动机1∨ 电动机1∨~电动机2∧",
+     {"〓", "α"}},
+    {"〓 with pieces hanging on it (~)",
+     "电源1(0) 双掷开关1(2) 双掷开关2(2) 理想电压表1 开关1(0) 理想电流表1 开关2(1) 理想电流表2",
+     "双掷开关1左∧~双掷开关2左∨ 双掷开关2左∨~开关1∧ 双掷开关2左∧~双掷开关1左∨ 双掷开关1左∨~理想电流表2∧ "
+     "双掷开关1右∨~开关2∧ 开关2∧~理想电压表1∨ 理想电压表1∨~理想电流表1∨ 理想电流表1∨~双掷开关2右∨ "
+     "双掷开关2右∨~开关2∨ 理想电流表2∨~电源1∨ 电源1∨~电源1∧",
+     {"〓", "~"}},
     {"a \"!\" piece as an operand of ω",
      "电源1(2) 变阻器1 双掷开关1(0) 双掷开关2(1) 开关1(0) 电阻箱1 电流表1 开关2(1) 电流计1 电灯1 电阻箱2 "
      "开关3(0) 电动机1 双掷开关3(1) 开关4(1) 电阻箱3 电灯2",
