@@ -1,6 +1,6 @@
 // Pages where a three-terminal composite is the operand of another letter: 〓
-// inside one-element patterns and with pieces hanging on it, and a "!" piece
-// inside a two-element pattern.
+// inside one-element patterns, two-element patterns and itself, with pieces
+// hanging on it, and a "!" piece inside a two-element pattern.
 // Each circuit is built through the model, planned, drawn and checked for what
 // it connects; the letters it must reach are named so that the fixture keeps
 // showing what it was written for.
@@ -49,6 +49,20 @@ const NestedCase NESTED_CASES[] = {
      "双掷开关1右∨~开关2∧ 开关2∧~理想电压表1∨ 理想电压表1∨~理想电流表1∨ 理想电流表1∨~双掷开关2右∨ "
      "双掷开关2右∨~开关2∨ 理想电流表2∨~电源1∨ 电源1∨~电源1∧",
      {"〓", "~"}},
+    {"〓 as the second element of ь, turned upside down",
+     "电源1(0) 双掷开关1(0) 双掷开关2(0) 双掷开关3(0) 双掷开关4(0) 变阻器2 电阻2",
+     "双掷开关2左∨~电源1∧ 双掷开关2左∨~双掷开关1左∧ 双掷开关2左∨~变阻器2右∨ 双掷开关2右∨~变阻器2左∧ "
+     "双掷开关2右∨~电源1∨ 双掷开关2右∨~双掷开关1右∨ 双掷开关1左∨~双掷开关3右∨ 双掷开关1左∨~双掷开关4左∧ "
+     "双掷开关2左∧~变阻器2左∨ 双掷开关2左∧~双掷开关4左∨ 双掷开关2左∧~电阻2∨ 双掷开关3左∧~双掷开关4右∨ "
+     "双掷开关3左∨~电阻2∧",
+     {"〓", "ь"}},
+    {"〓 inside 〓",
+     "电源1(0) 双掷开关1(0) 双掷开关3(0) 双掷开关4(0) 变阻器2 变阻器3 变阻器5 变阻器6 变阻器7 电阻1",
+     "电源1∧~变阻器3左∨ 电源1∧~变阻器2右∨ 电源1∧~双掷开关1左∧ 变阻器3右∨~双掷开关1右∨ 变阻器3右∨~变阻器2左∨ "
+     "双掷开关1左∨~电阻1∧ 变阻器2左∧~变阻器3左∧ 变阻器2左∧~变阻器5左∨ 变阻器2左∧~双掷开关3右∨ "
+     "变阻器2左∧~双掷开关4右∨ 电阻1∨~电源1∨ 电阻1∨~双掷开关3左∨ 电阻1∨~双掷开关4左∧ 电阻1∨~变阻器5左∧ "
+     "变阻器6右∨~双掷开关3左∧ 变阻器6右∨~变阻器7左∨ 变阻器6右∨~双掷开关4左∨ 变阻器6右∨~变阻器5右∨",
+     {"〓", "ㄗ"}},
     {"a \"!\" piece as an operand of ω",
      "电源1(2) 变阻器1 双掷开关1(0) 双掷开关2(1) 开关1(0) 电阻箱1 电流表1 开关2(1) 电流计1 电灯1 电阻箱2 "
      "开关3(0) 电动机1 双掷开关3(1) 开关4(1) 电阻箱3 电灯2",
