@@ -209,10 +209,14 @@ void plan_dangling(const PlanFrame& f, std::string_view letter, DrawPlan& plan) 
       add_operand(plan, op[0], x + ux / 2, y + uy / 8, wm, h1, 0, flipped_side(kind));
       add_segment(plan, x + ux / 2 + wm / 2, y + uy / 8, x + w - ux / 4, y + uy / 8);
       add_segment(plan, x + w - ux / 4, y + uy / 8, x + w - ux / 4, cy);
-      add_operand(plan, op[1], x + ux / 2, y + uy / 4 + h1, wm, h2, 0, {});
-      add_segment(plan, x + w - ux / 2, y + uy / 8 + h1 / 2, x + w - ux / 2, y + 3 * uy / 16 + h1);
-      add_segment(plan, x + ux / 2, y + 3 * uy / 16 + h1, x + w - ux / 2, y + 3 * uy / 16 + h1);
-      add_segment(plan, x + ux / 2, y + 3 * uy / 16 + h1, x + ux / 2, y + uy / 4 + h1 + h2 / 2);
+      // The piece keeps a margin under it, as in variant A, so that a wire the
+      // letter around runs along this box's bottom edge stays clear of what
+      // the piece draws near its own (a loop under a shorted element): the
+      // wire from the element's far end runs on the element's bottom edge.
+      add_operand(plan, op[1], x + ux / 2, y + 3 * uy / 16 + h1, wm, h2, 0, {});
+      add_segment(plan, x + w - ux / 2, y + uy / 8 + h1 / 2, x + w - ux / 2, y + uy / 8 + h1);
+      add_segment(plan, x + ux / 2, y + uy / 8 + h1, x + w - ux / 2, y + uy / 8 + h1);
+      add_segment(plan, x + ux / 2, y + uy / 8 + h1, x + ux / 2, y + 3 * uy / 16 + h1 + h2 / 2);
     }
   } else if (letter == "^") {
     if (!need(3) || f.entry_mark != "∧") return;

@@ -5,7 +5,7 @@ target_include_directories(diagram_random_circuits PUBLIC ${PROJECT_SOURCE_DIR}/
 target_link_libraries(diagram_random_circuits PUBLIC brelvane_model)
 
 brelvane_test(diagram_pipeline_tests
-  SOURCES pipeline_rules_test.cpp diagram_page_test.cpp random_diagram_test.cpp
+  SOURCES pipeline_rules_test.cpp diagram_page_test.cpp random_diagram_test.cpp nested_composite_pages_test.cpp
   LIBS brelvane_diagram diagram_test_support diagram_random_circuits)
 # The diagram window offscreen, alone and opened from the main window by mouse.
 brelvane_test(diagram_window_tests GUI SOURCES diagram_window_test.cpp diagram_e2e_test.cpp
