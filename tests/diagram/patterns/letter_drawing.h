@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -101,6 +102,13 @@ inline analysis::VirtualComponent record_of(std::string structure, float width, 
   r.layout_height = height;
   r.kind = std::move(kind);
   return r;
+}
+
+// A random source of its own for each letter, so that the sizes a letter is
+// drawn at do not depend on which letters are drawn before it.
+inline std::mt19937 random_for(std::string_view letter, std::uint32_t seed) {
+  for (unsigned char c : letter) seed = (seed ^ c) * 16777619u;
+  return std::mt19937(seed);
 }
 
 // The source and, from 拟组件2 on, a composite of random size (2 to 12 quarter

@@ -17,6 +17,7 @@
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 #include "reduction_runs.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -63,6 +64,13 @@ test::ConnectionResult check_drawing(const NodeList& before, const NodeList& aft
   return test::check_connections(canvas.recording(), expected);
 }
 
+// "case 12 ◎β (one_element_cases.txt:140)", for messages.
+std::string label_of(int number) {
+  for (const CaseRow* row : testing::case_rows("one_element_cases"))
+    if (row->number == number) return testing::case_label(*row);
+  return "case " + std::to_string(number) + " in no file";
+}
+
 TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
   const int case_count = 57;
   std::map<int, int> fired_count;
@@ -79,7 +87,7 @@ TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
     const int number = fired[0];
     // Drawing and checking each case a few times is enough.
     if (fired_count[number]++ >= 3) continue;
-    SCOPED_TRACE("case " + std::to_string(number) + " from " + analysis::node_texts(before).front() + " …");
+    SCOPED_TRACE(label_of(number) + " from " + analysis::node_texts(before).front() + " …");
     const analysis::VirtualComponent& made = composites.back();
     for (std::string_view mark : {"∧", "∨"}) {
       const test::ConnectionResult result = check_drawing(before, nodes, composites, made, mark);
@@ -91,7 +99,7 @@ TEST(PatternCases, EveryCaseFiresAndItsDrawingConnectsTheCircuit) {
   }
   std::string never;
   for (int n = 1; n <= case_count; ++n)
-    if (!fired_count.contains(n)) never += " " + std::to_string(n);
+    if (!fired_count.contains(n)) never += "\n  " + label_of(n);
   EXPECT_EQ(never, "") << "cases never fired";
 }
 

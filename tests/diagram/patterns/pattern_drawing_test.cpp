@@ -9,6 +9,7 @@
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_drawing.h"
 #include "letter_drawing.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -105,32 +106,42 @@ TEST(PatternDrawing, OtherEntryEndsDrawOnlyTheStepsBeforeTheTest) {
 }
 
 // Each letter, both variants, random operand sizes: every operand box lies in
-// the composite's box, no two overlap, and every wire stays inside the box.
-TEST(PatternDrawing, EveryLetterFillsItsBoxWithoutOverlaps) {
-  std::mt19937 random(20);
-  for (const Letter& letter : pattern_tables().letters.letters) {
-    if (letter.letter == "〓") continue;  // a three-ended composite, not entered at ∧ or ∨
+// the composite's box, no two overlap, and every wire stays inside the box. One
+// letter file at a time.
+class EveryLetter : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLetter, FillsItsBoxWithoutOverlaps) {
+  const std::vector<const Letter*> letters = testing::letters_of(GetParam());
+  ASSERT_FALSE(letters.empty()) << GetParam() << " holds no letter";
+  ASSERT_EQ(letters.size(), testing::letter_lines(GetParam()).size()) << "letters of " << GetParam() << " not loaded";
+  for (const Letter* letter : letters) {
+    if (letter->letter == "〓") continue;  // a three-ended composite, not entered at ∧ or ∨
+    const std::string label = testing::letter_label(*letter);
+    std::mt19937 random = testing::random_for(letter->letter, 20);
     for (int round = 0; round < 20; ++round) {
       BoundScope sizes;
-      const CompositeList composites = random_operands(letter, random, sizes);
+      const CompositeList composites = random_operands(*letter, random, sizes);
       std::string structure = "拟组件2○";
-      for (int i = 2; i <= letter.operands; ++i)
-        structure += letter.letter + composites[static_cast<std::size_t>(i)].name + "∧";
+      for (int i = 2; i <= letter->operands; ++i)
+        structure += letter->letter + composites[static_cast<std::size_t>(i)].name + "∧";
       std::string error;
-      const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
-      const float h_units = static_cast<float>(evaluate_number(letter.height, sizes, error));
-      ASSERT_EQ(error, "");
+      const float w_units = static_cast<float>(evaluate_number(letter->width, sizes, error));
+      const float h_units = static_cast<float>(evaluate_number(letter->height, sizes, error));
+      ASSERT_EQ(error, "") << label;
       const auto record = record_of(structure, w_units, h_units, "左");
       const ElementBox box{40, 40, w_units * 96.0f, h_units * 48.0f, 0, 0};
       for (std::string_view entry : {"拟组件9∧", "拟组件9∨"}) {
-        SCOPED_TRACE(letter.letter + std::string(entry) + " round " + std::to_string(round));
+        SCOPED_TRACE(label + " entered at " + std::string(entry) + " round " + std::to_string(round));
         const Drawn d = draw(composites, record, entry, box);
-        ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter.operands));
+        ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter->operands));
         expect_operands_fill_box(d, box);
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PatternDrawing, EveryLetter, ::testing::ValuesIn(testing::table_files("", "_letters")),
+                         testing::file_test_name);
 
 }  // namespace
 }  // namespace brelvane::diagram::patterns

@@ -1,6 +1,7 @@
-// Every two-element case fired on a node list built from its own test, and the
-// composite it makes drawn alone in both variants (a three-ended one in its four
-// turns): what the drawing joins must be what the circuit's nodes joined.
+// Every two-element case, one case file at a time, fired on a node list built
+// from its own test, and the composite it makes drawn alone in both variants (a
+// three-ended one in its four turns): what the drawing joins must be what the
+// circuit's nodes joined. Every letter is some case's letter.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 #include "pair_fixtures.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -60,18 +62,22 @@ test::ConnectionResult check_drawing(const NodeList& before, const NodeList& aft
   return test::check_connections(canvas.recording(), expected);
 }
 
-TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
-  std::set<std::string> letters_checked;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
-    for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
+class TwoElementCaseDrawings : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
+  const std::vector<const CaseRow*> rows = testing::case_rows(GetParam());
+  ASSERT_FALSE(rows.empty()) << GetParam() << " holds no case";
+  for (const CaseRow* row : rows) {
+    for (int alternative = 0; alternative < testing::alternatives_of(row->test); ++alternative) {
+      SCOPED_TRACE(testing::case_label(*row) + " alternative " + std::to_string(alternative));
       // The first padding of the arrangement on which this case fires.
-      const testing::FiredCase fired = testing::fire_case(row, alternative);
-      if (!fired.fired) continue;
+      const testing::FiredCase fired = testing::fire_case(*row, alternative);
+      ASSERT_TRUE(fired.fired) << "never fires, so its drawing goes unchecked; taken by case " << fired.taken_by
+                               << " " << fired.contradiction;
       const CompositeList& composites = fired.composites;
       const analysis::VirtualComponent& made = composites.back();
-      letters_checked.insert(std::string(code_letter(row.code)));
       std::vector<Turn> turns;
-      if (code_letter(row.code) == "〓") {
+      if (code_letter(row->code) == "〓") {
         for (int slider : {0, 1})
           for (const char* side : {"左", "右"}) turns.push_back({made.name + "○", slider, side});
       } else {
@@ -81,13 +87,30 @@ TEST(TwoElementCaseDrawings, EveryCaseDrawsWhatItsCircuitJoins) {
         const test::ConnectionResult result = check_drawing(fired.before, fired.after, composites, made, turn);
         std::string texts;
         for (const std::string& t : fired.texts) texts += t + " ";
-        EXPECT_TRUE(result.ok()) << "case " << row.number << " " << made.structure << " " << made.kind
-                                 << " at " << turn.entry << " " << turn.slider_below << turn.side_word << "\n"
-                                 << texts << "\n" << result.summary();
+        EXPECT_TRUE(result.ok()) << made.structure << " " << made.kind << " at " << turn.entry << " "
+                                 << turn.slider_below << turn.side_word << "\n" << texts << "\n" << result.summary();
       }
     }
   }
-  EXPECT_EQ(letters_checked.size(), 140u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoElementCaseDrawings,
+                         ::testing::ValuesIn(testing::table_files("two_element_", "_cases")), testing::file_test_name);
+
+// The files above draw each case's letter: every two-element letter must be one.
+TEST(TwoElementCaseLetters, EveryLetterIsSomeCasesLetter) {
+  std::set<std::string> of_cases;
+  for (const CaseRow& row : two_element_cases().phases.at(0).cases) of_cases.insert(std::string(code_letter(row.code)));
+  std::string without;
+  int letters = 0;
+  for (const std::string& file : testing::table_files("two_element_", "_letters")) {
+    for (const Letter* letter : testing::letters_of(file)) {
+      ++letters;
+      if (!of_cases.contains(letter->letter)) without += " " + testing::letter_label(*letter);
+    }
+  }
+  EXPECT_EQ(without, "") << "letters no case makes";
+  EXPECT_EQ(letters, 140);
 }
 
 }  // namespace

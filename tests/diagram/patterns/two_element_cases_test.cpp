@@ -15,6 +15,7 @@
 #include "diagram/patterns/two_element_rules.h"
 #include "diagram/terminal_resolution.h"
 #include "pair_fixtures.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -119,14 +120,16 @@ Outcome try_case(const CaseRow& row, int alternative) {
   return outcome;
 }
 
-TEST(TwoElementCases, EveryCaseFiresOnItsOwnArrangement) {
-  const std::vector<CaseRow>& rows = two_element_cases().phases.at(0).cases;
-  int fired = 0;
-  for (const CaseRow& row : rows) {
-    for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
-      SCOPED_TRACE("case " + std::to_string(row.number) + " alternative " + std::to_string(alternative));
-      const Outcome outcome = try_case(row, alternative);
-      const auto taken = TAKEN_EARLIER.find(row.number);
+class TwoElementCases : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TwoElementCases, EveryCaseFiresOnItsOwnArrangement) {
+  const std::vector<const CaseRow*> rows = testing::case_rows(GetParam());
+  ASSERT_FALSE(rows.empty()) << GetParam() << " holds no case";
+  for (const CaseRow* row : rows) {
+    for (int alternative = 0; alternative < testing::alternatives_of(row->test); ++alternative) {
+      SCOPED_TRACE(testing::case_label(*row) + " alternative " + std::to_string(alternative));
+      const Outcome outcome = try_case(*row, alternative);
+      const auto taken = TAKEN_EARLIER.find(row->number);
       if (taken != TAKEN_EARLIER.end()) {
         EXPECT_FALSE(outcome.fired) << "listed as taken by case " << taken->second;
         EXPECT_EQ(outcome.taken_by, taken->second) << outcome.note;
@@ -134,11 +137,12 @@ TEST(TwoElementCases, EveryCaseFiresOnItsOwnArrangement) {
       }
       EXPECT_TRUE(outcome.fired) << "taken by " << outcome.taken_by << "; " << outcome.note;
       EXPECT_EQ(outcome.note, "");
-      fired += alternative == 0 && outcome.fired;
     }
   }
-  EXPECT_EQ(fired + static_cast<int>(TAKEN_EARLIER.size()), 561);
 }
+
+INSTANTIATE_TEST_SUITE_P(, TwoElementCases, ::testing::ValuesIn(testing::table_files("two_element_", "_cases")),
+                         testing::file_test_name);
 
 }  // namespace
 }  // namespace brelvane::diagram::patterns

@@ -1,12 +1,10 @@
-// Every two-element case whose letter has a drawing: the composite its own
+// Every two-element case, one case file at a time: the composite its own
 // fixture makes, drawn alone by the renderer from each end, connects what the
-// fixture's nodes connected. Cases whose letter has no drawing yet are counted
-// and left out.
+// fixture's nodes connected. A case whose letter has no drawing fails.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <set>
+#include <string>
 
 #include "analysis/node_texts.h"
 #include "diagram/composite_drawing.h"
@@ -18,6 +16,7 @@
 #include "pair_fixtures.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -50,23 +49,26 @@ test::ConnectionResult check_drawing(const testing::FiredCase& fired, std::strin
   return test::check_connections(canvas.recording(), expected);
 }
 
-TEST(TwoElementDrawings, EachCompositeDrawnAloneConnectsItsFixture) {
+class TwoElementDrawings : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TwoElementDrawings, EachCompositeDrawnAloneConnectsItsFixture) {
   std::set<std::string> letters;
   for (const Letter& l : pattern_tables().letters.letters) letters.insert(l.letter);
-  int drawn = 0;
-  int without_drawing = 0;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
-    const std::string letter(code_letter(row.code));
+  const std::vector<const CaseRow*> rows = testing::case_rows(GetParam());
+  ASSERT_FALSE(rows.empty()) << GetParam() << " holds no case";
+  for (const CaseRow* row : rows) {
+    const std::string letter(code_letter(row->code));
     // The fold keeps three ends; it is drawn inside the letters that hold it.
     if (letter == "〓") continue;
+    const std::string label = testing::case_label(*row);
     if (!letters.contains(letter)) {
-      ++without_drawing;
+      ADD_FAILURE() << label << ": no drawing for its letter " << letter;
       continue;
     }
-    for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
-      SCOPED_TRACE("case " + std::to_string(row.number) + " alternative " + std::to_string(alternative));
-      const testing::FiredCase fired = testing::fire_case(row, alternative);
-      ASSERT_TRUE(fired.fired);
+    for (int alternative = 0; alternative < testing::alternatives_of(row->test); ++alternative) {
+      SCOPED_TRACE(label + " alternative " + std::to_string(alternative));
+      const testing::FiredCase fired = testing::fire_case(*row, alternative);
+      ASSERT_TRUE(fired.fired) << "taken by case " << fired.taken_by << " " << fired.contradiction;
       for (std::string_view mark : {"∧", "∨"}) {
         const test::ConnectionResult result = check_drawing(fired, mark);
         std::string nodes_text;
@@ -75,11 +77,11 @@ TEST(TwoElementDrawings, EachCompositeDrawnAloneConnectsItsFixture) {
                                  << " entered at " << mark << "\n" << nodes_text << "\n" << result.summary();
       }
     }
-    ++drawn;
   }
-  std::printf("two-element cases drawn and checked: %d; without a drawing yet: %d\n", drawn, without_drawing);
-  if (drawn == 0) GTEST_SKIP() << "no two-element letter has a drawing yet";
 }
+
+INSTANTIATE_TEST_SUITE_P(, TwoElementDrawings, ::testing::ValuesIn(testing::table_files("two_element_", "_cases")),
+                         testing::file_test_name);
 
 }  // namespace
 }  // namespace brelvane::diagram::patterns

@@ -3,8 +3,9 @@
 // the resistors around them (some split into series or parallel pairs, which
 // change the operands' sizes), the source across the ends of the composite the
 // case makes. Each page is planned by the whole generator, drawn and checked for
-// what it connects; every two-element letter must be drawn on some page (no
-// letter needs an arrangement that a real circuit cannot have).
+// what it connects; one case file at a time, every letter of its cases must be
+// drawn on one of its pages (no letter needs an arrangement that a real circuit
+// cannot have).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "model/component_types.h"
 #include "pair_circuits.h"
 #include "pair_fixtures.h"
+#include "table_files.h"
 
 namespace brelvane::diagram::patterns {
 namespace {
@@ -227,36 +229,41 @@ Variation variation(int seed, int k) {
   return v;
 }
 
-TEST(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) {
+class TwoElementFixturePages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) {
   const std::set<std::string> letters = set_b_letters();
   ASSERT_EQ(letters.size(), 140u);
+  const std::vector<const CaseRow*> rows = testing::case_rows(GetParam());
+  ASSERT_FALSE(rows.empty()) << GetParam() << " holds no case";
   std::map<std::string, int> drawn;  // letter -> pages
   std::set<int> codes_drawn;         // cases whose own code a page of theirs drew
   int pages = 0;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
-    for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
-      const testing::FiredCase fired = testing::fire_case(row, alternative);
-      if (!fired.fired) continue;
+  for (const CaseRow* row : rows) {
+    const std::string label = testing::case_label(*row);
+    for (int alternative = 0; alternative < testing::alternatives_of(row->test); ++alternative) {
+      const testing::FiredCase fired = testing::fire_case(*row, alternative);
+      ASSERT_TRUE(fired.fired) << label << " alternative " << alternative << " never fires on its arrangement";
       // Two circuits, and more where neither drew the case's own code.
-      for (int k = 0; k < 2 || (k < 16 && !codes_drawn.contains(row.number)); ++k) {
-        Variation v = variation(row.number * 3 + alternative, k);
+      for (int k = 0; k < 2 || (k < 16 && !codes_drawn.contains(row->number)); ++k) {
+        Variation v = variation(row->number * 3 + alternative, k);
         const std::optional<NodeList> nodes = powered(fired, v);
-        ASSERT_TRUE(nodes) << "case " << row.number << ": no place for the source";
+        ASSERT_TRUE(nodes) << label << ": no place for the source";
         const Circuit circuit = CircuitBuilder(v).build(*nodes);
         const DiagramPage page = plan_circuit_diagram(circuit.experiment);
-        ASSERT_EQ(page.result, 0) << "case " << row.number << " refused: " << circuit.text;
+        ASSERT_EQ(page.result, 0) << label << " refused: " << circuit.text;
         ++pages;
         std::set<std::string> on_page;
         std::string made;
         for (const analysis::VirtualComponent* c : drawn_composites(page)) {
           made += "  " + c->name + " " + c->structure + "\n";
-          if (c->structure.find(row.code) != std::string::npos) codes_drawn.insert(row.number);
+          if (c->structure.find(row->code) != std::string::npos) codes_drawn.insert(row->number);
           for (const std::string& l : letters)
             if (c->structure.find(l) != std::string::npos) on_page.insert(l);
         }
         test::RecordingCanvas canvas(page.width, page.height);
         const test::ConnectionResult result = brelvane::testing::check_page(circuit.experiment, page, canvas);
-        EXPECT_TRUE(result.ok()) << "case " << row.number << " alternative " << alternative << "\n"
+        EXPECT_TRUE(result.ok()) << label << " alternative " << alternative << "\n"
                                  << circuit.text << "\n" << result.summary() << "composites:\n" << made;
         if (result.ok())
           for (const std::string& l : on_page) ++drawn[l];
@@ -264,15 +271,20 @@ TEST(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) 
     }
   }
   std::string never;
-  for (const std::string& l : letters)
-    if (!drawn.contains(l)) never += " " + l;
-  EXPECT_EQ(never, "") << "letters no page drew";
+  std::set<std::string> of_cases;
+  for (const CaseRow* row : rows) of_cases.insert(std::string(code_letter(row->code)));
+  for (const Letter& l : pattern_tables().letters.letters)
+    if (of_cases.contains(l.letter) && !drawn.contains(l.letter)) never += "\n  " + testing::letter_label(l);
+  EXPECT_EQ(never, "") << "letters of " << GetParam() << " that none of its pages drew";
   std::string codes_missing;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases)
-    if (!codes_drawn.contains(row.number)) codes_missing += " " + std::to_string(row.number);
+  for (const CaseRow* row : rows)
+    if (!codes_drawn.contains(row->number)) codes_missing += " " + std::to_string(row->number);
   std::printf("pages %d; letters drawn %zu; cases whose own code no page of theirs drew:%s\n", pages, drawn.size(),
               codes_missing.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(, TwoElementFixturePages,
+                         ::testing::ValuesIn(testing::table_files("two_element_", "_cases")), testing::file_test_name);
 
 }  // namespace
 }  // namespace brelvane::diagram::patterns

@@ -13,6 +13,7 @@
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 #include "letter_drawing.h"
+#include "table_files.h"
 #include "table_problems.h"
 
 namespace brelvane::diagram::patterns {
@@ -179,29 +180,42 @@ TEST(TwoElementLetters, ThetaWorkedDrawing) {
                                       "line 78 33 174 33"}));
 }
 
+// The two-element letter files, one CTest entry each.
+class EveryTwoElementLetter : public ::testing::TestWithParam<std::string> {
+ protected:
+  // The file's letters, all of them loaded.
+  std::vector<const Letter*> letters() const {
+    std::vector<const Letter*> found = testing::letters_of(GetParam());
+    EXPECT_FALSE(found.empty()) << GetParam() << " holds no letter";
+    EXPECT_EQ(found.size(), testing::letter_lines(GetParam()).size()) << "letters of " << GetParam() << " not loaded";
+    return found;
+  }
+};
+
 // Each letter, both variants, random operand sizes: every operand box lies in
 // the composite's box, no two overlap, and every wire stays inside the box.
-TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
-  std::mt19937 random(22);
-  for (const Letter& letter : two_element_letters().letters) {
-    if (letter.letter == "〓") continue;  // not entered at its ∧ or ∨ end; tested below
+TEST_P(EveryTwoElementLetter, FillsItsBoxWithoutOverlaps) {
+  for (const Letter* letter : letters()) {
+    if (letter->letter == "〓") continue;  // not entered at its ∧ or ∨ end; tested below
+    const std::string label = testing::letter_label(*letter);
+    std::mt19937 random = testing::random_for(letter->letter, 22);
     for (int round = 0; round < 20; ++round) {
       BoundScope sizes;
-      const CompositeList composites = random_operands(letter, random, sizes);
+      const CompositeList composites = random_operands(*letter, random, sizes);
       std::string structure;
-      for (int i = 1; i <= letter.operands; ++i) {
+      for (int i = 1; i <= letter->operands; ++i) {
         const std::string& name = composites[static_cast<std::size_t>(i)].name;
         if (i == 1)
-          structure = name + "○" + letter.letter;
-        else if (i == letter.operands)
+          structure = name + "○" + letter->letter;
+        else if (i == letter->operands)
           structure += name + "●";
         else
-          structure += name + "∧" + letter.letter;
+          structure += name + "∧" + letter->letter;
       }
       std::string error;
-      const float w_units = static_cast<float>(evaluate_number(letter.width, sizes, error));
-      const float h_units = static_cast<float>(evaluate_number(letter.height, sizes, error));
-      ASSERT_EQ(error, "");
+      const float w_units = static_cast<float>(evaluate_number(letter->width, sizes, error));
+      const float h_units = static_cast<float>(evaluate_number(letter->height, sizes, error));
+      ASSERT_EQ(error, "") << label;
       analysis::VirtualComponent record;
       record.name = "拟组件99";
       record.structure = structure;
@@ -210,9 +224,9 @@ TEST(TwoElementLetters, EveryLetterFillsItsBoxWithoutOverlaps) {
       record.kind = "左+右";
       const ElementBox box{40, 40, w_units * 96.0f, h_units * 48.0f, 0, 0};
       for (std::string_view entry : {"拟组件99∧", "拟组件99∨"}) {
-        SCOPED_TRACE(letter.letter + std::string(entry) + " round " + std::to_string(round));
+        SCOPED_TRACE(label + " entered at " + std::string(entry) + " round " + std::to_string(round));
         const Drawn d = draw(composites, record, entry, box);
-        ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter.operands));
+        ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(letter->operands));
         expect_operands_fill_box(d, box);
       }
     }
@@ -278,17 +292,18 @@ test::ConnectionResult connect(const Sample& s, std::string_view mark, const tes
 // Each letter in both variants, for every pair of end marks and random sizes:
 // both variants join the same nets, every terminal is joined to something, no
 // element is shorted, and the check finds no loose wire end or stray dot.
-TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
-  std::mt19937 random(2222);
+TEST_P(EveryTwoElementLetter, BothVariantsConnectTheSameNetsSoundly) {
   std::uniform_int_distribution<int> quarters(2, 12);
-  for (const Letter& letter : two_element_letters().letters) {
-    if (letter.letter == "〓") continue;
+  for (const Letter* letter : letters()) {
+    if (letter->letter == "〓") continue;
+    const std::string label = testing::letter_label(*letter);
+    std::mt19937 random = testing::random_for(letter->letter, 2222);
     for (int round = 0; round < 24; ++round) {
       std::vector<std::pair<float, float>> units;
-      for (int i = 0; i < letter.operands; ++i)
+      for (int i = 0; i < letter->operands; ++i)
         units.emplace_back(static_cast<float>(quarters(random)) / 4.0f, static_cast<float>(quarters(random)) / 4.0f);
-      const Sample s = sample_of(letter, units, round % 4);
-      SCOPED_TRACE(s.record.structure + " " + s.record.kind + " " + fmt(s.record.layout_width) + "x" +
+      const Sample s = sample_of(*letter, units, round % 4);
+      SCOPED_TRACE(label + ": " + s.record.structure + " " + s.record.kind + " " + fmt(s.record.layout_width) + "x" +
                    fmt(s.record.layout_height));
       const test::NetList nets = connect(s, "∧", {}).drawn_nets;
       for (const test::Net& net : nets) {
@@ -303,11 +318,15 @@ TEST(TwoElementLetters, BothVariantsConnectTheSameNetsSoundly) {
       }
       for (std::string_view mark : {"∧", "∨"}) {
         const test::ConnectionResult result = connect(s, mark, nets);
-        EXPECT_TRUE(result.ok()) << letter.letter << " entered at " << mark << "\n" << result.summary();
+        EXPECT_TRUE(result.ok()) << letter->letter << " entered at " << mark << "\n" << result.summary();
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoElementLetters, EveryTwoElementLetter,
+                         ::testing::ValuesIn(testing::table_files("two_element_", "_letters")),
+                         testing::file_test_name);
 
 // The nets that the crossed-pair letters are meant to join, besides op1 alone
 // at the ∧ end and the last operand alone at the ∨ end: "m1" and "f1" are N1's
