@@ -10,5 +10,12 @@ brelvane_test(diagram_pattern_tests
     ${CMAKE_CURRENT_LIST_DIR}/patterns/two_element_pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patterns/two_element_case_drawings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/patterns/pair_fixtures.cpp
-  LIBS brelvane_diagram diagram_test_support)
+  LIBS brelvane_diagram diagram_test_support circuit_generator)
 include(${CMAKE_CURRENT_LIST_DIR}/patterns/two_element.cmake)
+# Two-element pieces built from the cases' own tests, which the circuit
+# generator nests inside other letters (the diagram soak, tools/diagram_coverage).
+add_library(pattern_case_pieces STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/patterns/pair_fixtures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/patterns/case_pieces.cpp)
+target_include_directories(pattern_case_pieces PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(pattern_case_pieces PUBLIC brelvane_diagram circuit_generator)
