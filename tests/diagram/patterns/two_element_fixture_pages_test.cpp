@@ -4,7 +4,8 @@
 // change the operands' sizes), the source across the ends of the composite the
 // case makes. Each page is planned by the whole generator, drawn and checked for
 // what it connects; every two-element letter must be drawn on some page (no
-// letter needs an arrangement that a real circuit cannot have).
+// letter needs an arrangement that a real circuit cannot have). The cases run
+// in blocks of whole letters, one CTest case each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,13 +191,37 @@ Variation variation(int seed, int k) {
   return v;
 }
 
-TEST(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) {
+// The case rows in blocks of whole letters (the letters of their codes, in
+// table order), one CTest case each.
+constexpr int BLOCKS = 10;
+
+std::vector<std::vector<const CaseRow*>> blocks_of_letters() {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<const CaseRow*>> rows;
+  for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
+    const std::string letter(code_letter(row.code));
+    if (!rows.contains(letter)) order.push_back(letter);
+    rows[letter].push_back(&row);
+  }
+  std::vector<std::vector<const CaseRow*>> blocks(BLOCKS);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    std::vector<const CaseRow*>& block = blocks[i * BLOCKS / order.size()];
+    block.insert(block.end(), rows[order[i]].begin(), rows[order[i]].end());
+  }
+  return blocks;
+}
+
+class TwoElementFixturePages : public ::testing::TestWithParam<int> {};
+
+TEST_P(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) {
   const std::set<std::string> letters = set_b_letters();
   ASSERT_EQ(letters.size(), 140u);
+  const std::vector<const CaseRow*> block = blocks_of_letters().at(static_cast<std::size_t>(GetParam()));
   std::map<std::string, int> drawn;  // letter -> pages
   std::set<int> codes_drawn;         // cases whose own code a page of theirs drew
   int pages = 0;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases) {
+  for (const CaseRow* row_of_block : block) {
+    const CaseRow& row = *row_of_block;
     for (int alternative = 0; alternative < testing::alternatives_of(row.test); ++alternative) {
       const testing::FiredCase fired = testing::fire_case(row, alternative);
       if (!fired.fired) continue;
@@ -226,16 +251,26 @@ TEST(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn) 
       }
     }
   }
+  // Every letter of the block's codes is drawn on some page of the block.
   std::string never;
-  for (const std::string& l : letters)
+  std::set<std::string> own;
+  for (const CaseRow* row : block) own.insert(std::string(code_letter(row->code)));
+  for (const std::string& l : own)
     if (!drawn.contains(l)) never += " " + l;
   EXPECT_EQ(never, "") << "letters no page drew";
   std::string codes_missing;
-  for (const CaseRow& row : two_element_cases().phases.at(0).cases)
-    if (!codes_drawn.contains(row.number)) codes_missing += " " + std::to_string(row.number);
+  for (const CaseRow* row : block)
+    if (!codes_drawn.contains(row->number)) codes_missing += " " + std::to_string(row->number);
   std::printf("pages %d; letters drawn %zu; cases whose own code no page of theirs drew:%s\n", pages, drawn.size(),
               codes_missing.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(, TwoElementFixturePages, ::testing::Range(0, BLOCKS),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           const std::vector<const CaseRow*> block = blocks_of_letters().at(static_cast<std::size_t>(info.param));
+                           return "cases_" + std::to_string(block.front()->number) + "_to_" +
+                                  std::to_string(block.back()->number);
+                         });
 
 }  // namespace
 }  // namespace brelvane::diagram::patterns
