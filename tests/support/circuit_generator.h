@@ -15,14 +15,16 @@
 //  - random_one_element_nodes / random_pair_nodes: node lists of one or two
 //    three-terminal elements with resistors around them (the cases of the
 //    one- and two-element patterns);
-//  - make_nested_pattern_circuit: those node lists nested in each other, so
-//    that two-element composites (the three-terminal 〓 fold among them) stand
-//    as operands inside one- and two-element composites on whole pages.
+//  - make_nested_pattern_circuit: those node lists nested in each other and
+//    elements tied in pairs terminal to terminal, so that two-element
+//    composites (the three-terminal 〓 fold among them) stand as operands
+//    inside one- and two-element composites on whole pages;
+//  - make_soak_circuit: the hand-run letter soak's mixture of them all.
 //
 // The builders share one way of picking, of adding parts and of wiring, so a
 // seed replays the same circuit everywhere.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -134,8 +136,7 @@ model::Experiment make_three_terminal_circuit(std::uint32_t seed);
 // hub: no series, parallel or bridge rule reduces it.
 model::Experiment wheel_of_four();
 
-// --- Node lists of pattern pieces ----------------------------------------
-// Ids as the diagram's node texts hold them: a three-terminal element's
+// Node lists of pattern pieces. Ids as the diagram's node texts hold them: a three-terminal element's
 // terminals end in ○ ◎ ●, the source's poles are "拟电源1∧" and "拟电源1∨".
 
 // Counters that keep names apart when pieces nest.
@@ -149,7 +150,8 @@ struct NodeNames {
   }
 };
 
-// A rheostat with resistors around it: each terminal gets a lone resistor or
+// An element (a rheostat in the one-element tests) with resistors around it:
+// each terminal gets a lone resistor or
 // none, resistors join random points (the element's nodes, the lone resistors'
 // far nodes, a spare node), some points merge, the poles land anywhere, and
 // every order is shuffled. The one-element cases all come up.
@@ -209,8 +211,6 @@ bool is_three_terminal_id(std::string_view id);
 std::string model_id(const std::string& id);
 
 model::Experiment make_nested_pattern_circuit(std::uint32_t seed, const PairPieces& pairs = {});
-
-// --- Mixtures and notation -----------------------------------------------
 
 // The circuit of one seed of the hand-run letter soak: bench circuits of 2 to
 // 40 parts, three-terminal arrangements, and nested pattern circuits in turn.
