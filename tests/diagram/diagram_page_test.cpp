@@ -7,7 +7,7 @@
 #include "analysis/circuit_builder.h"
 #include "diagram/circuit_diagram.h"
 #include "diagram/page_check.h"
-#include "support/random_circuits.h"
+#include "support/circuit_generator.h"
 
 namespace brelvane::diagram {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "analysis/circuit_builder.h"
 #include "app/diagram_window.h"
-#include "support/random_circuits.h"
+#include "support/circuit_generator.h"
 #include "support/scripted_dialogs.h"
 
 namespace brelvane::app {

@@ -1,23 +1,19 @@
-// The connection check over seeded random circuits: every circuit the
-// reductions resolve must be drawn joining exactly its own nets.
+// The connection check over seeded random circuits (make_random_circuit), in
+// blocks of seeds: every circuit the reductions resolve must be drawn joining
+// exactly its own nets.
 //
 //   BRELVANE_DIAGRAM_SEED=<n>      the first seed (default 1)
 //   BRELVANE_DIAGRAM_CIRCUITS=<n>  how many circuits (default 300)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "diagram/page_check.h"
-#include "support/random_circuits.h"
+#include "support/circuit_generator.h"
+#include "support/seed_blocks.h"
 
 namespace brelvane::diagram {
 namespace {
-
-std::uint32_t env_number(const char* name, std::uint32_t fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
-}
 
 std::string wiring(const model::Experiment& e) {
   std::ostringstream out;
@@ -25,9 +21,11 @@ std::string wiring(const model::Experiment& e) {
   return out.str();
 }
 
-TEST(RandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
-  const std::uint32_t first = env_number("BRELVANE_DIAGRAM_SEED", 1);
-  const std::uint32_t count = env_number("BRELVANE_DIAGRAM_CIRCUITS", 300);
+class RandomDiagrams : public ::testing::TestWithParam<testing::SeedBlock> {};
+
+TEST_P(RandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
+  const std::uint32_t first = GetParam().first;
+  const std::uint32_t count = GetParam().count;
   testing::RandomCircuitKinds drawn;
   std::uint32_t refused = 0;
   for (std::uint32_t seed = first; seed < first + count; ++seed) {
@@ -48,11 +46,16 @@ TEST(RandomDiagrams, EveryDrawnCircuitJoinsExactlyItsNets) {
     drawn.source_switch |= k.source_switch, drawn.shorted |= k.shorted, drawn.bundle |= k.bundle;
     drawn.dangling |= k.dangling, drawn.open_switch |= k.open_switch, drawn.meter |= k.meter;
   }
-  // Each kind was drawn at least once, and most circuits were drawn at all.
+  // Each kind was drawn at least once in the block, and most circuits were drawn at all.
   EXPECT_TRUE(drawn.series && drawn.parallel && drawn.bridge && drawn.source_switch && drawn.shorted &&
               drawn.bundle && drawn.dangling && drawn.open_switch && drawn.meter);
   EXPECT_LT(refused * 4, count) << refused << " of " << count << " refused";
 }
+
+INSTANTIATE_TEST_SUITE_P(, RandomDiagrams,
+                         ::testing::ValuesIn(testing::seed_blocks("BRELVANE_DIAGRAM_SEED", 1, "BRELVANE_DIAGRAM_CIRCUITS",
+                                                                  300, 2)),
+                         testing::seed_block_name);
 
 }  // namespace
 }  // namespace brelvane::diagram

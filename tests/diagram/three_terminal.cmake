@@ -5,4 +5,4 @@ brelvane_test(diagram_three_terminal_tests
           ${CMAKE_CURRENT_SOURCE_DIR}/terminal_resolution_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/three_terminal_drawing_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/three_terminal_random_test.cpp
-  LIBS brelvane_diagram diagram_test_support diagram_random_circuits)
+  LIBS brelvane_diagram diagram_test_support circuit_generator)

@@ -1,36 +1,48 @@
-// A seeded soak of the circuit diagram: random circuits of every component type
-// and of up to 40 components, built through the model and analysed as the
-// window does, then planned and drawn on a recording canvas. The generator must
-// either draw a page that joins exactly the circuit's nets or refuse with one of
-// its two messages; anything else (a crash or a sanitizer report included) fails.
-// (A loose end on a net that no current reaches is allowed: soak/lab_page_check.h.)
+// A seeded soak of the circuit diagram, in blocks of seeds that CTest runs side
+// by side. Two kinds of circuit, both from support/circuit_generator.h:
+//
+//  - bench circuits of every component type and of up to 40 components, built
+//    through the model and analysed as the window does: the generator must
+//    either draw a page that joins exactly the circuit's nets or refuse with one
+//    of its two messages; anything else (a crash or a sanitizer report
+//    included) fails;
+//  - one- and two-element pattern pieces nested in each other (two-element
+//    pieces built from every case's own test at times, elements tied in pairs),
+//    so that two-element letters and the three-terminal fold are drawn as
+//    operands inside other letters: every page must join exactly its nets.
+//
+// (A loose end on a net that no current reaches is allowed: soak/lab_page_check.h.
+// Wires side by side within the tolerance are left to tools/diagram_coverage's
+// letter_soak, which counts them.)
 //
 //   BRELVANE_DIAGRAM_SOAK_SEED=<n>      the first seed (default 1)
-//   BRELVANE_DIAGRAM_SOAK_CIRCUITS=<n>  how many circuits (default 400; sizes
-//                                       cycle through 2 to 40 components)
+//   BRELVANE_DIAGRAM_SOAK_CIRCUITS=<n>  how many bench circuits (default 400;
+//                                       sizes cycle through 2 to 40 components)
+//   BRELVANE_NESTED_SOAK_SEED=<n>, BRELVANE_NESTED_SOAK_CIRCUITS=<n>
+//                                       the same for the nested pieces (default
+//                                       1 and 240)
+// tools/diagram_coverage's letter_soak runs far more of both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "analysis/analyse.h"
+#include "diagram/page_letters.h"
+#include "diagram/patterns/case_pieces.h"
 #include "model/component_types.h"
 #include "model/consistency.h"
 #include "soak/lab_page_check.h"
-#include "support/lab_circuits.h"
+#include "support/circuit_generator.h"
+#include "support/seed_blocks.h"
 
 namespace brelvane::testing {
 namespace {
 
-std::uint32_t env_number(const char* name, std::uint32_t fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
 // The size of the circuit of a seed: 2 to 40 components in turn.
 int size_of(std::uint32_t seed) { return 2 + static_cast<int>(seed % 39); }
-
 
 bool uses_as_three_terminal(const diagram::DiagramPage& page, std::string_view name_word) {
   for (const diagram::ThreeTerminalUse& use : page.three_terminal_uses)
@@ -38,12 +50,13 @@ bool uses_as_three_terminal(const diagram::DiagramPage& page, std::string_view n
   return false;
 }
 
-TEST(DiagramSoak, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
-  const std::uint32_t first = env_number("BRELVANE_DIAGRAM_SOAK_SEED", 1);
-  const std::uint32_t count = env_number("BRELVANE_DIAGRAM_SOAK_CIRCUITS", 400);
+class DiagramSoakBlock : public ::testing::TestWithParam<SeedBlock> {};
+
+TEST_P(DiagramSoakBlock, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
+  const SeedBlock block = GetParam();
   int dead_ends = 0, drawn = 0, no_source = 0, beyond = 0, potentiometers = 0, double_throws = 0, multimeters = 0;
   model::Services services;
-  for (std::uint32_t seed = first; seed < first + count; ++seed) {
+  for (std::uint32_t seed = block.first; seed < block.first + block.count; ++seed) {
     model::Experiment experiment = make_lab_circuit(seed, size_of(seed));
     ASSERT_LE(experiment.component_list.size(), 40u) << "seed " << seed;
     ASSERT_EQ(model::experiment_problems(experiment), std::vector<std::string>{}) << "seed " << seed;
@@ -71,17 +84,64 @@ TEST(DiagramSoak, EveryCircuitIsDrawnJoiningItsNetsOrRefusedWithAMessage) {
     double_throws += uses_as_three_terminal(page, "双掷");
     multimeters += experiment.multimeter_index != 0;
   }
-  std::cout << "[ diagrams ] " << count << " circuits: " << drawn << " drawn (" << potentiometers
+  std::cout << "[ diagrams ] " << block.count << " circuits: " << drawn << " drawn (" << potentiometers
             << " with a rheostat on all three terminals, " << double_throws << " with a double-throw switch on all three, "
             << multimeters << " with the multimeter), " << no_source << " refused for no source, " << beyond
             << " beyond the drawing rules; " << dead_ends << " exit wires ending in the air on dead nets\n";
-  // The run reached what it is for: pages with each kind drawn.
-  if (count >= 200) {
+  // The block reached what it is for: pages with each kind drawn.
+  if (block.count >= 100) {
     EXPECT_GT(potentiometers, 0);
     EXPECT_GT(double_throws, 0);
     EXPECT_GT(multimeters, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, DiagramSoakBlock,
+                         ::testing::ValuesIn(seed_blocks("BRELVANE_DIAGRAM_SOAK_SEED", 1,
+                                                         "BRELVANE_DIAGRAM_SOAK_CIRCUITS", 400, 4)),
+                         seed_block_name);
+
+class NestedPatternSoak : public ::testing::TestWithParam<SeedBlock> {};
+
+TEST_P(NestedPatternSoak, LettersInsideLettersJoinTheirNets) {
+  const SeedBlock block = GetParam();
+  std::set<std::string> reached;
+  int drawn = 0;
+  for (std::uint32_t seed = block.first; seed < block.first + block.count; ++seed) {
+    const model::Experiment experiment =
+        make_nested_pattern_circuit(seed, diagram::patterns::testing::random_case_piece);
+    const diagram::DiagramPage page = diagram::plan_circuit_diagram(experiment);
+    if (page.result != 0) {
+      EXPECT_EQ(page.refusal_message, diagram::BEYOND_DRAWING_MESSAGE) << "seed " << seed;
+      continue;
+    }
+    test::RecordingCanvas canvas(page.width, page.height);
+    int dead_ends = 0;
+    const test::ConnectionResult result = check_lab_page(experiment, page, canvas, dead_ends);
+    std::string made;
+    for (const analysis::VirtualComponent& c : page.composites)
+      made += "  " + c.name + " \"" + c.kind + " " + c.structure + "\"\n";
+    EXPECT_TRUE(result.ok()) << "seed " << seed << "\n" << result.summary() << "circuit: "
+                             << circuit_notation(experiment) << "\ncomposites:\n" << made;
+    if (!result.ok()) continue;
+    ++drawn;
+    const std::set<std::string> letters = page_letters(page);
+    reached.insert(letters.begin(), letters.end());
+  }
+  std::cout << "[ nested   ] " << block.count << " circuits, " << drawn << " drawn and checked\n";
+  // The block drew what it is for: two-element letters and the fold inside
+  // one-element letters, and two-element letters inside each other.
+  if (block.count >= 50) {
+    EXPECT_TRUE(holds_nesting(reached, "B", "A"));
+    EXPECT_TRUE(holds_nesting(reached, "〓", "A"));
+    EXPECT_TRUE(holds_nesting(reached, "B", "B"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NestedPatternSoak,
+                         ::testing::ValuesIn(seed_blocks("BRELVANE_NESTED_SOAK_SEED", 1,
+                                                         "BRELVANE_NESTED_SOAK_CIRCUITS", 240, 4)),
+                         seed_block_name);
 
 // Circuits beyond the default seeds that were once drawn wrong: "~" composites
 // one quarter unit too narrow (267, 1243, 3838), and a switch's "开关1∨" taken

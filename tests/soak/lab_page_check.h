@@ -111,4 +111,19 @@ inline test::ConnectionResult check_lab_page(const model::Experiment& experiment
   return result.ok() ? result : allow_dead_ends(canvas.recording(), expected, result, allowed);
 }
 
+// The same, and two wires side by side within the tolerance fail too (on the
+// screen they read as one). `intended`, when given, receives the nets the page
+// should join.
+inline test::ConnectionResult check_soak_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
+                                              test::RecordingCanvas& canvas, int& allowed,
+                                              test::NetList* intended = nullptr) {
+  diagram::draw_circuit_diagram(page, experiment, canvas);
+  const test::ConnectionExpectation expected = page_expectation(experiment, page, canvas.recording());
+  if (intended != nullptr) *intended = expected.nets;
+  test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
+  if (!result.ok()) result = allow_dead_ends(canvas.recording(), expected, result, allowed);
+  for (std::string& fault : side_by_side_wires(canvas.recording())) result.faults.push_back(std::move(fault));
+  return result;
+}
+
 }  // namespace brelvane::testing

@@ -1,8 +1,8 @@
 // How much of what the analysis solves the circuit diagram draws. Seeded random
-// circuits of every component type (tests/support/lab_circuits.h) are built and
-// analysed; of those the analysis solves, by size band, it counts the pages
-// drawn (and checked by what they connect, as the diagram soak checks them) and
-// the refusals. Pages that fail the check are named on the error stream by their
+// circuits of every component type (make_lab_circuit in
+// tests/support/circuit_generator.h) are built and analysed; of those the
+// analysis solves, by size band, it counts the pages drawn (and checked by what
+// they connect, as the diagram soak checks them) and the refusals. Pages that fail the check are named on the error stream by their
 // seed (the soak replays one with BRELVANE_DIAGRAM_SOAK_SEED).
 //
 //   diagram_coverage [circuits per band, default 1000] [first seed, default 1]
@@ -14,7 +14,7 @@
 #include "analysis/analyse.h"
 #include "diagram/circuit_diagram.h"
 #include "soak/lab_page_check.h"
-#include "support/lab_circuits.h"
+#include "support/circuit_generator.h"
 
 namespace {
 

@@ -320,6 +320,43 @@ FiredCase fire_case(const CaseRow& row, int alternative) {
   }
 }
 
+// The node list with the source across the ends of the composite the case made
+// (its poles kept where the arrangement already has them as pads).
+std::optional<NodeList> powered_fixture(const FiredCase& fired, int source_ends, bool source_swapped) {
+  const std::string& g = fired.composites.back().name;
+  std::vector<std::string> ends;
+  if (fired.composites.back().structure.find("〓") != std::string::npos) {
+    static const char* const pairs[3][2] = {{"○", "●"}, {"○", "◎"}, {"◎", "●"}};
+    ends = {g + pairs[source_ends % 3][0], g + pairs[source_ends % 3][1]};
+  } else {
+    ends = {g + "∧", g + "∨"};
+  }
+  if (source_swapped) std::swap(ends[0], ends[1]);
+  NodeList nodes = fired.before;
+  bool has[2] = {false, false};
+  for (const Node& n : nodes) {
+    has[0] = has[0] || analysis::node_holds(n, "拟电源1∧");
+    has[1] = has[1] || analysis::node_holds(n, "拟电源1∨");
+  }
+  const char* const poles[2] = {"拟电源1∧", "拟电源1∨"};
+  std::size_t taken = nodes.size();
+  for (int p = 0; p < 2; ++p) {
+    if (has[p]) continue;
+    for (const std::string& end : ends) {
+      std::size_t at = 0;
+      while (at < nodes.size() && !analysis::node_holds(fired.after[at], end)) ++at;
+      if (at == nodes.size() || at == taken) continue;
+      if (analysis::node_holds(nodes[at], poles[1 - p])) continue;
+      nodes[at].push_back(poles[p]);
+      taken = at;
+      has[p] = true;
+      break;
+    }
+    if (!has[p]) return std::nullopt;
+  }
+  return nodes;
+}
+
 int alternatives_of(const Expr& test) {
   int n = 1;
   for (const Expr* at = &test; at->kind == Expr::Kind::Binary && at->text == "or"; at = &at->args[0]) ++n;

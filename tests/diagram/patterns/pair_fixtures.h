@@ -4,6 +4,7 @@
 // its terms say and nothing more. Nodes that no term sizes may take a pad (an
 // id that is neither plain nor the pair's), so that facts the construction
 // would add by accident (a stray lone neighbour, an X flag) can be taken away.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,11 @@ struct FiredCase {
   CompositeList composites;  // the source's record and the composite made
 };
 FiredCase fire_case(const CaseRow& row, int alternative);
+
+// The fixture's node list with the source across the ends of the composite the
+// case made (its poles kept where the fixture already has them as pads); for a
+// three-ended composite `source_ends` chooses two of its ends. Empty when the
+// ends leave no place for a pole.
+std::optional<NodeList> powered_fixture(const FiredCase& fired, int source_ends, bool source_swapped);
 
 }  // namespace brelvane::diagram::patterns::testing

@@ -11,9 +11,9 @@
 #include "analysis/node_texts.h"
 #include "diagram/composite_drawing.h"
 #include "diagram/patterns/pattern_rules.h"
-#include "diagram/patterns/rheostat_circuits.h"
 #include "diagram/renderer.h"
 #include "model/experiment.h"
+#include "support/circuit_generator.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
 #include "reduction_runs.h"
@@ -21,6 +21,8 @@
 
 namespace brelvane::diagram::patterns {
 namespace {
+
+using brelvane::testing::random_rheostat_circuit;
 
 using test::RecordingCanvas;
 

@@ -9,11 +9,11 @@ brelvane_test(diagram_two_element_tests
     ${CMAKE_CURRENT_LIST_DIR}/two_element_circuits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/two_element_drawings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
-  LIBS brelvane_diagram diagram_test_support)
+  LIBS brelvane_diagram diagram_test_support circuit_generator)
 # Every case's arrangement made into a real circuit and drawn as a whole page;
 # every two-element letter must be drawn on some page.
 brelvane_test(diagram_two_element_page_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/two_element_fixture_pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pair_fixtures.cpp
-  LIBS brelvane_diagram diagram_test_support)
+  LIBS brelvane_diagram diagram_test_support circuit_generator)

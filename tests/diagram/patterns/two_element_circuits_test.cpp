@@ -11,7 +11,7 @@
 
 #include "analysis/node_texts.h"
 #include "diagram/circuit_diagram.h"
-#include "diagram/patterns/pair_circuits.h"
+#include "support/circuit_generator.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Two rheostats, half their terminals with a lone resistor, at most two resistors
 // between points, every order shuffled.
-constexpr testing::PairCircuitShape ROUND_PAIRS{0.5, 2, true};
+constexpr brelvane::testing::PairCircuitShape ROUND_PAIRS{0.5, 2, true};
 
 // The pattern code after the first element's name: its end mark and the letter
 // after it (one UTF-8 character).
@@ -43,7 +43,7 @@ TEST(TwoElementCircuits, TheGeneratorsLoopReducesPairsThroughTheTable) {
   for (unsigned seed = 1; seed <= 800; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    NodeList nodes = testing::random_pair_circuit(random, "变阻器1", "变阻器2", ROUND_PAIRS);
+    NodeList nodes = brelvane::testing::random_pair_circuit(random, "变阻器1", "变阻器2", ROUND_PAIRS);
     CompositeList composites = testing::composites_up_to(1);
     int counter = 1;
     std::vector<FreeSubcircuit> free_found;

@@ -21,7 +21,7 @@
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
 #include "model/component_types.h"
-#include "pair_circuits.h"
+#include "support/circuit_generator.h"
 #include "pair_fixtures.h"
 #include "table_files.h"
 
@@ -80,7 +80,7 @@ class CircuitBuilder {
       c.text += analysis::node_text(node) + " ";
     }
     elements.insert(names_, names_ + 2);
-    testing::add_parts(e, elements, resistors);
+    brelvane::testing::add_parts(e, elements, resistors);
     for (const Node& node : nodes)
       for (std::size_t i = 1; i < node.size(); ++i)
         e.wire_list.push_back(model::WireRecord{node[i - 1], node[i], {{0, 0}, {5, 5}}, 0});
@@ -137,43 +137,6 @@ class CircuitBuilder {
   int rheostats_ = 0;
   int switches_ = 0;
 };
-
-// The node list with the source across the ends of the composite the case made
-// (its poles kept where the arrangement already has them as pads).
-std::optional<NodeList> powered(const testing::FiredCase& fired, const Variation& v) {
-  const std::string& g = fired.composites.back().name;
-  std::vector<std::string> ends;
-  if (fired.composites.back().structure.find("〓") != std::string::npos) {
-    static const char* const pairs[3][2] = {{"○", "●"}, {"○", "◎"}, {"◎", "●"}};
-    ends = {g + pairs[v.source_ends % 3][0], g + pairs[v.source_ends % 3][1]};
-  } else {
-    ends = {g + "∧", g + "∨"};
-  }
-  if (v.source_swapped) std::swap(ends[0], ends[1]);
-  NodeList nodes = fired.before;
-  bool has[2] = {false, false};
-  for (const Node& n : nodes) {
-    has[0] = has[0] || analysis::node_holds(n, "拟电源1∧");
-    has[1] = has[1] || analysis::node_holds(n, "拟电源1∨");
-  }
-  const char* const poles[2] = {"拟电源1∧", "拟电源1∨"};
-  std::size_t taken = nodes.size();
-  for (int p = 0; p < 2; ++p) {
-    if (has[p]) continue;
-    for (const std::string& end : ends) {
-      std::size_t at = 0;
-      while (at < nodes.size() && !analysis::node_holds(fired.after[at], end)) ++at;
-      if (at == nodes.size() || at == taken) continue;
-      if (analysis::node_holds(nodes[at], poles[1 - p])) continue;
-      nodes[at].push_back(poles[p]);
-      taken = at;
-      has[p] = true;
-      break;
-    }
-    if (!has[p]) return std::nullopt;
-  }
-  return nodes;
-}
 
 std::set<std::string> set_b_letters() {
   std::set<std::string> letters;
@@ -247,7 +210,7 @@ TEST_P(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn
       // Two circuits, and more where neither drew the case's own code.
       for (int k = 0; k < 2 || (k < 16 && !codes_drawn.contains(row->number)); ++k) {
         Variation v = variation(row->number * 3 + alternative, k);
-        const std::optional<NodeList> nodes = powered(fired, v);
+        const std::optional<NodeList> nodes = testing::powered_fixture(fired, v.source_ends, v.source_swapped);
         ASSERT_TRUE(nodes) << label << ": no place for the source";
         const Circuit circuit = CircuitBuilder(v).build(*nodes);
         const DiagramPage page = plan_circuit_diagram(circuit.experiment);
@@ -270,6 +233,7 @@ TEST_P(TwoElementFixturePages, EveryCaseOnAPageJoinsItsNetsAndEveryLetterIsDrawn
       }
     }
   }
+  // Every letter of the block's codes is drawn on some page of the block.
   std::string never;
   std::set<std::string> of_cases;
   for (const CaseRow* row : rows) of_cases.insert(std::string(code_letter(row->code)));
