@@ -60,8 +60,17 @@ struct Count {
 
 struct Totals {
   long circuits = 0, refused = 0, drawn = 0, failed = 0;
+  long side_by_side = 0;  // of the failed pages, those whose only fault is wires close beside each other
   std::map<std::string, Count> keys;
 };
+
+// A fault that says two wires run close beside each other; every other fault
+// means the drawn nets are wrong.
+bool only_side_by_side(const test::ConnectionResult& result) {
+  for (const std::string& fault : result.faults)
+    if (fault.find("run side by side") == std::string::npos) return false;
+  return true;
+}
 
 void run(std::uint32_t first, std::uint32_t count, Totals& t) {
   for (std::uint32_t seed = first; seed < first + count; ++seed) {
@@ -78,6 +87,7 @@ void run(std::uint32_t first, std::uint32_t count, Totals& t) {
     const test::ConnectionResult result = testing::check_soak_page(e, page, canvas, allowed, &intended);
     const std::set<std::string> keys = testing::page_letters(page);
     ++(result.ok() ? t.drawn : t.failed);
+    if (!result.ok() && only_side_by_side(result)) ++t.side_by_side;
     for (const std::string& key : keys) {
       Count& c = t.keys[key];
       ++c.pages;
@@ -107,7 +117,8 @@ void print(const Totals& t) {
     const auto found = t.keys.find(key);
     return found == t.keys.end() ? Count{} : found->second;
   };
-  std::printf("circuits %ld refused %ld drawn %ld failed %ld\n\n", t.circuits, t.refused, t.drawn, t.failed);
+  std::printf("circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld)\n\n", t.circuits, t.refused,
+              t.drawn, t.failed, t.side_by_side);
   std::printf("| letter | set | pages | failed | inside a set A letter | failed | inside a set B letter | failed |\n");
   std::printf("|-|-|-|-|-|-|-|-|\n");
   for (const diagram::patterns::Letter& l : diagram::patterns::pattern_tables().letters.letters) {
@@ -142,9 +153,10 @@ void print(const Totals& t) {
 void add_printed(std::istream& in, Totals& t) {
   std::string line;
   while (std::getline(in, line)) {
-    long a = 0, b = 0, c = 0, d = 0;
-    if (std::sscanf(line.c_str(), "circuits %ld refused %ld drawn %ld failed %ld", &a, &b, &c, &d) == 4) {
-      t.circuits += a, t.refused += b, t.drawn += c, t.failed += d;
+    long a = 0, b = 0, c = 0, d = 0, e = 0;
+    if (std::sscanf(line.c_str(), "circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld)", &a, &b, &c,
+                    &d, &e) >= 4) {
+      t.circuits += a, t.refused += b, t.drawn += c, t.failed += d, t.side_by_side += e;
       continue;
     }
     if (!line.starts_with("| ") || line.starts_with("| letter") || line.starts_with("| operand")) continue;
