@@ -478,19 +478,24 @@ model::Experiment make_lab_circuit(std::uint32_t seed, int size) { return LabRec
 
 model::Experiment make_three_terminal_circuit(std::uint32_t seed) { return ThreeTerminalRecipe(seed).build(); }
 
-model::Experiment wheel_of_four() {
+model::Experiment experiment_with_source() {
   model::Experiment e;
   model::ComponentRecord source = model::make_component(model::TYPE_SOURCE, 0, 0);
   source.name = "电源1";
   source.voltage = 6.0;
   e.component_list.push_back(source);
   e.source_emf = 6.0;
+  e.type_counter(model::COUNTER_SOURCE) = 1;
+  return e;
+}
+
+model::Experiment wheel_of_four() {
+  model::Experiment e = experiment_with_source();
   for (int i = 1; i <= 8; ++i) {
     model::ComponentRecord r = model::make_component(model::TYPE_RESISTOR, 0, 0);
     r.name = "电阻" + std::to_string(i);
     e.component_list.push_back(r);
   }
-  e.type_counter(model::COUNTER_SOURCE) = 1;
   e.type_counter(model::COUNTER_RESISTOR) = 8;
   auto wire = [&e](std::string a, std::string b) {
     e.wire_list.push_back(model::WireRecord{std::move(a), std::move(b), {{0, 0}, {5, 5}}, 0});

@@ -132,6 +132,9 @@ model::Experiment make_lab_circuit(std::uint32_t seed, int size);
 // Rheostats and double-throw switches in the arrangements of their own rules.
 model::Experiment make_three_terminal_circuit(std::uint32_t seed);
 
+// An experiment holding only the 6 V source "电源1".
+model::Experiment experiment_with_source();
+
 // A source across two opposite rim nodes of a wheel of four resistors around a
 // hub: no series, parallel or bridge rule reduces it.
 model::Experiment wheel_of_four();

@@ -274,13 +274,7 @@ void add_parts(model::Experiment& e, const std::set<std::string>& elements, cons
 }
 
 model::Experiment experiment_of(const NodeList& nodes) {
-  model::Experiment e;
-  model::ComponentRecord source = model::make_component(model::TYPE_SOURCE, 0, 0);
-  source.name = "电源1";
-  source.voltage = 6.0;
-  e.component_list.push_back(source);
-  e.source_emf = 6.0;
-  e.type_counter(model::COUNTER_SOURCE) = 1;
+  model::Experiment e = experiment_with_source();
   std::set<std::string> elements, resistors;
   for (const Node& node : nodes)
     for (const std::string& id : node) {
