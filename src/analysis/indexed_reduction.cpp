@@ -20,6 +20,13 @@ using model::MARK_POSITIVE;
 
 constexpr int NONE = -1;
 
+// A queue of the smallest first that empties without giving its buffer back,
+// so that the network's buffers stay allocated from one run to the next.
+template <class T>
+struct MinQueue : std::priority_queue<T, std::vector<T>, std::greater<>> {
+  void clear() { this->c.clear(); }
+};
+
 // Whether the indexes cover a part name read in: not empty, no mark or structure
 // operator inside (a structure then reads the same members back), and not a name
 // that a later virtual component may take.
@@ -208,9 +215,9 @@ class IndexedNetwork {
   std::vector<int> members_;
   std::vector<int> chain_front_;  // a chain's members before its seed, the nearest first
   std::vector<int> chain_back_;
-  std::priority_queue<int, std::vector<int>, std::greater<>> seeds_;
+  MinQueue<int> seeds_;
   PairCounts joins_;
-  std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> parallel_;
+  MinQueue<std::uint64_t> parallel_;
 };
 
 bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& context) {
@@ -229,8 +236,8 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   guarded_.clear();
   place_.clear();
   new_pairs_.clear();
-  seeds_ = {};
-  parallel_ = {};
+  seeds_.clear();
+  parallel_.clear();
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
   table_bits_ = 4;
