@@ -2,6 +2,7 @@
 // beside them ngspice's operating point of the same ladders, where its shared
 // library is present, so that both are measured on one machine at one time.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <map>
@@ -296,19 +297,34 @@ model::Experiment shuffled_shape(int shape, int parts) {
   return e;
 }
 
+// Pages the process has touched for the first time (minor faults) so far.
+long minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Also counts the pages that the analysis itself faults in: a run that gives its
+// memory back to the system takes it again, page by page, on the next run.
 void analyse_shuffled(benchmark::State& state, int shape) {
   const model::Experiment e = shuffled_shape(shape, static_cast<int>(state.range(0)));
   model::Services services;
   std::optional<model::Experiment> fresh;
   analysis::AnalysisOutcome outcome = analysis::AnalysisOutcome::NoWire;
+  long faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fresh.reset();
     fresh.emplace(e);
+    const long before = minor_faults();
     state.ResumeTiming();
     outcome = analysis::analyse_circuit_with_report(*fresh, services).outcome;
+    state.PauseTiming();
+    faults += minor_faults() - before;
+    state.ResumeTiming();
   }
   if (outcome != analysis::AnalysisOutcome::Solved) state.SkipWithError("circuit not solved");
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 #ifdef BRELVANE_HAVE_NGSPICE

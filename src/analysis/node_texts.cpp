@@ -184,7 +184,9 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
   IdNodes& where = merge.where;
-  where.reset(ids + 2 * wires.size());
+  // The wires that join a node's k ids are k - 1 or more: about one new id a
+  // wire (the table grows where there are more).
+  where.reset(ids + wires.size() + 1);
   for (std::size_t i = 0; i < nodes.size(); ++i)
     for (const std::string& id : nodes[i]) {
       if (id.empty()) continue;
