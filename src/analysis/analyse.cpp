@@ -167,7 +167,7 @@ class RecordLease {
   ~RecordLease() { records_->in_use = false; }
   RecordLease(const RecordLease&) = delete;
   RecordLease& operator=(const RecordLease&) = delete;
-  MainPassRecords& operator*() { return *records_; }
+  MainPassRecords& records() { return *records_; }
 
  private:
   MainPassRecords own_;
@@ -178,11 +178,11 @@ void Run::main_pass() {
   // The list keeps its records during a run (only lamp states change).
   const ComponentIndex& components = this->components.emplace(e.component_list);
   RecordLease lease;
-  VirtualComponentList& virtuals = (*lease).virtuals;
+  VirtualComponentList& virtuals = lease.records().virtuals;
   int counter = 0;
   // Only the hand-down below reads the records: the indexed loop lists their
   // members instead of writing structure texts.
-  VirtualMembers& members = (*lease).members;
+  VirtualMembers& members = lease.records().members;
   ReductionContext context = make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
   context.members = &members;
   std::vector<PartResult>& results = report.part_results;
