@@ -304,23 +304,23 @@ TEST(Analyse, DegenerateResistancesStayFinite) {
 }
 
 // A circuit as a file holds it: components and wires in some order.
-struct PartSpec {
+struct PlannedPart {
   std::string name;
   std::string_view type;
   double ohms;
   int state = 0;
   double rated_voltage = 1e6;
 };
-struct CircuitSpec {
-  std::vector<PartSpec> parts;  // the source first
+struct CircuitPlan {
+  std::vector<PlannedPart> parts;  // the source first
   std::vector<std::pair<std::string, std::string>> wires;
 };
 
 // A ladder: a rheostat used end to slider, then series parts and rungs to the
 // return rail, lamps and resistors mixed; one rung through a closed switch, one
 // through an open one, and lamps rated so low that they burn out.
-CircuitSpec mixed_ladder(int parts) {
-  CircuitSpec c;
+CircuitPlan mixed_ladder(int parts) {
+  CircuitPlan c;
   c.parts.push_back({"电源1", model::TYPE_SOURCE, 0.5});
   c.parts.push_back({"变阻器1", model::TYPE_RHEOSTAT, 100, 30});
   c.wires.push_back({"电源1∧", "变阻器1左∧"});
@@ -347,7 +347,7 @@ CircuitSpec mixed_ladder(int parts) {
 }
 
 // A balanced series-parallel tree, halves alternately in series and in parallel.
-std::pair<std::string, std::string> tree(CircuitSpec& c, int parts, int level, int& count) {
+std::pair<std::string, std::string> tree(CircuitPlan& c, int parts, int level, int& count) {
   if (parts == 1) {
     ++count;
     const bool lamp = count % 3 == 0;
@@ -366,8 +366,8 @@ std::pair<std::string, std::string> tree(CircuitSpec& c, int parts, int level, i
   return a;
 }
 
-CircuitSpec mixed_tree(int parts) {
-  CircuitSpec c;
+CircuitPlan mixed_tree(int parts) {
+  CircuitPlan c;
   c.parts.push_back({"电源1", model::TYPE_SOURCE, 0.5});
   int count = 0;
   const auto [start, end] = tree(c, parts, 0, count);
@@ -378,7 +378,7 @@ CircuitSpec mixed_tree(int parts) {
 
 // The same circuit with its components and wires in a random order and each
 // wire's ends swapped by chance.
-CircuitSpec shuffled(CircuitSpec c, unsigned seed) {
+CircuitPlan shuffled(CircuitPlan c, unsigned seed) {
   std::mt19937 random(seed);
   std::shuffle(c.parts.begin(), c.parts.end(), random);
   std::shuffle(c.wires.begin(), c.wires.end(), random);
@@ -387,9 +387,9 @@ CircuitSpec shuffled(CircuitSpec c, unsigned seed) {
   return c;
 }
 
-Experiment build(const CircuitSpec& c) {
+Experiment build(const CircuitPlan& c) {
   Experiment e;
-  for (const PartSpec& p : c.parts) {
+  for (const PlannedPart& p : c.parts) {
     if (p.type == model::TYPE_SOURCE) {
       add_source(e, 6.0, p.ohms);
       continue;
@@ -409,7 +409,7 @@ struct RunResult {
   std::map<std::string, PartResult> results;
 };
 
-RunResult analyse(const CircuitSpec& c) {
+RunResult analyse(const CircuitPlan& c) {
   Experiment e = build(c);
   RecordingServices services;
   RunResult run;
@@ -443,13 +443,13 @@ void expect_same_results(const RunResult& a, const RunResult& b, const std::stri
 }
 
 TEST(Analyse, TheOrderOfComponentsAndWiresDoesNotChangeTheResults) {
-  const std::pair<const char*, CircuitSpec> shapes[] = {
+  const std::pair<const char*, CircuitPlan> shapes[] = {
       {"ladder", mixed_ladder(60)}, {"tree", mixed_tree(64)}, {"small tree", mixed_tree(5)}};
-  for (const auto& [shape, spec] : shapes) {
-    const RunResult ordered = analyse(spec);
+  for (const auto& [shape, plan] : shapes) {
+    const RunResult ordered = analyse(plan);
     EXPECT_EQ(ordered.outcome, AnalysisOutcome::Solved) << shape;
     for (unsigned seed = 1; seed <= 4; ++seed)
-      expect_same_results(ordered, analyse(shuffled(spec, seed)), std::string(shape) + " seed " + std::to_string(seed));
+      expect_same_results(ordered, analyse(shuffled(plan, seed)), std::string(shape) + " seed " + std::to_string(seed));
   }
   // The ladder burns its low-rated lamps and takes out the open switch's rung.
   const RunResult ladder = analyse(mixed_ladder(60));
@@ -461,8 +461,8 @@ TEST(Analyse, TheOrderOfComponentsAndWiresDoesNotChangeTheResults) {
 // The analysis keeps its working lists on the thread from run to run: a run
 // after a larger or a different circuit gives exactly what the first gave.
 TEST(Analyse, ARunCarriesNothingFromTheRunsBefore) {
-  const CircuitSpec small = shuffled(mixed_tree(12), 7);
-  const CircuitSpec large = mixed_ladder(300);
+  const CircuitPlan small = shuffled(mixed_tree(12), 7);
+  const CircuitPlan large = mixed_ladder(300);
   const RunResult first = analyse(small);
   analyse(large);
   analyse(shuffled(mixed_tree(200), 3));
