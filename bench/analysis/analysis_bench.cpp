@@ -2,7 +2,12 @@
 // beside them ngspice's operating point of the same ladders, where its shared
 // library is present, so that both are measured on one machine at one time.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,14 +124,17 @@ model::Experiment lamp_ladder(int parts) {
 
 // A balanced series-parallel tree of `parts` resistors: halves alternately in
 // series and in parallel, level by level. Gives the tree's two end terminals.
-std::pair<std::string, std::string> tree(model::Experiment& e, int parts, int level, int& count) {
+// Mixed, every third part is a lamp instead.
+std::pair<std::string, std::string> tree(model::Experiment& e, int parts, int level, int& count, bool mixed) {
   if (parts == 1) {
-    const std::string r = "电阻" + std::to_string(++count);
-    add(e, r, model::TYPE_RESISTOR, 10.0 + count % 90);
+    ++count;
+    const bool lamp = mixed && count % 3 == 0;
+    const std::string r = (lamp ? "电灯" : "电阻") + std::to_string(count);
+    add(e, r, lamp ? model::TYPE_LAMP : model::TYPE_RESISTOR, 10.0 + count % 90);
     return {r + "∧", r + "∨"};
   }
-  const auto first = tree(e, parts / 2, level + 1, count);
-  const auto second = tree(e, parts - parts / 2, level + 1, count);
+  const auto first = tree(e, parts / 2, level + 1, count, mixed);
+  const auto second = tree(e, parts - parts / 2, level + 1, count, mixed);
   if (level % 2 == 0) {
     wire(e, first.second, second.first);
     return {first.first, second.second};
@@ -136,10 +144,10 @@ std::pair<std::string, std::string> tree(model::Experiment& e, int parts, int le
   return first;
 }
 
-model::Experiment series_parallel_tree(int parts) {
+model::Experiment series_parallel_tree(int parts, bool mixed = false) {
   model::Experiment e = with_source();
   int count = 0;
-  const auto [start, end] = tree(e, parts, 0, count);
+  const auto [start, end] = tree(e, parts, 0, count, mixed);
   wire(e, "电源1∧", start);
   wire(e, end, "电源1∨");
   return e;
@@ -167,6 +175,38 @@ model::Experiment bridge() {
   arm("电阻101∧", "电源1∨");
   wire(e, "电阻100∨", "电阻101∨");
   return e;
+}
+
+// The shapes again as a file written by hand or by another program could hold
+// them: resistors and lamps mixed (every third part a lamp, rated high enough
+// never to burn), the components and the wires in a random order of their own,
+// each wire's two ends swapped by chance. The seed fixes the order.
+model::Experiment mixed_ladder(int parts) {
+  model::Experiment e = with_source();
+  auto part = [&](int i) {
+    const bool lamp = i % 3 == 0;
+    const std::string name = (lamp ? "电灯" : "电阻") + std::to_string(i);
+    add(e, name, lamp ? model::TYPE_LAMP : model::TYPE_RESISTOR, 10.0 + i % 90);
+    return name;
+  };
+  std::string top = "电源1∧";
+  for (int i = 1; i <= parts; ++i) {
+    const std::string r = part(i);
+    wire(e, top, r + "∧");
+    if (i % 2 == 0 || i == parts)  // a rung down to the return rail
+      wire(e, r + "∨", "电源1∨");
+    else  // the next series part
+      top = r + "∨";
+  }
+  return e;
+}
+
+void shuffle(model::Experiment& e, unsigned seed) {
+  std::mt19937 random(seed);
+  std::shuffle(e.component_list.begin(), e.component_list.end(), random);
+  std::shuffle(e.wire_list.begin(), e.wire_list.end(), random);
+  for (model::WireRecord& w : e.wire_list)
+    if (random() % 2) std::swap(w.start_terminal, w.end_terminal);
 }
 
 void run_analysis(benchmark::State& state, model::Experiment e) {
@@ -245,6 +285,48 @@ void BM_SliderDrag(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderDrag)->Unit(benchmark::kMillisecond);
 
+// The shuffled shapes, each analysed on a fresh copy of the experiment as a file
+// just opened gives it (the copy made with the clock paused); ngspice's operating
+// point of the same circuit beside it in the same family (below).
+enum Shape { SHUFFLED_LADDER, SHUFFLED_TREE };
+constexpr unsigned SHUFFLE_SEED = 20261213;
+
+model::Experiment shuffled_shape(int shape, int parts) {
+  model::Experiment e = shape == SHUFFLED_LADDER ? mixed_ladder(parts) : series_parallel_tree(parts, true);
+  shuffle(e, SHUFFLE_SEED + static_cast<unsigned>(parts));
+  return e;
+}
+
+// Pages the process has touched for the first time (minor faults) so far.
+long minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Also counts the pages that the analysis itself faults in: a run that gives its
+// memory back to the system takes it again, page by page, on the next run.
+void analyse_shuffled(benchmark::State& state, int shape) {
+  const model::Experiment e = shuffled_shape(shape, static_cast<int>(state.range(0)));
+  model::Services services;
+  std::optional<model::Experiment> fresh;
+  analysis::AnalysisOutcome outcome = analysis::AnalysisOutcome::NoWire;
+  long faults = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fresh.reset();
+    fresh.emplace(e);
+    const long before = minor_faults();
+    state.ResumeTiming();
+    outcome = analysis::analyse_circuit_with_report(*fresh, services).outcome;
+    state.PauseTiming();
+    faults += minor_faults() - before;
+    state.ResumeTiming();
+  }
+  if (outcome != analysis::AnalysisOutcome::Solved) state.SkipWithError("circuit not solved");
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+
 #ifdef BRELVANE_HAVE_NGSPICE
 
 int quiet_text(char*, int, void*) { return 0; }
@@ -269,14 +351,13 @@ std::vector<std::string> spice_ladder(int parts) {
   return lines;
 }
 
-// ngspice's operating point of the loaded ladder, the circuit read in once.
-void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
+// ngspice's operating point of a loaded circuit, the circuit read in once.
+void run_ngspice(benchmark::State& state, std::vector<std::string> lines) {
   static const bool ready = ngSpice_Init(quiet_text, quiet_status, quiet_exit, nullptr, nullptr, nullptr, nullptr) == 0;
   if (!ready) {
     state.SkipWithError("ngspice did not start");
     return;
   }
-  std::vector<std::string> lines = spice_ladder(static_cast<int>(state.range(0)));
   std::vector<char*> circuit;
   for (std::string& line : lines) circuit.push_back(line.data());
   circuit.push_back(nullptr);
@@ -293,9 +374,51 @@ void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
+  run_ngspice(state, spice_ladder(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_NgspiceOperatingPointLadder)
     ->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
+
+// Any experiment of sources, resistors and lamps as a netlist, its elements in
+// the components' order: the wires merged into nodes, the source's "∨" the ground.
+std::vector<std::string> spice_netlist(const model::Experiment& e) {
+  std::map<std::string, std::string> parent;
+  auto root = [&](std::string id) {
+    while (parent.contains(id) && parent[id] != id) id = parent[id];
+    return id;
+  };
+  for (const model::WireRecord& w : e.wire_list) {
+    for (const std::string* end : {&w.start_terminal, &w.end_terminal}) parent.try_emplace(*end, *end);
+    const std::string a = root(w.start_terminal), b = root(w.end_terminal);
+    if (a != b) parent[a] = b;
+  }
+  std::map<std::string, std::string> names = {{root("电源1∨"), "0"}};
+  auto node = [&](const std::string& id) {
+    const auto [at, added] = names.try_emplace(root(id), "n" + std::to_string(names.size()));
+    return at->second;
+  };
+  std::vector<std::string> lines = {"shuffled"};
+  int n = 0;
+  for (const model::ComponentRecord& c : e.component_list) {
+    const std::string plus = node(c.name + "∧"), minus = node(c.name + "∨");
+    const std::string element = std::to_string(++n);
+    if (c.type_key == model::TYPE_SOURCE) {
+      lines.push_back("v" + element + " s" + element + " " + minus + " dc " + std::to_string(e.source_emf));
+      lines.push_back("r" + element + " s" + element + " " + plus + " " + std::to_string(c.resistance));
+    } else {
+      lines.push_back("r" + element + " " + plus + " " + minus + " " + std::to_string(c.resistance));
+    }
+  }
+  lines.push_back(".end");
+  return lines;
+}
+
+void ngspice_shuffled(benchmark::State& state, int shape) {
+  run_ngspice(state, spice_netlist(shuffled_shape(shape, static_cast<int>(state.range(0)))));
+}
 
 #else
 
@@ -304,6 +427,25 @@ void BM_NgspiceOperatingPointLadder(benchmark::State& state) {
 }
 BENCHMARK(BM_NgspiceOperatingPointLadder)->Arg(200);
 
+void ngspice_shuffled(benchmark::State& state, int) { BM_NgspiceOperatingPointLadder(state); }
+
 #endif
+
+// One family, so that an interleaved run puts the analysis and ngspice side by side.
+const bool shuffled_registered = [] {
+  for (const auto& [shape, shape_name] : {std::pair{SHUFFLED_LADDER, "ladder"}, std::pair{SHUFFLED_TREE, "tree"}}) {
+    for (const auto& [engine, engine_name] : {std::pair{0, "analysis"}, std::pair{1, "ngspice"}}) {
+      const std::string name = std::string("BM_Shuffled/") + shape_name + "/" + engine_name;
+      auto* b = benchmark::RegisterBenchmark(name.c_str(), [shape = shape, engine = engine](benchmark::State& state) {
+        if (engine == 0)
+          analyse_shuffled(state, shape);
+        else
+          ngspice_shuffled(state, shape);
+      });
+      b->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace

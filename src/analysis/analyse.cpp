@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/meters.h"
 #include "analysis/node_texts.h"
@@ -140,14 +141,48 @@ std::string terminal_at_positive_pole(const NodeList& nodes) {
   return {};
 }
 
+// The main pass's virtual components and their member lists. A large circuit
+// makes a record for nearly every part; lists made afresh on every run would take
+// their pages from the system again on every run (the allocator gives large
+// freed blocks back to it), so a thread keeps one set and empties it for each run.
+struct MainPassRecords {
+  VirtualComponentList virtuals;
+  VirtualMembers members;
+  bool in_use = false;
+};
+
+// The thread's kept records, emptied; a pass started while they are in use (an
+// analysis called back from inside one) gets records of its own.
+class RecordLease {
+ public:
+  RecordLease() {
+    static thread_local MainPassRecords kept;
+    records_ = kept.in_use ? &own_ : &kept;
+    records_->in_use = true;
+    records_->virtuals.clear();
+    records_->members.ranges.clear();
+    records_->members.members.clear();
+    records_->members.leaves.clear();
+  }
+  ~RecordLease() { records_->in_use = false; }
+  RecordLease(const RecordLease&) = delete;
+  RecordLease& operator=(const RecordLease&) = delete;
+  MainPassRecords& records() { return *records_; }
+
+ private:
+  MainPassRecords own_;
+  MainPassRecords* records_;
+};
+
 void Run::main_pass() {
   // The list keeps its records during a run (only lamp states change).
   const ComponentIndex& components = this->components.emplace(e.component_list);
-  VirtualComponentList virtuals;
+  RecordLease lease;
+  VirtualComponentList& virtuals = lease.records().virtuals;
   int counter = 0;
   // Only the hand-down below reads the records: the indexed loop lists their
   // members instead of writing structure texts.
-  VirtualMembers members;
+  VirtualMembers& members = lease.records().members;
   ReductionContext context = make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
   context.members = &members;
   std::vector<PartResult>& results = report.part_results;
@@ -243,7 +278,7 @@ AnalysisReport analyse_circuit_with_report(model::Experiment& e, model::Services
     run.report.outcome = AnalysisOutcome::NoWire;
     services.redraw_experiment(1);
     e.solving_busy = false;
-    return run.report;
+    return std::move(run.report);
   }
 
   bool positive = false, negative = false, red = false, black = false;
@@ -284,11 +319,11 @@ AnalysisReport analyse_circuit_with_report(model::Experiment& e, model::Services
     } else {
       run.end_without_results(1);
     }
-    return run.report;
+    return std::move(run.report);
   }
 
   run.main_pass();
-  return run.report;
+  return std::move(run.report);
 }
 
 void analyse_circuit(model::Experiment& experiment, model::Services& services) {

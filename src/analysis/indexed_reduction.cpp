@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include "analysis/short_text_hash.h"
@@ -19,6 +20,13 @@ using model::MARK_NEGATIVE;
 using model::MARK_POSITIVE;
 
 constexpr int NONE = -1;
+
+// A queue of the smallest first that empties without giving its buffer back,
+// so that the network's buffers stay allocated from one run to the next.
+template <class T>
+struct MinQueue : std::priority_queue<T, std::vector<T>, std::greater<>> {
+  void clear() { this->c.clear(); }
+};
 
 // Whether the indexes cover a part name read in: not empty, no mark or structure
 // operator inside (a structure then reads the same members back), and not a name
@@ -198,7 +206,19 @@ class IndexedNetwork {
   std::vector<Entry> table_;
   int table_bits_ = 0;
   std::vector<Place> place_;
-  std::vector<std::vector<int>> items_;
+  // Every node's ids, node after node: a node's are those from its begin to its
+  // end (one array for all, so that the nodes' ids lie together in memory).
+  std::vector<int> item_ids_;
+  std::vector<int> item_begin_;
+  std::vector<int> item_end_;
+  std::span<int> items(int node) {
+    const auto n = static_cast<std::size_t>(node);
+    return {item_ids_.data() + item_begin_[n], static_cast<std::size_t>(item_end_[n] - item_begin_[n])};
+  }
+  std::span<const int> items(int node) const {
+    const auto n = static_cast<std::size_t>(node);
+    return {item_ids_.data() + item_begin_[n], static_cast<std::size_t>(item_end_[n] - item_begin_[n])};
+  }
   std::vector<int> live_;
   std::vector<char> alive_;
   int node_count_ = 0;
@@ -208,9 +228,9 @@ class IndexedNetwork {
   std::vector<int> members_;
   std::vector<int> chain_front_;  // a chain's members before its seed, the nearest first
   std::vector<int> chain_back_;
-  std::priority_queue<int, std::vector<int>, std::greater<>> seeds_;
+  MinQueue<int> seeds_;
   PairCounts joins_;
-  std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> parallel_;
+  MinQueue<std::uint64_t> parallel_;
 };
 
 bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& context) {
@@ -229,21 +249,24 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
   guarded_.clear();
   place_.clear();
   new_pairs_.clear();
-  seeds_ = {};
-  parallel_ = {};
+  seeds_.clear();
+  parallel_.clear();
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
   table_bits_ = 4;
   while ((std::size_t{1} << table_bits_) < ids + 16) ++table_bits_;  // two ids a part: half full at most
   table_.assign(std::size_t{1} << table_bits_, Entry{});
   node_count_ = static_cast<int>(nodes.size());
-  if (items_.size() < nodes.size()) items_.resize(nodes.size());
+  item_ids_.clear();
+  item_ids_.reserve(ids);
+  item_begin_.assign(nodes.size(), 0);
+  item_end_.assign(nodes.size(), 0);
   live_.assign(nodes.size(), 0);
   alive_.assign(nodes.size(), 1);
 
   for (std::size_t n = 0; n < nodes.size(); ++n) {
-    std::vector<int>& items = items_[n];
-    items.clear();
+    const int begin = static_cast<int>(item_ids_.size());
+    item_begin_[n] = begin;
     for (const std::string& text : nodes[n]) {
       const bool positive = text.ends_with(MARK_POSITIVE);
       if (!positive && !text.ends_with(MARK_NEGATIVE)) return false;
@@ -253,10 +276,11 @@ bool IndexedNetwork::build(const NodeList& nodes, const ReductionContext& contex
       const int id = 2 * p + (positive ? 0 : 1);
       Place& place = place_[static_cast<std::size_t>(id)];
       if (place.node != NONE) return false;  // an id twice
-      place = {static_cast<int>(n), static_cast<int>(items.size())};
-      items.push_back(id);
+      place = {static_cast<int>(n), static_cast<int>(item_ids_.size()) - begin};
+      item_ids_.push_back(id);
     }
-    live_[n] = static_cast<int>(items.size());
+    item_end_[n] = static_cast<int>(item_ids_.size());
+    live_[n] = item_end_[n] - begin;
   }
   joins_.reset(part_text_.size());
   // Each step folds a part or more into one record: this many records at most.
@@ -281,7 +305,7 @@ void IndexedNetwork::write_back(NodeList& nodes) const {
     if (!alive_[static_cast<std::size_t>(n)]) continue;
     Node& node = nodes[kept++];
     node.clear();
-    for (const int id : items_[static_cast<std::size_t>(n)])
+    for (const int id : items(n))
       if (id != NONE) node.push_back(id_text(id));
   }
   nodes.resize(kept);
@@ -404,7 +428,7 @@ bool IndexedNetwork::stands_alone(int id) const {
 std::pair<int, int> IndexedNetwork::two_ids(int node) const {
   int ids[2] = {NONE, NONE};
   int found = 0;
-  for (const int id : items_[static_cast<std::size_t>(node)])
+  for (const int id : items(node))
     if (id != NONE && found < 2) ids[found++] = id;
   return {ids[0], ids[1]};
 }
@@ -418,19 +442,18 @@ bool IndexedNetwork::is_seed(int node) const {
 
 void IndexedNetwork::touched(int node) {
   if (is_seed(node)) seeds_.push(node);
-  std::vector<int>& items = items_[static_cast<std::size_t>(node)];
-  if (items.size() > 2 * static_cast<std::size_t>(live_[static_cast<std::size_t>(node)]) + 8) pack(node);
+  if (items(node).size() > 2 * static_cast<std::size_t>(live_[static_cast<std::size_t>(node)]) + 8) pack(node);
 }
 
 void IndexedNetwork::pack(int node) {
-  std::vector<int>& items = items_[static_cast<std::size_t>(node)];
+  const std::span<int> ids = items(node);
   std::size_t kept = 0;
-  for (const int id : items)
+  for (const int id : ids)
     if (id != NONE) {
       place_[static_cast<std::size_t>(id)].position = static_cast<int>(kept);
-      items[kept++] = id;
+      ids[kept++] = id;
     }
-  items.resize(kept);
+  item_end_[static_cast<std::size_t>(node)] = item_begin_[static_cast<std::size_t>(node)] + static_cast<int>(kept);
 }
 
 void IndexedNetwork::unlink_part(int part) {
@@ -451,7 +474,7 @@ void IndexedNetwork::remove_id(int id) {
   if (place.node == NONE) return;
   unlink_part(id >> 1);
   const int node = place.node;
-  items_[static_cast<std::size_t>(node)][static_cast<std::size_t>(place.position)] = NONE;
+  items(node)[static_cast<std::size_t>(place.position)] = NONE;
   --live_[static_cast<std::size_t>(node)];
   place.node = NONE;
   touched(node);
@@ -462,7 +485,7 @@ void IndexedNetwork::rename_id(int id, int replacement) {
   if (place.node == NONE) return;
   unlink_part(id >> 1);
   unlink_part(replacement >> 1);
-  items_[static_cast<std::size_t>(place.node)][static_cast<std::size_t>(place.position)] = replacement;
+  items(place.node)[static_cast<std::size_t>(place.position)] = replacement;
   place_[static_cast<std::size_t>(id)].node = NONE;
   place_[static_cast<std::size_t>(replacement)] = place;
   link_part(id >> 1);
@@ -473,12 +496,12 @@ void IndexedNetwork::rename_id(int id, int replacement) {
 
 // A node merged into a chain: gone with its ids.
 void IndexedNetwork::drop_node(int node) {
-  for (const int id : items_[static_cast<std::size_t>(node)])
+  for (const int id : items(node))
     if (id != NONE) {
       unlink_part(id >> 1);
       place_[static_cast<std::size_t>(id)].node = NONE;
     }
-  items_[static_cast<std::size_t>(node)].clear();
+  item_end_[static_cast<std::size_t>(node)] = item_begin_[static_cast<std::size_t>(node)];
   live_[static_cast<std::size_t>(node)] = 0;
   alive_[static_cast<std::size_t>(node)] = 0;
 }
@@ -605,7 +628,7 @@ int IndexedNetwork::reduce_parallel_groups() {
     // parts share is large, and read only when it is the smaller one).
     members.clear();
     const bool from_gi = live_[static_cast<std::size_t>(gi)] <= live_[static_cast<std::size_t>(gj)];
-    for (const int id : items_[static_cast<std::size_t>(from_gi ? gi : gj)]) {
+    for (const int id : items(from_gi ? gi : gj)) {
       if (id == NONE || node_of(id ^ 1) != (from_gi ? gj : gi)) continue;
       const int r = from_gi ? id : id ^ 1;
       if (eligible(r)) members.push_back(r);

@@ -98,10 +98,13 @@ namespace {
 class IdNodes {
  public:
   static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-  explicit IdNodes(std::size_t expected) {
+  // Empties the table for about this many ids, keeping its buffers.
+  void reset(std::size_t expected) {
     bits_ = 6;
     while ((std::size_t{1} << bits_) < 2 * expected) ++bits_;
     slots_.assign(std::size_t{1} << bits_, Slot{});
+    keys_.clear();
+    nodes_.clear();
     keys_.reserve(expected);
     nodes_.reserve(expected);
   }
@@ -152,6 +155,23 @@ class IdNodes {
   int bits_ = 6;
 };
 
+// The wire merge's work lists. A thread keeps one set from call to call: for a
+// large circuit they are large, and lists made afresh on every analysis would
+// take their pages from the system again each time.
+struct WireMerge {
+  struct Item {
+    std::string* own;          // one of the nodes' own ids, moved out at the end
+    const std::string* wire;   // else a wire's, copied
+    int next;
+  };
+  IdNodes where;
+  std::vector<Item> items;
+  // Per node: its first and last item and its size, and the node that took it in
+  // (itself while it stands).
+  std::vector<int> head, tail, into;
+  std::vector<std::size_t> size;
+};
+
 }  // namespace
 
 void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeList& nodes) {
@@ -160,9 +180,13 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
   // until the end, joined nodes pointing at the one that took them in; only the
   // nodes that are left are written out, each at once, which leaves the same
   // lists as joining them in place.
+  static thread_local WireMerge merge;  // it calls nothing that merges again
   std::size_t ids = 0;
   for (const Node& node : nodes) ids += node.size();
-  IdNodes where(ids + 2 * wires.size());
+  IdNodes& where = merge.where;
+  // The wires that join a node's k ids are k - 1 or more: about one new id a
+  // wire (the table grows where there are more).
+  where.reset(ids + wires.size() + 1);
   for (std::size_t i = 0; i < nodes.size(); ++i)
     for (const std::string& id : nodes[i]) {
       if (id.empty()) continue;
@@ -172,17 +196,17 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
       }
       where.add(id, i);
     }
-  struct Item {
-    std::string* own;          // one of the nodes' own ids, moved out at the end
-    const std::string* wire;   // else a wire's, copied
-    int next;
-  };
-  std::vector<Item> items;
+  std::vector<WireMerge::Item>& items = merge.items;
+  items.clear();
   items.reserve(2 * wires.size() + 2 * nodes.size());
-  // Per node: its first and last item and its size, and the node that took it in
-  // (itself while it stands).
-  std::vector<int> head, tail, into;
-  std::vector<std::size_t> size;
+  std::vector<int>& head = merge.head;
+  std::vector<int>& tail = merge.tail;
+  std::vector<int>& into = merge.into;
+  std::vector<std::size_t>& size = merge.size;
+  head.clear();
+  tail.clear();
+  into.clear();
+  size.clear();
   const std::size_t reserve = nodes.size() + wires.size();
   head.reserve(reserve);
   tail.reserve(reserve);
@@ -259,7 +283,7 @@ void merge_wires_into_nodes(const std::vector<model::WireRecord>& wires, NodeLis
     Node& node = joined.emplace_back();
     node.reserve(size[n]);
     for (int k = head[n]; k >= 0; k = items[static_cast<std::size_t>(k)].next) {
-      const Item& item = items[static_cast<std::size_t>(k)];
+      const WireMerge::Item& item = items[static_cast<std::size_t>(k)];
       if (item.own)
         node.push_back(std::move(*item.own));
       else

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 
 #include "analysis/analyse.h"
 #include "analysis/circuit_builder.h"
 #include "core/real.h"
+#include "model/component_states.h"
 #include "support/recording_services.h"
 
 namespace brelvane::analysis {
@@ -297,6 +301,176 @@ TEST(Analyse, DegenerateResistancesStayFinite) {
     for (const model::ComponentRecord& part : e.component_list)
       EXPECT_TRUE(std::isfinite(part.current_reading) && std::isfinite(part.voltage_reading)) << part.name;
   }
+}
+
+// A circuit as a file holds it: components and wires in some order.
+struct PlannedPart {
+  std::string name;
+  std::string_view type;
+  double ohms;
+  int state = 0;
+  double rated_voltage = 1e6;
+};
+struct CircuitPlan {
+  std::vector<PlannedPart> parts;  // the source first
+  std::vector<std::pair<std::string, std::string>> wires;
+};
+
+// A ladder: a rheostat used end to slider, then series parts and rungs to the
+// return rail, lamps and resistors mixed; one rung through a closed switch, one
+// through an open one, and lamps rated so low that they burn out.
+CircuitPlan mixed_ladder(int parts) {
+  CircuitPlan c;
+  c.parts.push_back({"电源1", model::TYPE_SOURCE, 0.5});
+  c.parts.push_back({"变阻器1", model::TYPE_RHEOSTAT, 100, 30});
+  c.wires.push_back({"电源1∧", "变阻器1左∧"});
+  std::string top = "变阻器1左∨";
+  for (int i = 1; i <= parts; ++i) {
+    const bool lamp = i % 3 == 0;
+    const std::string name = (lamp ? "电灯" : "电阻") + std::to_string(i);
+    c.parts.push_back({name, lamp ? model::TYPE_LAMP : model::TYPE_RESISTOR, 5.0 + i % 7});
+    if (lamp && i % 4 == 3) c.parts.back().rated_voltage = 0.01;
+    c.wires.push_back({top, name + "∧"});
+    if (i % 2 == 1) {
+      top = name + "∨";
+    } else if (i == 10 || i == 20) {
+      const std::string s = "开关" + std::to_string(i);
+      c.parts.push_back({s, model::TYPE_SWITCH, 0, i == 10 ? model::SWITCH_CLOSED : model::SWITCH_OPEN});
+      c.wires.push_back({name + "∨", s + "∧"});
+      c.wires.push_back({s + "∨", "电源1∨"});
+    } else {
+      c.wires.push_back({name + "∨", "电源1∨"});
+    }
+  }
+  c.wires.push_back({top, "电源1∨"});
+  return c;
+}
+
+// A balanced series-parallel tree, halves alternately in series and in parallel.
+std::pair<std::string, std::string> tree(CircuitPlan& c, int parts, int level, int& count) {
+  if (parts == 1) {
+    ++count;
+    const bool lamp = count % 3 == 0;
+    const std::string name = (lamp ? "电灯" : "电阻") + std::to_string(count);
+    c.parts.push_back({name, lamp ? model::TYPE_LAMP : model::TYPE_RESISTOR, 10.0 + count % 9});
+    return {name + "∧", name + "∨"};
+  }
+  const auto a = tree(c, parts / 2, level + 1, count);
+  const auto b = tree(c, parts - parts / 2, level + 1, count);
+  if (level % 2 == 0) {
+    c.wires.push_back({a.second, b.first});
+    return {a.first, b.second};
+  }
+  c.wires.push_back({a.first, b.first});
+  c.wires.push_back({a.second, b.second});
+  return a;
+}
+
+CircuitPlan mixed_tree(int parts) {
+  CircuitPlan c;
+  c.parts.push_back({"电源1", model::TYPE_SOURCE, 0.5});
+  int count = 0;
+  const auto [start, end] = tree(c, parts, 0, count);
+  c.wires.push_back({"电源1∧", start});
+  c.wires.push_back({end, "电源1∨"});
+  return c;
+}
+
+// The same circuit with its components and wires in a random order and each
+// wire's ends swapped by chance.
+CircuitPlan shuffled(CircuitPlan c, unsigned seed) {
+  std::mt19937 random(seed);
+  std::shuffle(c.parts.begin(), c.parts.end(), random);
+  std::shuffle(c.wires.begin(), c.wires.end(), random);
+  for (auto& [a, b] : c.wires)
+    if (random() % 2) std::swap(a, b);
+  return c;
+}
+
+Experiment build(const CircuitPlan& c) {
+  Experiment e;
+  for (const PlannedPart& p : c.parts) {
+    if (p.type == model::TYPE_SOURCE) {
+      add_source(e, 6.0, p.ohms);
+      continue;
+    }
+    add_part(e, p.name, p.type, p.ohms, p.state).rated_voltage = p.rated_voltage;
+  }
+  for (const auto& [a, b] : c.wires) add_wire(e, a, b);
+  return e;
+}
+
+// What a run leaves: its outcome and status, each component's shown state and
+// readings, and the results by name.
+struct RunResult {
+  AnalysisOutcome outcome;
+  std::string status;
+  std::map<std::string, model::ComponentRecord> components;
+  std::map<std::string, PartResult> results;
+};
+
+RunResult analyse(const CircuitPlan& c) {
+  Experiment e = build(c);
+  RecordingServices services;
+  RunResult run;
+  const AnalysisReport report = analyse_circuit_with_report(e, services);
+  run.outcome = report.outcome;
+  run.status = e.message_text;
+  for (const model::ComponentRecord& component : e.component_list) run.components[component.name] = component;
+  for (const PartResult& r : report.part_results) EXPECT_TRUE(run.results.emplace(r.name, r).second) << r.name;
+  return run;
+}
+
+void expect_same_results(const RunResult& a, const RunResult& b, const std::string& label) {
+  EXPECT_EQ(a.outcome, b.outcome) << label;
+  EXPECT_EQ(a.status, b.status) << label;
+  // Sums taken in another order may differ in their last bits.
+  auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
+  for (const auto& [name, c] : a.components) {
+    const auto other = b.components.find(name);
+    ASSERT_NE(other, b.components.end()) << label << " " << name;
+    EXPECT_EQ(c.state, other->second.state) << label << " " << name;
+    EXPECT_EQ(c.in_circuit, other->second.in_circuit) << label << " " << name;
+  }
+  ASSERT_EQ(a.results.size(), b.results.size()) << label;
+  for (const auto& [name, r] : a.results) {
+    const auto other = b.results.find(name);
+    ASSERT_NE(other, b.results.end()) << label << " " << name;
+    EXPECT_TRUE(near(r.potential_start, other->second.potential_start)) << label << " " << name;
+    EXPECT_TRUE(near(r.potential_end, other->second.potential_end)) << label << " " << name;
+    EXPECT_TRUE(near(r.current, other->second.current)) << label << " " << name;
+  }
+}
+
+TEST(Analyse, TheOrderOfComponentsAndWiresDoesNotChangeTheResults) {
+  const std::pair<const char*, CircuitPlan> shapes[] = {
+      {"ladder", mixed_ladder(60)}, {"tree", mixed_tree(64)}, {"small tree", mixed_tree(5)}};
+  for (const auto& [shape, plan] : shapes) {
+    const RunResult ordered = analyse(plan);
+    EXPECT_EQ(ordered.outcome, AnalysisOutcome::Solved) << shape;
+    for (unsigned seed = 1; seed <= 4; ++seed)
+      expect_same_results(ordered, analyse(shuffled(plan, seed)), std::string(shape) + " seed " + std::to_string(seed));
+  }
+  // The ladder burns its low-rated lamps and takes out the open switch's rung.
+  const RunResult ladder = analyse(mixed_ladder(60));
+  EXPECT_EQ(ladder.components.at("电灯3").state, model::LAMP_BURNT_OUT);
+  EXPECT_NE(ladder.components.at("电灯6").state, model::LAMP_BURNT_OUT);
+  EXPECT_EQ(ladder.results.count("电阻20"), 0u);
+}
+
+// The analysis keeps its working lists on the thread from run to run: a run
+// after a larger or a different circuit gives exactly what the first gave.
+TEST(Analyse, ARunCarriesNothingFromTheRunsBefore) {
+  const CircuitPlan small = shuffled(mixed_tree(12), 7);
+  const CircuitPlan large = mixed_ladder(300);
+  const RunResult first = analyse(small);
+  analyse(large);
+  analyse(shuffled(mixed_tree(200), 3));
+  const RunResult again = analyse(small);
+  EXPECT_EQ(first.outcome, again.outcome);
+  EXPECT_EQ(first.status, again.status);
+  ASSERT_EQ(first.results.size(), again.results.size());
+  for (const auto& [name, r] : first.results) EXPECT_EQ(r, again.results.at(name)) << name;
 }
 
 }  // namespace
