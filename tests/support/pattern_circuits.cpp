@@ -25,23 +25,35 @@ std::size_t node_of(const NodeList& nodes, std::string_view id) {
   return nodes.size();
 }
 
-}  // namespace
-
-NodeList random_one_element_nodes(std::mt19937& random, std::string_view element, NodeNames& names) {
-  Dice dice(random);
-  NodeList nodes;
+// An element's three terminals as nodes of their own, each with a lone
+// resistor hung on it at the given chance (its far end a node of its own).
+void add_element_nodes(Dice& dice, NodeList& nodes, std::string_view element, double lone_chance, NodeNames& names) {
   for (std::string_view mark : MARKS) {
     nodes.push_back({std::string(element) + std::string(mark)});
-    if (dice.chance(0.6)) {
+    if (dice.chance(lone_chance)) {
       const std::string r = names.resistor();
       nodes.back().push_back(r + "∧");
       nodes.push_back({r + "∨"});
     }
   }
-  // Points that further parts may join: not the two-id nodes of lone resistors.
+}
+
+// Points that further parts may join: the nodes of one id, not the two-id
+// nodes of lone resistors.
+std::vector<std::size_t> single_id_nodes(const NodeList& nodes) {
   std::vector<std::size_t> points;
   for (std::size_t i = 0; i < nodes.size(); ++i)
     if (nodes[i].size() == 1) points.push_back(i);
+  return points;
+}
+
+}  // namespace
+
+NodeList random_one_element_nodes(std::mt19937& random, std::string_view element, NodeNames& names) {
+  Dice dice(random);
+  NodeList nodes;
+  add_element_nodes(dice, nodes, element, 0.6, names);
+  std::vector<std::size_t> points = single_id_nodes(nodes);
   if (dice.chance(0.5)) {
     nodes.emplace_back();
     points.push_back(nodes.size() - 1);
@@ -77,19 +89,8 @@ NodeList random_pair_nodes(std::mt19937& random, std::string_view first, std::st
                            const PairCircuitShape& shape, NodeNames& names) {
   Dice dice(random);
   NodeList nodes;
-  for (std::string_view element : {first, second}) {
-    for (std::string_view mark : MARKS) {
-      nodes.push_back({std::string(element) + std::string(mark)});
-      if (dice.chance(shape.lone_chance)) {
-        const std::string r = names.resistor();
-        nodes.back().push_back(r + "∧");
-        nodes.push_back({r + "∨"});
-      }
-    }
-  }
-  std::vector<std::size_t> points;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].size() == 1) points.push_back(i);
+  for (std::string_view element : {first, second}) add_element_nodes(dice, nodes, element, shape.lone_chance, names);
+  const std::vector<std::size_t> points = single_id_nodes(nodes);
   const auto point = [&] { return points[static_cast<std::size_t>(dice.pick(static_cast<int>(points.size())))]; };
   const int merges = 1 + dice.pick(4);
   for (int m = 0; m < merges; ++m) {
