@@ -18,7 +18,7 @@ enum class Answer { Yes, No, Cancelled };
 struct FileRequest {
   std::string title;
   std::string filter;             // e.g. "电路实验文件(*.aie)"
-  std::string default_extension;  // without the dot; added when the chosen name has none
+  std::string default_extension;  // without the dot; the save dialog adds it to a name that has none
   std::string initial_path;       // folder or file name to start from
 };
 
@@ -63,11 +63,12 @@ class Services {
     (void)title;
     (void)icon;
   }
-  // Yes/No question, Yes the default button.
+  // Yes/No question, Yes the default button. Unanswered, the command that
+  // asked is withdrawn: nothing is saved and nothing thrown away.
   virtual Answer ask_yes_no(const std::string& text, const std::string& title) {
     (void)text;
     (void)title;
-    return Answer::No;
+    return Answer::Cancelled;
   }
   // File dialogs: the chosen path, nullopt when cancelled.
   virtual std::optional<std::string> choose_file_to_open(const FileRequest& request) {

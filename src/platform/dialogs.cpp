@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
@@ -73,11 +72,13 @@ std::optional<std::string> choose_file(QWidget* parent, const FileDialogRequest&
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setProxyModel(new FileTexts(&dialog));
+  // The dialog itself adds the extension to a bare name, before it looks for a
+  // file of that name, so that its replace question names the file that will
+  // be written.
+  if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(q(request.default_extension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog.selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;
-  if (mode == QFileDialog::AcceptSave && !request.default_extension.empty() && QFileInfo(path).suffix().isEmpty())
-    return (path + "." + q(request.default_extension)).toStdString();
   return path.toStdString();
 }
 

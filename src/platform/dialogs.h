@@ -19,7 +19,7 @@ enum class DefaultButton { Yes, No };
 struct FileDialogRequest {
   std::string title;
   std::string filter;             // Qt filter text, e.g. "实验文件 (*.aie)"
-  std::string default_extension;  // without the dot, added when the name has none
+  std::string default_extension;  // without the dot; a save dialog adds it to a name that has none
   std::string initial_path;       // folder or file name to start from
 };
 

@@ -272,6 +272,13 @@ TEST_F(FileCommands, NewAndOpenAskBeforeDiscardingChanges) {
     EXPECT_EQ(g.component_list.size(), 2u);
     EXPECT_TRUE(g.experiment_modified);
     EXPECT_FALSE(fs::exists(path("withdrawn.aie")));
+
+    // Windows that never answer the question withdraw it too.
+    Experiment h = two_lamps();
+    Services silent;
+    command(h, silent);
+    EXPECT_EQ(h.component_list.size(), 2u);
+    EXPECT_TRUE(h.experiment_modified);
   }
 }
 
