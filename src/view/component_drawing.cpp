@@ -31,7 +31,7 @@ void draw_panel_meter(core::Canvas& canvas, const PictureSet& pictures, std::str
                       int deflection, int x, int y, double range) {
   draw_component_picture(canvas, pictures, panel_meter_picture(type_key), x, y);
   if (type_key == model::TYPE_AMMETER || type_key == model::TYPE_VOLTMETER)
-    draw_scale_numbers(canvas, pictures.scale_glyphs, x, y, single_range_numbers(range));
+    draw_scale_numbers(canvas, pictures.scale_glyphs, x, y, range);
   if (type_key == model::TYPE_GALVANOMETER) deflection += 30;
   canvas.set_pen(NEEDLE_RED, 2);
   if (const auto row = needle_for_deflection(deflection)) canvas.line(x + row->x1, y + row->y1, x + row->x2, y + row->y2);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -86,31 +87,44 @@ std::vector<ScaleNumber> numbers_at(double range, int divisions, std::size_t lon
 }
 
 struct GlyphSpan {
-  int left = 0;    // first inked column in the picture
-  int width = 0;   // inked columns; 0 for a missing glyph
-  int top = 0;     // first and last inked rows
+  int left = 0;    // first copied column in the picture
+  int width = 0;   // copied columns; 0 for a missing glyph
+  int top = 0;     // first and last rows of their ink
   int bottom = 0;
 };
 
-bool inked(const core::Bitmap& glyphs, int x, int y) {
-  const std::uint32_t p = glyphs.pixels[static_cast<std::size_t>(y * glyphs.width + x)];
-  return std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 200;
+std::uint32_t glyph_pixel(const core::Bitmap& glyphs, int x, int y) {
+  return glyphs.pixels[static_cast<std::size_t>(y * glyphs.width + x)] & 0xFFFFFF;
 }
 
+// A glyph is copied by its columns that hold solid ink; a column of faint
+// antialiasing alone (the tip of the "1"'s flag) is left behind, as it would
+// widen the glyph by a pixel where the top of the scale has none to spare.
+// Under AND every copied pixel short of white darkens the dial, so the glyph's
+// rows are those of every such pixel: the box that is placed holds what shows.
 GlyphSpan glyph_span(const core::Bitmap& glyphs, char c) {
   const char* found = std::strchr(SCALE_GLYPHS, c);
   if (c == '\0' || !found) return {};
   const int cell = static_cast<int>(found - SCALE_GLYPHS) * SCALE_GLYPH_WIDTH;
-  int first = -1, last = -1, top = glyphs.height, bottom = -1;
-  for (int x = cell; x < std::min(cell + SCALE_GLYPH_WIDTH, glyphs.width); ++x)
+  const int cell_end = std::min(cell + SCALE_GLYPH_WIDTH, glyphs.width);
+  constexpr std::uint32_t SOLID = 200;  // channels below this are solid ink
+  int first = -1, last = -1;
+  for (int x = cell; x < cell_end; ++x)
     for (int y = 0; y < glyphs.height; ++y) {
-      if (!inked(glyphs, x, y)) continue;
+      const std::uint32_t p = glyph_pixel(glyphs, x, y);
+      if (std::min({p >> 16, (p >> 8) & 0xFF, p & 0xFF}) >= SOLID) continue;
       if (first < 0) first = x;
       last = x;
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
     }
-  return first < 0 ? GlyphSpan{} : GlyphSpan{first, last - first + 1, top, bottom};
+  if (first < 0) return {};
+  int top = glyphs.height, bottom = -1;
+  for (int x = first; x <= last; ++x)
+    for (int y = 0; y < glyphs.height; ++y)
+      if (glyph_pixel(glyphs, x, y) != 0xFFFFFF) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return {first, last - first + 1, top, bottom};
 }
 
 }  // namespace
@@ -151,21 +165,41 @@ double segment_box_distance(ScalePoint a, ScalePoint b, const PixelBox& box) {
   return d;
 }
 
+// The difference of pixel indexes across the gap between two boxes: 1 when
+// they touch, so n clear pixels between them make n + 1.
 double box_gap(const PixelBox& a, const PixelBox& b) {
   const double dx = std::max({a.left - b.right, 0.0, b.left - a.right});
   const double dy = std::max({a.top - b.bottom, 0.0, b.top - a.bottom});
   return std::max(dx, dy);
 }
 
-// Pixels between a number's ink and a tick's line, and between two numbers.
+// From a number's ink to a tick's line. The tick's pixels reach about a pixel
+// beyond its line, so this leaves one clear pixel. Three would leave no place at
+// the top of the scale: the dial's edge stands 8 rows over the long ticks there,
+// room for a number and the clear rows above it and no more.
 constexpr double TICK_CLEARANCE = 2.0;
-constexpr double NUMBER_CLEARANCE = 3.0;
+// Clear pixels between a number's ink and another number's or the dial's edge:
+// the glyphs of a number stand 1 apart, so 3 keeps two numbers from reading as one.
+constexpr int CLEAR_PIXELS = 3;
 
-// Whether a number's inked box stands clear where numbers may go.
-bool box_is_clear(const PixelBox& box, const std::vector<PixelBox>& placed) {
-  if (box.left < DIAL_LEFT + 2 || box.right > DIAL_RIGHT - 2 || box.top < DIAL_TOP + 2 ||
-      box.bottom > NUMBER_BAND_BOTTOM)
+// What a number must stand clear of, besides the ticks and the dial's edge.
+struct Surroundings {
+  ScalePoint own;                   // the number's place on its needle line
+  std::vector<ScalePoint> others;   // the places a reader could take it for
+  std::vector<PixelBox> placed;     // the ink of the numbers placed so far
+};
+
+// Whether a number's inked box stands clear where numbers may go, and nearer
+// its own place than any it could be taken for, so that it names its own tick.
+bool box_is_clear(const PixelBox& box, const Surroundings& around) {
+  if (box.left < DIAL_LEFT + CLEAR_PIXELS || box.right > DIAL_RIGHT - CLEAR_PIXELS ||
+      box.top < DIAL_TOP + CLEAR_PIXELS || box.bottom > NUMBER_BAND_BOTTOM)
     return false;
+  for (const PixelBox& other : around.placed)
+    if (box_gap(box, other) <= CLEAR_PIXELS) return false;
+  const double own = point_box_distance(around.own.x, around.own.y, box);
+  for (const ScalePoint& other : around.others)
+    if (point_box_distance(other.x, other.y, box) <= own) return false;
   // Outside the ticks' inner ends, so clear of the scale's line and mirror.
   if (point_box_distance(SCALE_CENTRE_X, SCALE_CENTRE_Y, box) < SCALE_RADIUS + MINOR_TICK_END) return false;
   for (int d = 0; d <= 60; d += SINGLE_RANGE_MINOR_STEP) {
@@ -174,14 +208,12 @@ bool box_is_clear(const PixelBox& box, const std::vector<PixelBox>& placed) {
                                                            : MINOR_TICK_END;
     if (segment_box_distance(scale_point(d, SCALE_LINE), scale_point(d, end), box) < TICK_CLEARANCE) return false;
   }
-  for (const PixelBox& other : placed)
-    if (box_gap(box, other) < NUMBER_CLEARANCE) return false;
   return true;
 }
 
 // The shift of a number's box from its place on the needle line: none when it
-// stands clear there, else the smallest that clears it; none when nothing does.
-std::pair<int, int> clearing_shift(const PixelBox& box, const std::vector<PixelBox>& placed) {
+// stands clear there, else the smallest that clears it; nothing when none does.
+std::optional<std::pair<int, int>> clearing_shift(const PixelBox& box, const Surroundings& around) {
   static const std::vector<std::pair<int, int>> shifts = [] {
     constexpr int REACH_X = 40, REACH_Y = 16;
     std::vector<std::pair<int, int>> all;
@@ -194,45 +226,97 @@ std::pair<int, int> clearing_shift(const PixelBox& box, const std::vector<PixelB
     return all;
   }();
   for (const auto& [dx, dy] : shifts)
-    if (box_is_clear({box.left + dx, box.top + dy, box.right + dx, box.bottom + dy}, placed)) return {dx, dy};
-  return {0, 0};
+    if (box_is_clear({box.left + dx, box.top + dy, box.right + dx, box.bottom + dy}, around)) return std::pair{dx, dy};
+  return std::nullopt;
 }
 
-}  // namespace
+// A number and where its glyphs go, in pixels of the meter picture.
+struct PlacedNumber {
+  ScaleNumber number;
+  std::vector<GlyphSpan> spans;
+  int left = 0;  // the first glyph's first column
+  int top = 0;   // the glyph picture's first row
+  PixelBox ink;
+};
 
-void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y,
-                        const std::vector<ScaleNumber>& numbers) {
-  if (glyphs.empty() || glyphs.pixels.size() != static_cast<std::size_t>(glyphs.width * glyphs.height)) return;
-  std::vector<PixelBox> placed;
+// Places the numbers one after another, each at the clear place nearest its
+// own; a number that finds none is left out.
+std::vector<PlacedNumber> lay_out(const core::Bitmap& glyphs, const std::vector<ScaleNumber>& numbers) {
+  std::vector<PlacedNumber> placed;
+  Surroundings around;
   for (const ScaleNumber& number : numbers) {
-    std::vector<GlyphSpan> spans;
+    PlacedNumber p{number, {}, 0, 0, {}};
     int width = 0;
     int ink_top = glyphs.height, ink_bottom = -1;
     for (const char c : number.text) {
       const GlyphSpan span = glyph_span(glyphs, c);
       if (span.width == 0) continue;
-      width += (spans.empty() ? 0 : 1) + span.width;
-      spans.push_back(span);
+      width += (p.spans.empty() ? 0 : 1) + span.width;
+      p.spans.push_back(span);
       ink_top = std::min(ink_top, span.top);
       ink_bottom = std::max(ink_bottom, span.bottom);
     }
-    if (spans.empty()) continue;
+    if (p.spans.empty()) continue;
     const ScalePoint centre = scale_point(number.deflection, FIRST_NUMBER_ROW);
+    around.own = centre;
+    around.others.clear();
+    for (const ScaleNumber& other : numbers)
+      if (&other != &number) around.others.push_back(scale_point(other.deflection, FIRST_NUMBER_ROW));
+    // Inside the scale a number is read against the long ticks too; the ends are unmistakable.
+    if (number.deflection > 0 && number.deflection < 60)
+      for (int d = 0; d <= 60; d += SINGLE_RANGE_MAJOR_STEP)
+        if (d != number.deflection) around.others.push_back(scale_point(d, FIRST_NUMBER_ROW));
     // Pixel indexes: a run of n pixels from i has its middle at i + (n - 1) / 2.
-    int left = core::round_half_away_to_int(centre.x - (width - 1) / 2.0);
-    int top = core::round_half_away_to_int(centre.y - (glyphs.height - 1) / 2.0);
+    const int left = core::round_half_away_to_int(centre.x - (width - 1) / 2.0);
+    const int top = core::round_half_away_to_int(centre.y - (glyphs.height - 1) / 2.0);
     const PixelBox ink{static_cast<double>(left), static_cast<double>(top + ink_top),
                        static_cast<double>(left + width - 1), static_cast<double>(top + ink_bottom)};
-    const auto [dx, dy] = clearing_shift(ink, placed);
-    placed.push_back({ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
-    left += x + dx;
-    top += y + dy;
-    for (const GlyphSpan& span : spans) {
+    const auto shift = clearing_shift(ink, around);
+    if (!shift) continue;
+    const auto [dx, dy] = *shift;
+    p.left = left + dx;
+    p.top = top + dy;
+    p.ink = {ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy};
+    around.placed.push_back(p.ink);
+    placed.push_back(std::move(p));
+  }
+  return placed;
+}
+
+// The fullest set of numbers that stands clear whole: the range's own, else its
+// middle and ends, else what of its ends finds a place.
+std::vector<PlacedNumber> placed_numbers(const core::Bitmap& glyphs, double range) {
+  if (glyphs.empty() || glyphs.pixels.size() != static_cast<std::size_t>(glyphs.width * glyphs.height)) return {};
+  std::vector<ScaleNumber> numbers = single_range_numbers(range);
+  if (numbers.empty()) return {};
+  std::vector<std::vector<ScaleNumber>> sets{numbers};
+  if (numbers.size() > 3)
+    if (auto middle = numbers_at(range, 2, 4); !middle.empty()) sets.push_back(std::move(middle));
+  if (sets.back().size() > 2) sets.push_back({numbers.front(), numbers.back()});
+  for (const std::vector<ScaleNumber>& set : sets) {
+    std::vector<PlacedNumber> placed = lay_out(glyphs, set);
+    if (placed.size() == set.size() || &set == &sets.back()) return placed;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<ScaleNumber> printed_scale_numbers(const core::Bitmap& glyphs, double range) {
+  std::vector<ScaleNumber> numbers;
+  for (PlacedNumber& placed : placed_numbers(glyphs, range)) numbers.push_back(std::move(placed.number));
+  return numbers;
+}
+
+void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y, double range) {
+  for (const PlacedNumber& placed : placed_numbers(glyphs, range)) {
+    int left = x + placed.left;
+    for (const GlyphSpan& span : placed.spans) {
       core::Bitmap glyph{span.width, glyphs.height, {}};
       for (int row = 0; row < glyphs.height; ++row)
         for (int column = 0; column < span.width; ++column)
           glyph.pixels.push_back(glyphs.pixels[static_cast<std::size_t>(row * glyphs.width + span.left + column)]);
-      canvas.picture(left, top, glyph, 0, 0, std::nullopt, core::RasterOp::And);
+      canvas.picture(left, y + placed.top, glyph, 0, 0, std::nullopt, core::RasterOp::And);
       left += span.width + 1;
     }
   }

@@ -69,7 +69,7 @@ struct ScaleNumber {
 // (1e12, 2.5e-9) in the short exponent form. Locale-free.
 std::string scale_number_text(double value);
 
-// The numbers a single-range meter prints for its range: five divisions when
+// The numbers a single-range scale offers for its range: five divisions when
 // their texts are short and exact, else the middle and the ends, else the ends
 // alone, the range written in full.
 std::vector<ScaleNumber> single_range_numbers(double range);
@@ -79,13 +79,17 @@ std::vector<ScaleNumber> single_range_numbers(double range);
 inline constexpr char SCALE_GLYPHS[] = "0123456789.-+e";
 inline constexpr int SCALE_GLYPH_WIDTH = 8;
 
-// Prints the numbers of a single-range scale on a meter picture at (x, y), with
-// the glyphs combined by AND so that the dial's shade shows round them. Each is
-// centred on its needle line in the first row, or as near to that as it can
-// stand clear of the ticks, of the numbers before it and of the dial's edge (a
-// long end number moves over or beside its tick). Characters without a glyph
-// are skipped.
-void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y,
-                        const std::vector<ScaleNumber>& numbers);
+// The numbers that a single-range meter prints for its range with these glyphs.
+// Each stands on its needle line in the first row, or as near to that as it can
+// stand clear of the ticks, 3 clear pixels from the other numbers and from the
+// dial's edge, and nearer its own place than any other number's or long tick's
+// (a long end number moves over or beside its tick). When the range's own
+// numbers cannot all stand so, the middle and the ends are printed, else the
+// ends; a number with no place at all is left out, never crowded.
+std::vector<ScaleNumber> printed_scale_numbers(const core::Bitmap& glyphs, double range);
+
+// Prints those numbers on a meter picture at (x, y), the glyphs combined by AND
+// so that the dial's shade shows round them. Characters without a glyph are skipped.
+void draw_scale_numbers(core::Canvas& canvas, const core::Bitmap& glyphs, int x, int y, double range);
 
 }  // namespace brelvane::view

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,8 +126,9 @@ TEST_F(MeterScale, SingleRangeNumbersFollowTheRange) {
   }
 }
 
-// The numbers are printed over the picture, centred where the scale wants them,
-// and change with the range.
+// The numbers are printed over the picture, centred where the scale wants them
+// (near the top, where the dial's edge leaves no room over a long tick, beside
+// it), and change with the range.
 TEST_F(MeterScale, NumbersArePrintedAtTheirTicks) {
   platform::ImageCanvas bare(177, 165), one_amp(177, 165), three_amps(177, 165);
   draw_component_picture(bare, *pictures_, picture_of(model::TYPE_AMMETER), 0, 0);
@@ -145,8 +147,8 @@ TEST_F(MeterScale, NumbersArePrintedAtTheirTicks) {
           ++inked;
         }
     ASSERT_GT(inked, 3);
-    EXPECT_NEAR(sum_x / inked, centre.x, 2.0);
-    EXPECT_NEAR(sum_y / inked, centre.y, 2.0);
+    EXPECT_NEAR(sum_x / inked, centre.x, 3.0);
+    EXPECT_NEAR(sum_y / inked, centre.y, 3.0);
   }
   int differing = 0;
   for (int y = 0; y < 60; ++y)
@@ -159,12 +161,15 @@ TEST_F(MeterScale, NumbersArePrintedAtTheirTicks) {
   EXPECT_EQ(dual.image(), dual_bare.image());
 }
 
-// The pixels where `printed` is darker than `bare`: what was printed over it.
-std::vector<std::pair<int, int>> printed_pixels(const core::Canvas& printed, const core::Canvas& bare) {
-  std::vector<std::pair<int, int>> pixels;
+using Pixel = std::pair<int, int>;
+
+// The pixels where `printed` is darker than `bare` by more than `least`: what
+// was printed over it.
+std::vector<Pixel> printed_pixels(const core::Canvas& printed, const core::Canvas& bare, int least = 40) {
+  std::vector<Pixel> pixels;
   for (int y = 0; y < 165; ++y)
     for (int x = 0; x < 177; ++x)
-      if (darkness(printed.pixel(x, y)) - darkness(bare.pixel(x, y)) > 40) pixels.emplace_back(x, y);
+      if (darkness(printed.pixel(x, y)) - darkness(bare.pixel(x, y)) > least) pixels.emplace_back(x, y);
   return pixels;
 }
 
@@ -186,7 +191,7 @@ TEST_F(MeterScale, RangeNumbersAreWrittenInFullClearOfTheTicks) {
   platform::ImageCanvas bare(177, 165);
   draw_component_picture(bare, *pictures_, picture_of(model::TYPE_AMMETER), 0, 0);
   // The ticks' own pixels, from the picture without numbers.
-  std::vector<std::pair<int, int>> ticks;
+  std::vector<Pixel> ticks;
   for (int d = 0; d <= 60; d += SINGLE_RANGE_MINOR_STEP)
     for (double t = 0; t <= 1.0; t += 0.05) {
       const ScalePoint a = scale_point(d, SCALE_LINE), b = scale_point(d, MAJOR_TICK_END);
@@ -216,6 +221,127 @@ TEST_F(MeterScale, RangeNumbersAreWrittenInFullClearOfTheTicks) {
       EXPECT_TRUE(x > DIAL_LEFT && x < DIAL_RIGHT && y > DIAL_TOP && y <= NUMBER_BAND_BOTTOM) << x << "," << y;
       for (const auto& [tx, ty] : ticks)
         ASSERT_GE(std::max(std::abs(x - tx), std::abs(y - ty)), 2) << "ink " << x << "," << y << " by a tick";
+    }
+  }
+}
+
+int chebyshev(Pixel a, Pixel b) { return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second)); }
+
+// Printed pixels grouped into the numbers they read as: the glyphs of a number
+// stand at most 2 px apart, so pixels within 3 of each other belong together.
+std::vector<std::vector<Pixel>> ink_groups(const std::vector<Pixel>& ink) {
+  std::vector<std::vector<Pixel>> groups;
+  std::vector<bool> taken(ink.size(), false);
+  for (std::size_t seed = 0; seed < ink.size(); ++seed) {
+    if (taken[seed]) continue;
+    taken[seed] = true;
+    std::vector<Pixel> group{ink[seed]};
+    for (std::size_t next = 0; next < group.size(); ++next)
+      for (std::size_t i = 0; i < ink.size(); ++i)
+        if (!taken[i] && chebyshev(group[next], ink[i]) <= 3) {
+          taken[i] = true;
+          group.push_back(ink[i]);
+        }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+// The bare dial's own printing in and just below the band of the numbers: the
+// ticks, the scale's line, the bezel's shade in the corners; the pixels clearly
+// darker than the plain dial on their row.
+std::vector<Pixel> dial_marks(const core::Canvas& bare) {
+  std::vector<Pixel> marks;
+  for (int y = DIAL_TOP; y <= NUMBER_BAND_BOTTOM + 4; ++y) {
+    const int plain = darkness(bare.pixel(DIAL_LEFT + 8, y));
+    for (int x = DIAL_LEFT; x <= DIAL_RIGHT; ++x)
+      if (darkness(bare.pixel(x, y)) - plain > 40) marks.emplace_back(x, y);
+  }
+  return marks;
+}
+
+// From a place to the box round a number's ink: the number is read as a whole.
+double distance_to(ScalePoint place, const std::vector<Pixel>& group) {
+  int left = 1000, top = 1000, right = -1, bottom = -1;
+  for (const auto& [x, y] : group) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  return std::hypot(std::max({left - place.x, 0.0, place.x - right}), std::max({top - place.y, 0.0, place.y - bottom}));
+}
+
+// Judged on the drawn dial, every printed number reads as one and names its own
+// tick: its ink, the faintest pixel included, stands 3 clear pixels from every
+// other number's and from the dial's edge, and nearer its own place than any
+// other number's (or, inside the scale, any long tick's). Where the range's own
+// numbers cannot stand so, fewer are printed, never fewer than the ends.
+TEST_F(MeterScale, PrintedNumbersStandClearOfEachOther) {
+  const struct {
+    double range;
+    bool whole;  // every number the range offers finds a place, else fewer are printed
+  } cases[] = {
+      {0.5, true}, {0.6, true}, {1, true},   {1.5, true}, {2, true},   {2.5, true},   {3, true},
+      {5, true},   {6, true},   {7, true},   {10, true},  {15, true},  {30, true},    {60, true},
+      {100, true}, {150, true}, {300, true}, {0.001, true}, {0.15, true}, {12345, true}, {3000000, true},
+      // Numbers too wide for the top of the scale, where the dial's edge is close over the ticks.
+      {0.3, false}, {500, false},
+  };
+  for (const std::string_view type : {model::TYPE_AMMETER, model::TYPE_VOLTMETER}) {
+    platform::ImageCanvas bare(177, 165);
+    draw_component_picture(bare, *pictures_, picture_of(type), 0, 0);
+    const auto marks = dial_marks(bare);
+    ASSERT_GT(marks.size(), 100u);
+    for (const auto& c : cases) {
+      const std::vector<ScaleNumber> offered = single_range_numbers(c.range);
+      const std::vector<ScaleNumber> numbers = printed_scale_numbers(pictures_->scale_glyphs, c.range);
+      std::string texts;
+      for (const ScaleNumber& number : numbers) texts += " " + number.text;
+      SCOPED_TRACE(std::string(type) + " range " + scale_number_text(c.range) + " prints" + texts);
+      ASSERT_GE(numbers.size(), 2u);
+      EXPECT_EQ(numbers.front().text, "0");
+      EXPECT_EQ(numbers.back().text, offered.back().text);
+      EXPECT_EQ(numbers.back().deflection, 60);
+      if (c.whole) {
+        EXPECT_EQ(numbers.size(), offered.size());
+      } else {
+        EXPECT_LT(numbers.size(), offered.size());
+      }
+
+      platform::ImageCanvas printed(177, 165);
+      draw_panel_meter(printed, *pictures_, type, NO_NEEDLE, 0, 0, c.range);
+      auto groups = ink_groups(printed_pixels(printed, bare, 0));
+      ASSERT_EQ(groups.size(), numbers.size()) << "numbers run together";
+      int near_edge = 0, nearest_mark = 1000;
+      for (const auto& group : groups)
+        for (const Pixel& pixel : group) {
+          const auto [x, y] = pixel;
+          near_edge += x < DIAL_LEFT + 3 || x > DIAL_RIGHT - 3 || y < DIAL_TOP + 3 || y > NUMBER_BAND_BOTTOM;
+          for (const Pixel& mark : marks) nearest_mark = std::min(nearest_mark, chebyshev(pixel, mark));
+        }
+      EXPECT_EQ(near_edge, 0) << "ink pixels within 3 of the dial's edge or below the band";
+      // One clear pixel from the ticks: at the top of the scale three would leave
+      // no room under the dial's edge.
+      EXPECT_GE(nearest_mark, 2);
+
+      // The groups along the scale, from its left end, are the numbers in order.
+      const auto angle = [](const std::vector<Pixel>& group) {
+        double x = 0, y = 0;
+        for (const auto& [px, py] : group) x += px, y += py;
+        return std::atan2(y / group.size() - SCALE_CENTRE_Y, x / group.size() - SCALE_CENTRE_X);
+      };
+      std::sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) { return angle(a) < angle(b); });
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].text);
+        const double own = distance_to(scale_point(numbers[i].deflection, FIRST_NUMBER_ROW), groups[i]);
+        std::vector<int> rivals;
+        for (const ScaleNumber& other : numbers) rivals.push_back(other.deflection);
+        if (numbers[i].deflection > 0 && numbers[i].deflection < 60)
+          for (int d = 0; d <= 60; d += SINGLE_RANGE_MAJOR_STEP) rivals.push_back(d);
+        for (const int d : rivals) {
+          if (d == numbers[i].deflection) continue;
+          EXPECT_LT(own, distance_to(scale_point(d, FIRST_NUMBER_ROW), groups[i])) << "nearer the place of step " << d;
+        }
+      }
     }
   }
 }
