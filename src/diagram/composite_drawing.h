@@ -10,8 +10,8 @@ namespace brelvane::diagram {
 
 // The box an element is drawn in, and how (see render_diagram_element).
 struct ElementBox {
-  int x = 0;
-  int y = 0;
+  double x = 0;  // pixels, not truncated
+  double y = 0;
   float w = 0;  // pixels
   float h = 0;  // pixels
   int no_anchor_marks = 0;

@@ -56,7 +56,7 @@ void draw_junction_dot(core::Canvas& canvas, double x, double y) {
 
 void draw_operand(const RenderContext& context, std::string_view terminal, double x, double y, double w, double h,
                   int anchor_mark_style, int slider_below, std::string_view side_word) {
-  render_diagram_element(context, terminal, truncate_px(x), truncate_px(y), to_float32(w), to_float32(h),
+  render_diagram_element(context, terminal, x, y, to_float32(w), to_float32(h),
                          anchor_mark_style, slider_below, side_word);
 }
 

@@ -49,8 +49,7 @@ void draw_segment(core::Canvas& canvas, double x1, double y1, double x2, double 
 // JUNCTION_DOT_PEN_WIDTH before a run of dots and 0 after it).
 void draw_junction_dot(core::Canvas& canvas, double x, double y);
 
-// Draws an operand in a box of reals: the corner truncated, the sizes rounded to
-// 32 bits.
+// Draws an operand in a box of reals, the sizes rounded to 32 bits.
 void draw_operand(const RenderContext& context, std::string_view terminal, double x, double y, double w, double h,
                   int anchor_mark_style, int slider_below, std::string_view side_word);
 

@@ -13,7 +13,7 @@ struct CompositeCall {
   const RenderContext& context;
   const analysis::VirtualComponent& record;
   std::string_view mark;  // the entry mark
-  int x = 0, y = 0;
+  double x = 0, y = 0;  // pixels, not truncated
   float w = 0, h = 0;    // pixels
   float ux = 0, uy = 0;  // pixels per layout unit
   int anchor_mark_style = 0;

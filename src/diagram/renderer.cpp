@@ -135,18 +135,18 @@ void draw_anchor_marks(const RenderContext& context, const std::string& name, st
 }
 
 void draw_leaf(const RenderContext& context, std::string_view entry, const std::string& name, std::string_view mark,
-               int x, int y, float w, float h, int anchor_mark_style, bool slider_lead, int slider_below,
+               double x, double y, float w, float h, int anchor_mark_style, bool slider_lead, int slider_below,
                std::string_view side_word) {
   core::Canvas& canvas = context.canvas;
   const int cx = floor_px(x + static_cast<double>(w) / 2.0);
   const int cy = floor_px(y + static_cast<double>(h) / 2.0);
   const LeadIds ids = lead_ids(entry, name, mark, side_word);
   canvas.set_pen(core::BLACK, 0);
-  draw_lead(canvas, x, cy, cx - 15, cy, true, ids.left);
+  draw_lead(canvas, truncate_px(x), cy, cx - 15, cy, true, ids.left);
   draw_lead(canvas, cx + 15, cy, truncate_px(x + static_cast<double>(w) + 1.0), cy, false, ids.right);
   if (slider_lead) {
     if (slider_below == 0)
-      draw_lead(canvas, cx, y, cx, cy - 10, true, ids.middle);
+      draw_lead(canvas, cx, truncate_px(y), cx, cy - 10, true, ids.middle);
     else
       draw_lead(canvas, cx, truncate_px(y + static_cast<double>(h)), cx, cy + 10, true, ids.middle);
   }
@@ -158,7 +158,7 @@ void draw_leaf(const RenderContext& context, std::string_view entry, const std::
 
 }  // namespace
 
-void render_diagram_element(const RenderContext& context, std::string_view entry, int x, int y, float w, float h,
+void render_diagram_element(const RenderContext& context, std::string_view entry, double x, double y, float w, float h,
                             int anchor_mark_style, int slider_below, std::string_view side_word) {
   const std::string name = analysis::part_name_of(entry);
   const std::string_view mark = analysis::mark_of(entry);

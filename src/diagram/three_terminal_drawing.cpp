@@ -129,7 +129,7 @@ void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDraw
         canvas.line(truncated(step.x1), truncated(step.y1), truncated(step.x1), truncated(step.y1));
         break;
       case DrawStep::Kind::Operand:
-        draw_operand(step.operand, truncated(step.x1), truncated(step.y1), static_cast<float>(step.x2),
+        draw_operand(step.operand, step.x1, step.y1, static_cast<float>(step.x2),
                      static_cast<float>(step.y2), step.slider_below, step.side_word);
         break;
     }
@@ -144,7 +144,8 @@ bool draw_three_terminal_composite(const RenderContext& context, const analysis:
   DrawPlan plan;
   if (!plan_three_terminal_composite(record, entry, box, side_word, context.composites, plan)) return false;
   run_draw_plan(context.canvas, plan,
-                [&](std::string_view id, int x, int y, float w, float h, int slider_below, std::string_view side) {
+                [&](std::string_view id, double x, double y, float w, float h, int slider_below,
+                    std::string_view side) {
                   render_diagram_element(context, id, x, y, w, h, box.no_anchor_marks, slider_below, side);
                 });
   return true;

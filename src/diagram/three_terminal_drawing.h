@@ -32,10 +32,10 @@ bool plan_three_terminal_composite(const analysis::VirtualComponent& record, std
                                    DrawPlan& plan);
 
 // Draws a plan: pens, segments and dots on the canvas with coordinates
-// truncated, each operand through `draw_operand` with its box truncated to
-// integer corners and 32-bit sizes.
-using OperandDrawer = std::function<void(std::string_view id, int x, int y, float w, float h, int slider_below,
-                                         std::string_view side_word)>;
+// truncated, each operand through `draw_operand` with its box's real corner and
+// 32-bit sizes.
+using OperandDrawer = std::function<void(std::string_view id, double x, double y, float w, float h,
+                                         int slider_below, std::string_view side_word)>;
 void run_draw_plan(core::Canvas& canvas, const DrawPlan& plan, const OperandDrawer& draw_operand);
 
 // What every plan of the family works from: the box and its units.

@@ -279,6 +279,49 @@ TEST(DiagramPage, LayoutAWhoseNodesDoNotHoldTwoIdsIsRefused) {
   EXPECT_EQ(page.refusal_message, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 }
 
+// A lead from (10, 100) to its outer end at (50, 100), and one wire stroke:
+// the page check reports the lead when its pixels do not meet or neighbour the
+// wire's, however close the connection check's tolerance lets the two join.
+TEST(DiagramPage, LeadsShortOfTheirWireAreFound) {
+  const struct Case {
+    const char* what;
+    int x1, y1, x2, y2;  // the wire
+    bool reported;
+  } cases[] = {
+      {"continued 2 clear px on, a pixel lower", 53, 101, 90, 101, true},
+      {"continued 1 clear px on", 52, 100, 90, 100, true},
+      {"a T 1 clear px beyond the end", 52, 80, 52, 120, true},
+      {"continued from the next pixel, a pixel lower", 51, 101, 90, 101, false},
+      {"continued from the end itself", 50, 100, 90, 100, false},
+      {"turning down 2 px before the end", 48, 100, 48, 140, false},
+      {"nowhere near: a loose end, not a short one", 60, 100, 90, 100, false},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(300, 300);
+    canvas.line(10, 100, 50, 100);
+    canvas.note_lead_end(50, 100, "电阻1∨");
+    canvas.line(c.x1, c.y1, c.x2, c.y2);
+    // The wire's own end, where it stops short of the lead, is reported too.
+    std::vector<std::string> leads;
+    for (const std::string& fault : testing::ends_short_of_their_wires(canvas.recording()))
+      if (fault.starts_with("lead of ")) leads.push_back(fault);
+    if (c.reported) {
+      EXPECT_EQ(leads, std::vector<std::string>{"lead of 电阻1∨ ends at (50, 100), " +
+                                                std::string(c.x1 == 53 ? "2" : "1") + " clear px short of its wire"})
+          << c.what;
+    } else {
+      EXPECT_TRUE(leads.empty()) << c.what;
+    }
+  }
+  // Two wire strokes on one line with a pixel between them.
+  RecordingCanvas canvas(300, 300);
+  canvas.line(10, 100, 50, 100);
+  canvas.line(52, 100, 90, 100);
+  EXPECT_EQ(testing::ends_short_of_their_wires(canvas.recording()),
+            (std::vector<std::string>{"wire end at (50, 100) stops 1 clear px short of the wire it meets",
+                                      "wire end at (52, 100) stops 1 clear px short of the wire it meets"}));
+}
+
 TEST(DiagramPage, WiresSideBySideAreFoundAsOne) {
   // Two wire strokes, the second given relative to the first: how far across
   // and how far along it lies, and whether the page check must report them.

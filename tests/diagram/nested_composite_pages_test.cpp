@@ -1,6 +1,8 @@
 // Pages where a three-terminal composite is the operand of another letter: 〓
 // inside one-element patterns, two-element patterns and itself, with pieces
-// hanging on it, and a "!" piece inside a two-element pattern.
+// hanging on it, a "!" piece inside a two-element pattern, and a series chain
+// in series in series inside β, whose last lead must reach the wire that
+// continues it.
 // Each circuit is built through the model, planned, drawn and checked for what
 // it connects; the letters it must reach are named so that the fixture keeps
 // showing what it was written for.
@@ -72,6 +74,21 @@ const NestedCase NESTED_CASES[] = {
      "电动机1∧~电阻箱2∧ 电流计1∨~电灯1∧ 双掷开关3左∨~电灯1∧ 电阻箱2∨~双掷开关3左∨ 双掷开关3右∨~电流计1∨ "
      "开关4∧~电源1∨ 电灯2∧~电阻箱3∧ 电源1∧~电灯2∨",
      {"!", "ω"}},
+    {"a rheostat in a series chain on a page with β, γ and ε",
+     "电源1(2) 电灯1 变阻器1 开关1(1) 变阻器2 电阻1 电动机1 电灯2 理想电流计1 电流表1 双掷开关1(3) 电灯3 电阻2 "
+     "电阻3 理想电流表2 开关2(1) 变阻器3 理想电流计2 变阻器4 变阻器5 变阻器6 开关3(1) 变阻器7 双掷开关2(3) 电阻4 "
+     "开关4(1) 双掷开关3(0) 电灯4 电动机2 理想电流表3",
+     "电灯2∧~变阻器2右∧ 双掷开关3左∨~电灯2∧ 电动机1∧~双掷开关3左∨ 变阻器7左∧~电动机1∧ 电流表1∧~电动机1∧ "
+     "理想电流表3∨~变阻器2右∧ 开关1∨~电动机1∧ 变阻器1左∧~变阻器2右∧ 电源1∧~电流表1∧ 变阻器6右∧~电源1∧ "
+     "电灯1∨~开关1∨ 电阻1∨~变阻器2右∧ 电灯3∧~开关4∧ 开关3∧~开关4∧ 变阻器5左∧~开关4∧ 双掷开关2左∧~变阻器5左∧ "
+     "电阻3∨~双掷开关2左∧ 电动机2∨~开关4∧ 电阻2∧~电灯3∧ 变阻器7右∨~电阻3∨ 电源1∨~变阻器5左∧ 开关4∧~电源1∨ "
+     "开关1∧~电阻1∧ 双掷开关1左∨~电阻1∧ 电流表1∨~开关1∧ 电动机1∨~电流表1∨ 变阻器2左∧~开关1∧ 电灯1∧~开关1∧ "
+     "变阻器1右∨~电阻1∧ 理想电流计1∧~电灯1∧ 理想电流计1∨~电灯2∨ 电灯3∨~电阻3∧ 电阻2∨~电阻3∧ "
+     "双掷开关1左∧~电灯3∨ 电阻3∧~双掷开关1左∧ 开关2∨~双掷开关1右∨ 理想电流表2∨~开关2∨ 变阻器3左∧~开关2∧ "
+     "理想电流表2∧~变阻器3左∧ 变阻器4左∨~变阻器5右∧ 理想电流计2∧~变阻器3右∧ 理想电流计2∨~变阻器4左∧ "
+     "变阻器6右∨~开关3∨ 双掷开关2右∨~变阻器7左∨ 电阻4∨~双掷开关2右∨ 电阻4∧~开关4∨ 电灯4∧~双掷开关3左∧ "
+     "双掷开关3右∨~理想电流表3∧ 电动机2∧~电灯4∨",
+     {"β", "γ", "ε"}},
 };
 
 TEST(NestedCompositePages, EachPageJoinsExactlyItsNets) {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a planned page on a recording canvas and checks what it connects
 // against the experiment's own wiring: the model's wires merged into nodes,
-// restricted to the terminals the page shows; and that no two wires run so
-// close side by side that the page shows them joined.
+// restricted to the terminals the page shows; that no two wires run so close
+// side by side that the page shows them joined; and that every lead and wire
+// end that joins something reaches it on the pixels.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -121,6 +123,59 @@ inline std::vector<std::string> side_by_side_wires(const test::Recording& record
   return found;
 }
 
+// Ends that the check above joins within its tolerance but that do not reach
+// what they join: no pixel of the stroke meets or neighbours a pixel of the
+// stroke it is joined to, so on the page the end hangs free (a junction dot
+// beside it does not make it reach). A lead's outer end, or the end of a wire
+// stroke. One sentence each.
+inline std::vector<std::string> ends_short_of_their_wires(const test::Recording& recording) {
+  const std::vector<const test::RecordedLine*> wires = recording.wires();
+  // Pixels between a point and a stroke: per axis for upright strokes, by
+  // distance for slanted ones.
+  const auto distance = [](double x, double y, const test::RecordedLine& l) {
+    if (l.x1 == l.x2 || l.y1 == l.y2) {
+      const double dx = std::max({0.0, std::min(l.x1, l.x2) - x, x - std::max(l.x1, l.x2)});
+      const double dy = std::max({0.0, std::min(l.y1, l.y2) - y, y - std::max(l.y1, l.y2)});
+      return std::max(dx, dy);
+    }
+    const double vx = l.x2 - l.x1, vy = l.y2 - l.y1;
+    const double t = std::clamp(((x - l.x1) * vx + (y - l.y1) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+    return std::hypot(x - (l.x1 + t * vx), y - (l.y1 + t * vy));
+  };
+  // Whether two strokes meet or lie side by side on the pixels.
+  const auto touching = [&](const test::RecordedLine& a, const test::RecordedLine& b) {
+    const int steps = 1 + 4 * std::max(std::abs(a.x2 - a.x1), std::abs(a.y2 - a.y1));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      if (distance(a.x1 + t * (a.x2 - a.x1), a.y1 + t * (a.y2 - a.y1), b) <= 1.0) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> found;
+  for (const test::RecordedLine* own : wires) {
+    const bool lead = own->is_lead();
+    for (const auto& [x, y] : {std::pair{own->x1, own->y1}, std::pair{own->x2, own->y2}}) {
+      // A lead's inner end belongs to its symbol.
+      if (lead && (x != own->outer_x || y != own->outer_y)) continue;
+      double nearest = test::CONNECTION_TOLERANCE + 1.0;
+      bool reached = false;
+      for (const test::RecordedLine* other : wires) {
+        if (other == own) continue;
+        const double d = distance(x, y, *other);
+        if (d > test::CONNECTION_TOLERANCE) continue;
+        nearest = std::min(nearest, d);
+        reached = reached || touching(*own, *other);
+      }
+      if (reached || nearest > test::CONNECTION_TOLERANCE) continue;
+      const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      const std::string gap = std::to_string(static_cast<int>(std::ceil(nearest)) - 1) + " clear px";
+      found.push_back(lead ? "lead of " + own->lead_terminal + " ends at " + where + ", " + gap + " short of its wire"
+                           : "wire end at " + where + " stops " + gap + " short of the wire it meets");
+    }
+  }
+  return found;
+}
+
 inline test::ConnectionResult check_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
                                          test::RecordingCanvas& canvas) {
   diagram::draw_circuit_diagram(page, experiment, canvas);
@@ -134,6 +189,7 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   for (const FreeBox& box : free_boxes(page)) expected.open_sides.push_back({box.x2, box.y1, box.y2});
   test::ConnectionResult result = test::check_connections(recording, expected);
   for (std::string& fault : side_by_side_wires(recording)) result.faults.push_back(std::move(fault));
+  for (std::string& fault : ends_short_of_their_wires(recording)) result.faults.push_back(std::move(fault));
   return result;
 }
 

@@ -185,7 +185,7 @@ class Drawer {
  public:
   Drawer(test::RecordingCanvas& canvas, const CompositeList& composites) : canvas_(canvas), composites_(composites) {}
 
-  void draw(std::string_view id, int x, int y, float w, float h, int slider_below, std::string_view side) {
+  void draw(std::string_view id, double x, double y, float w, float h, int slider_below, std::string_view side) {
     const std::string name = analysis::part_name_of(id);
     if (const analysis::VirtualComponent* record = analysis::find_virtual_component(composites_, name)) {
       DrawPlan plan;

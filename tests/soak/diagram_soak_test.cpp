@@ -11,7 +11,8 @@
 //    so that two-element letters and the three-terminal fold are drawn as
 //    operands inside other letters: every page must join exactly its nets.
 //
-// (A loose end on a net that no current reaches is allowed: soak/lab_page_check.h.
+// (A loose end on a net that no current reaches is allowed: soak/lab_page_check.h;
+// a lead or wire end that does not reach what it joins on the pixels fails.
 // Wires side by side within the tolerance are left to tools/diagram_coverage's
 // letter_soak, which counts them.)
 //

@@ -101,27 +101,27 @@ inline test::ConnectionResult allow_dead_ends(const test::Recording& recording, 
   return test::check_connections(recording, expected);
 }
 
-// Draws the planned page on the canvas and checks it; `allowed` counts the
-// loose ends accepted on dead nets.
+// Draws the planned page on the canvas and checks it, ends that stop short of
+// what they join included; `allowed` counts the loose ends accepted on dead
+// nets. `intended`, when given, receives the nets the page should join.
 inline test::ConnectionResult check_lab_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
-                                             test::RecordingCanvas& canvas, int& allowed) {
-  diagram::draw_circuit_diagram(page, experiment, canvas);
-  const test::ConnectionExpectation expected = page_expectation(experiment, page, canvas.recording());
-  const test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
-  return result.ok() ? result : allow_dead_ends(canvas.recording(), expected, result, allowed);
-}
-
-// The same, and two wires side by side within the tolerance fail too (on the
-// screen they read as one). `intended`, when given, receives the nets the page
-// should join.
-inline test::ConnectionResult check_soak_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
-                                              test::RecordingCanvas& canvas, int& allowed,
-                                              test::NetList* intended = nullptr) {
+                                             test::RecordingCanvas& canvas, int& allowed,
+                                             test::NetList* intended = nullptr) {
   diagram::draw_circuit_diagram(page, experiment, canvas);
   const test::ConnectionExpectation expected = page_expectation(experiment, page, canvas.recording());
   if (intended != nullptr) *intended = expected.nets;
   test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
   if (!result.ok()) result = allow_dead_ends(canvas.recording(), expected, result, allowed);
+  for (std::string& fault : ends_short_of_their_wires(canvas.recording())) result.faults.push_back(std::move(fault));
+  return result;
+}
+
+// The same, and two wires side by side within the tolerance fail too (on the
+// screen they read as one).
+inline test::ConnectionResult check_soak_page(const model::Experiment& experiment, const diagram::DiagramPage& page,
+                                              test::RecordingCanvas& canvas, int& allowed,
+                                              test::NetList* intended = nullptr) {
+  test::ConnectionResult result = check_lab_page(experiment, page, canvas, allowed, intended);
   for (std::string& fault : side_by_side_wires(canvas.recording())) result.faults.push_back(std::move(fault));
   return result;
 }

@@ -11,8 +11,8 @@
 // the tolerance: another end, or a run's interior (a T); runs whose interiors
 // only cross join only where a junction dot lies within the tolerance of the
 // crossing. A free sub-circuit joins the wire that bears its number. The
-// tolerance is 3 pixels because every coordinate is truncated on its own and
-// nested composites add about a pixel a level.
+// tolerance is 3 pixels because every coordinate is truncated on its own; the
+// page check (tests/diagram/page_check.h) holds ends to meeting on the pixels.
 //
 // It fails when the drawn nets differ from the intended ones; on a run end that
 // touches nothing and is not a terminal point (a given point, a free

@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/page_letters.h"
@@ -61,6 +62,8 @@ struct Count {
 struct Totals {
   long circuits = 0, refused = 0, drawn = 0, failed = 0;
   long side_by_side = 0;  // of the failed pages, those whose only fault is wires close beside each other
+  long short_leads = 0;   // of the failed pages, those with a lead that stops short of its wire
+  long short_wires = 0;   // those with a wire end that stops short of the wire it meets
   std::map<std::string, Count> keys;
 };
 
@@ -70,6 +73,12 @@ bool only_side_by_side(const test::ConnectionResult& result) {
   for (const std::string& fault : result.faults)
     if (fault.find("run side by side") == std::string::npos) return false;
   return true;
+}
+
+bool has_fault(const test::ConnectionResult& result, std::string_view start) {
+  for (const std::string& fault : result.faults)
+    if (fault.starts_with(start)) return true;
+  return false;
 }
 
 void run(std::uint32_t first, std::uint32_t count, Totals& t) {
@@ -88,6 +97,8 @@ void run(std::uint32_t first, std::uint32_t count, Totals& t) {
     const std::set<std::string> keys = testing::page_letters(page);
     ++(result.ok() ? t.drawn : t.failed);
     if (!result.ok() && only_side_by_side(result)) ++t.side_by_side;
+    if (has_fault(result, "lead of ")) ++t.short_leads;
+    if (has_fault(result, "wire end at ")) ++t.short_wires;
     for (const std::string& key : keys) {
       Count& c = t.keys[key];
       ++c.pages;
@@ -117,8 +128,9 @@ void print(const Totals& t) {
     const auto found = t.keys.find(key);
     return found == t.keys.end() ? Count{} : found->second;
   };
-  std::printf("circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld)\n\n", t.circuits, t.refused,
-              t.drawn, t.failed, t.side_by_side);
+  std::printf("circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld, a lead short of its wire %ld, "
+              "a wire end short of its wire %ld)\n\n",
+              t.circuits, t.refused, t.drawn, t.failed, t.side_by_side, t.short_leads, t.short_wires);
   std::printf("| letter | set | pages | failed | inside a set A letter | failed | inside a set B letter | failed |\n");
   std::printf("|-|-|-|-|-|-|-|-|\n");
   for (const diagram::patterns::Letter& l : diagram::patterns::pattern_tables().letters.letters) {
@@ -153,10 +165,13 @@ void print(const Totals& t) {
 void add_printed(std::istream& in, Totals& t) {
   std::string line;
   while (std::getline(in, line)) {
-    long a = 0, b = 0, c = 0, d = 0, e = 0;
-    if (std::sscanf(line.c_str(), "circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld)", &a, &b, &c,
-                    &d, &e) >= 4) {
-      t.circuits += a, t.refused += b, t.drawn += c, t.failed += d, t.side_by_side += e;
+    long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    if (std::sscanf(line.c_str(),
+                    "circuits %ld refused %ld drawn %ld failed %ld (side by side only %ld, a lead short of its wire "
+                    "%ld, a wire end short of its wire %ld)",
+                    &a, &b, &c, &d, &e, &f, &g) >= 4) {
+      t.circuits += a, t.refused += b, t.drawn += c, t.failed += d, t.side_by_side += e, t.short_leads += f,
+          t.short_wires += g;
       continue;
     }
     if (!line.starts_with("| ") || line.starts_with("| letter") || line.starts_with("| operand")) continue;

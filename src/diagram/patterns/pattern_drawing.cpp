@@ -184,8 +184,8 @@ class Drawer {
         const double top = v[1];
         call.w = static_cast<float>(v[2]);
         call.h = static_cast<float>(v[3]);
-        call.x = t(s.mirrored ? 2.0 * box_.x + box_.w - left - call.w : left);
-        call.y = t(top);
+        call.x = s.mirrored ? 2.0 * box_.x + box_.w - left - call.w : left;
+        call.y = top;
         bool partner = s.partner;
         Step::Side side = s.side;
         if (s.mirrored) {

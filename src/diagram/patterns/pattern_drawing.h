@@ -11,8 +11,8 @@ namespace brelvane::diagram::patterns {
 
 struct OperandCall {
   std::string id;  // the operand's terminal, or its partner
-  int x = 0;
-  int y = 0;
+  double x = 0;    // the box's corner, not truncated
+  double y = 0;
   float w = 0;
   float h = 0;
   int slider_below = 0;

@@ -64,8 +64,8 @@ class LineRecorder : public core::Canvas {
   int pen = -1;
 };
 
-// A size in the shortest text that reads back as the same number.
-inline std::string fmt(float v) {
+// A coordinate or size to six decimals, without trailing zeros.
+inline std::string fmt(double v) {
   std::string s = std::to_string(v);
   s.erase(s.find_last_not_of('0') + 1);
   if (s.back() == '.') s.pop_back();
@@ -84,7 +84,7 @@ inline Drawn draw(const CompositeList& composites, const analysis::VirtualCompon
   LineRecorder canvas;
   Drawn drawn;
   const bool mine = draw_pattern_letter(canvas, composites, record, entry, box, side_word, [&](const OperandCall& c) {
-    canvas.events.push_back("draw " + c.id + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + fmt(c.w) +
+    canvas.events.push_back("draw " + c.id + " " + fmt(c.x) + " " + fmt(c.y) + " " + fmt(c.w) +
                             " " + fmt(c.h) + " " + std::to_string(c.slider_below) + " " + c.side_word);
     drawn.calls.push_back(c);
   });

@@ -54,7 +54,7 @@ test::ConnectionResult check_drawing(const NodeList& before, const NodeList& aft
     }
   }
   test::ConnectionExpectation expected;
-  expected.terminal_points = {{"entry", box.x, cy}, {"exit", static_cast<int>(box.x + box.w), cy}};
+  expected.terminal_points = {{"entry", static_cast<int>(box.x), cy}, {"exit", static_cast<int>(box.x + box.w), cy}};
   for (std::size_t i = 0; i < before.size(); ++i) {
     test::Net net;
     for (const std::string& id : before[i])

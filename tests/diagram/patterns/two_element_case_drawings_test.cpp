@@ -42,12 +42,12 @@ test::ConnectionResult check_drawing(const NodeList& before, const NodeList& aft
   std::vector<std::pair<std::string, test::TerminalPoint>> points;
   if (turn.side_word.empty()) {
     const std::string exit = analysis::partner_terminal_name(turn.entry);
-    points = {{turn.entry, {"entry", box.x, cy}}, {exit, {"exit", right, cy}}};
+    points = {{turn.entry, {"entry", static_cast<int>(box.x), cy}}, {exit, {"exit", right, cy}}};
   } else {
     const bool left = turn.side_word == "左";
     const int middle_y = turn.slider_below ? static_cast<int>(box.y + box.h) : box.y;
-    points = {{made.name + "○", {"first", left ? box.x : right, cy}},
-              {made.name + "●", {"second", left ? right : box.x, cy}},
+    points = {{made.name + "○", {"first", left ? static_cast<int>(box.x) : right, cy}},
+              {made.name + "●", {"second", left ? right : static_cast<int>(box.x), cy}},
               {made.name + "◎", {"middle", static_cast<int>(box.x + box.w / 2.0), middle_y}}};
   }
   for (const auto& [id, point] : points) expected.terminal_points.push_back(point);

@@ -37,7 +37,7 @@ test::ConnectionResult check_drawing(const testing::FiredCase& fired, std::strin
   const std::set<std::string> drawn = test::drawn_terminals(canvas.recording());
   const int cy = static_cast<int>(box.y + box.h / 2.0);
   test::ConnectionExpectation expected;
-  expected.terminal_points = {{"entry", box.x, cy}, {"exit", static_cast<int>(box.x + box.w), cy}};
+  expected.terminal_points = {{"entry", static_cast<int>(box.x), cy}, {"exit", static_cast<int>(box.x + box.w), cy}};
   for (std::size_t i = 0; i < fired.before.size(); ++i) {
     test::Net net;
     for (const std::string& id : fired.before[i])

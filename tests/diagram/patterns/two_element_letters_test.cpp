@@ -283,7 +283,7 @@ test::ConnectionResult connect(const Sample& s, std::string_view mark, const tes
   const int cy = static_cast<int>(box.y + box.h / 2.0);
   test::ConnectionExpectation expected;
   // The left end is the entry's end: the ∧ end in A, the ∨ end in B.
-  expected.terminal_points = {{mark == "∧" ? "∧" : "∨", box.x, cy},
+  expected.terminal_points = {{mark == "∧" ? "∧" : "∨", static_cast<int>(box.x), cy},
                               {mark == "∧" ? "∨" : "∧", static_cast<int>(box.x + box.w), cy}};
   expected.nets = nets;
   return test::check_connections(canvas.recording(), expected);
@@ -469,7 +469,7 @@ TEST(TwoElementLetters, ThreeEndedCompositeConnectsItsThreeNets) {
     const int middle_x = static_cast<int>(box.x + box.w / 2.0);
     const int middle_y = slider == 0 ? box.y : static_cast<int>(box.y + box.h);
     test::ConnectionExpectation expected;
-    expected.terminal_points = {{side == "左" ? "first" : "second", box.x, cy},
+    expected.terminal_points = {{side == "左" ? "first" : "second", static_cast<int>(box.x), cy},
                                 {side == "左" ? "second" : "first", right, cy},
                                 {"middle", middle_x, middle_y}};
     expected.nets = {{"first", op1, other_end(op2)},
