@@ -45,6 +45,16 @@ class QuestionBoxesTest : public testing::WindowFixture {
                       Qt::LeftButton);
   }
 
+  // A lamp on the source, and its diagram window opened from the tool bar.
+  static DiagramWindow* open_diagram_of_a_lamp(MainWindow& w) {
+    testing::add_source(w.experiment(), 6.0, 0.0);
+    testing::add_part(w.experiment(), "电灯1", model::TYPE_LAMP, 10.0);
+    testing::add_wire(w.experiment(), "电源1∧", "电灯1∧");
+    testing::add_wire(w.experiment(), "电灯1∨", "电源1∨");
+    click_command(w, 6);
+    return w.diagram_windows().window();
+  }
+
   static QByteArray head_of(const QString& path, int size) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
@@ -103,15 +113,7 @@ TEST_F(QuestionBoxesTest, EnterOnTheOffersToShowASavedPicture) {
   EXPECT_EQ(head_of(simulation, 4), QByteArray("\x89PNG"));
   EXPECT_EQ(opened, std::vector<std::string>{simulation.toStdString()});
 
-  using testing::add_part;
-  using testing::add_source;
-  using testing::add_wire;
-  add_source(w.experiment(), 6.0, 0.0);
-  add_part(w.experiment(), "电灯1", model::TYPE_LAMP, 10.0);
-  add_wire(w.experiment(), "电源1∧", "电灯1∧");
-  add_wire(w.experiment(), "电灯1∨", "电源1∨");
-  click_command(w, 6);
-  DiagramWindow* diagram = w.diagram_windows().window();
+  DiagramWindow* diagram = open_diagram_of_a_lamp(w);
   ASSERT_NE(diagram, nullptr);
   const struct {
     BoxAction action;
@@ -138,15 +140,7 @@ TEST_F(QuestionBoxesTest, EnterOnTheOffersToShowASavedPicture) {
 // the file that would be written, and 否 leaves it as it was.
 TEST_F(QuestionBoxesTest, SaveDialogsAskBeforeReplacingTheFileABareNameMeans) {
   MainWindow& w = open_window_with_qt_dialogs(true);
-  using testing::add_part;
-  using testing::add_source;
-  using testing::add_wire;
-  add_source(w.experiment(), 6.0, 0.0);
-  add_part(w.experiment(), "电灯1", model::TYPE_LAMP, 10.0);
-  add_wire(w.experiment(), "电源1∧", "电灯1∧");
-  add_wire(w.experiment(), "电灯1∨", "电源1∨");
-  click_command(w, 6);
-  DiagramWindow* diagram = w.diagram_windows().window();
+  DiagramWindow* diagram = open_diagram_of_a_lamp(w);
   ASSERT_NE(diagram, nullptr);
 
   const struct {
