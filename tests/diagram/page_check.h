@@ -130,24 +130,12 @@ inline std::vector<std::string> side_by_side_wires(const test::Recording& record
 // stroke. One sentence each.
 inline std::vector<std::string> ends_short_of_their_wires(const test::Recording& recording) {
   const std::vector<const test::RecordedLine*> wires = recording.wires();
-  // Pixels between a point and a stroke: per axis for upright strokes, by
-  // distance for slanted ones.
-  const auto distance = [](double x, double y, const test::RecordedLine& l) {
-    if (l.x1 == l.x2 || l.y1 == l.y2) {
-      const double dx = std::max({0.0, std::min(l.x1, l.x2) - x, x - std::max(l.x1, l.x2)});
-      const double dy = std::max({0.0, std::min(l.y1, l.y2) - y, y - std::max(l.y1, l.y2)});
-      return std::max(dx, dy);
-    }
-    const double vx = l.x2 - l.x1, vy = l.y2 - l.y1;
-    const double t = std::clamp(((x - l.x1) * vx + (y - l.y1) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-    return std::hypot(x - (l.x1 + t * vx), y - (l.y1 + t * vy));
-  };
   // Whether two strokes meet or lie side by side on the pixels.
-  const auto touching = [&](const test::RecordedLine& a, const test::RecordedLine& b) {
+  const auto touching = [](const test::RecordedLine& a, const test::RecordedLine& b) {
     const int steps = 1 + 4 * std::max(std::abs(a.x2 - a.x1), std::abs(a.y2 - a.y1));
     for (int i = 0; i <= steps; ++i) {
       const double t = static_cast<double>(i) / steps;
-      if (distance(a.x1 + t * (a.x2 - a.x1), a.y1 + t * (a.y2 - a.y1), b) <= 1.0) return true;
+      if (test::distance_to_stroke(a.x1 + t * (a.x2 - a.x1), a.y1 + t * (a.y2 - a.y1), b) <= 1.0) return true;
     }
     return false;
   };
@@ -161,10 +149,10 @@ inline std::vector<std::string> ends_short_of_their_wires(const test::Recording&
       bool reached = false;
       for (const test::RecordedLine* other : wires) {
         if (other == own) continue;
-        const double d = distance(x, y, *other);
+        const double d = test::distance_to_stroke(x, y, *other);
         if (d > test::CONNECTION_TOLERANCE) continue;
         nearest = std::min(nearest, d);
-        reached = reached || touching(*own, *other);
+        reached = reached || d <= 1.0 || touching(*own, *other);
       }
       if (reached || nearest > test::CONNECTION_TOLERANCE) continue;
       const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

@@ -32,21 +32,7 @@ struct Point {
 
 bool near_points(Point a, Point b) { return std::abs(a.x - b.x) <= TOL && std::abs(a.y - b.y) <= TOL; }
 
-// How far p lies from the piece: per axis for the upright pieces (each
-// coordinate is truncated on its own), by distance for slanted ones.
-double distance_to_piece(Point p, const Piece& s) {
-  if (s.direction() != Direction::Slanted) {
-    const int lx = std::min(s.x1, s.x2), hx = std::max(s.x1, s.x2);
-    const int ly = std::min(s.y1, s.y2), hy = std::max(s.y1, s.y2);
-    const int dx = std::max({0, lx - p.x, p.x - hx});
-    const int dy = std::max({0, ly - p.y, p.y - hy});
-    return std::max(dx, dy);
-  }
-  const double vx = s.x2 - s.x1, vy = s.y2 - s.y1;
-  const double t = std::clamp(((p.x - s.x1) * vx + (p.y - s.y1) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-  const double cx = s.x1 + t * vx, cy = s.y1 + t * vy;
-  return std::hypot(p.x - cx, p.y - cy);
-}
+double distance_to_piece(Point p, const Piece& s) { return distance_to_stroke(p.x, p.y, *s.line); }
 
 bool near_piece(Point p, const Piece& s) { return distance_to_piece(p, s) <= TOL; }
 
@@ -167,6 +153,17 @@ void collect_ends(const std::vector<Piece>& pieces, const Run& run, std::size_t 
 }
 
 }  // namespace
+
+double distance_to_stroke(double x, double y, const RecordedLine& l) {
+  if (l.x1 == l.x2 || l.y1 == l.y2) {
+    const double dx = std::max({0.0, std::min(l.x1, l.x2) - x, x - std::max(l.x1, l.x2)});
+    const double dy = std::max({0.0, std::min(l.y1, l.y2) - y, y - std::max(l.y1, l.y2)});
+    return std::max(dx, dy);
+  }
+  const double vx = l.x2 - l.x1, vy = l.y2 - l.y1;
+  const double t = std::clamp(((x - l.x1) * vx + (y - l.y1) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+  return std::hypot(x - (l.x1 + t * vx), y - (l.y1 + t * vy));
+}
 
 std::string ConnectionResult::summary() const {
   std::string s;

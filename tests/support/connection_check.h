@@ -81,6 +81,10 @@ struct ConnectionResult {
 
 ConnectionResult check_connections(const Recording& recording, const ConnectionExpectation& expected);
 
+// How far (x, y) lies from a stroke: per axis for upright strokes (each
+// coordinate is truncated on its own), by distance for slanted ones.
+double distance_to_stroke(double x, double y, const RecordedLine& stroke);
+
 // The terminal ids of every lead drawn.
 std::set<std::string> drawn_terminals(const Recording& recording);
 
