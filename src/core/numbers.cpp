@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "core/real.h"
+
 namespace brelvane::core {
 
 std::string format_int(std::int64_t value) {
@@ -21,6 +23,13 @@ std::string format_real(double value) {
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 13);
   (void)ec;
   return std::string(buf, end);
+}
+
+double as_saved(double value) { return read_number(format_real(value)); }
+
+bool is_value_in_range(double value) {
+  auto inside = [](double v) { return is_positive(v) && v <= VALUE_LIMIT; };
+  return inside(value) && inside(as_saved(value));
 }
 
 namespace {

@@ -18,6 +18,13 @@ std::string format_real(double value);
 // does not begin with a number reads as 0. Overflow gives +-infinity.
 double read_number(std::string_view text);
 
+// The value as an experiment file keeps it: its "%.13g" text read back.
+double as_saved(double value);
+// Whether the program takes the value for a voltage, resistance, rating or
+// power: above EPSILON and at most VALUE_LIMIT, both as it stands and as a file
+// keeps it, so that a value taken once comes back from a save and an open.
+bool is_value_in_range(double value);
+
 // Conversions that never overflow: NaN gives 0, values beyond the 32-bit range clamp.
 std::int32_t truncate_to_int(double value);       // toward zero
 std::int32_t floor_to_int(double value);          // toward minus infinity

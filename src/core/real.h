@@ -7,6 +7,11 @@ namespace brelvane::core {
 inline constexpr double EPSILON = 1e-7;
 // Stands for an infinite resistance or current.
 inline constexpr double INFINITE_READING = 91929394959.0;
+// The largest value the program takes for a voltage, resistance, rating or
+// power, typed or read from a file. With every value between EPSILON and this,
+// no sum, product or quotient of the analysis, the readings, the needles, the
+// lamps or the motors can overflow (docs/architecture.md, "Values").
+inline constexpr double VALUE_LIMIT = 1e15;
 
 // -1, 0 or 1 as a is below, within EPSILON of, or above b.
 constexpr int compare_real(double a, double b) {

@@ -158,9 +158,9 @@ bool check_component(ComponentRecord& c) {
                                             &ComponentRecord::rated_current, &ComponentRecord::rated_voltage,
                                             &ComponentRecord::rated_power};
   for (auto field : reals)
-    if (!std::isfinite(c.*field)) c.*field = d.*field;
+    if (!(std::abs(c.*field) <= core::VALUE_LIMIT)) c.*field = d.*field;  // NaN too
   auto positive = [&](double ComponentRecord::*field) {
-    if (!core::is_positive(c.*field)) c.*field = d.*field;
+    if (!core::is_value_in_range(c.*field)) c.*field = d.*field;
   };
   auto not_negative = [&](double ComponentRecord::*field) {
     if (core::is_negative(c.*field)) c.*field = d.*field;

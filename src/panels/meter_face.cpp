@@ -6,6 +6,7 @@
 #include "core/real.h"
 #include "core/text.h"
 #include "model/component_types.h"
+#include "view/meter_readings.h"
 
 namespace brelvane::panels {
 
@@ -20,13 +21,13 @@ double meter_face_needle_angle(std::string_view type_key, double range, double v
   // A range that is not positive cannot come from the parameter dialog; a file
   // might hold one, and the needle then rests at its zero instead of dividing by it.
   const double ratio = core::is_positive(range) ? value / range : 0.0;
-  if (type_key == model::TYPE_GALVANOMETER) {
-    if (value + range < -core::EPSILON) return FACE_BELOW_RANGE_ANGLE;
-    if (value - range > core::EPSILON) return FACE_OVER_RANGE_ANGLE;
-    return FACE_ZERO_ANGLE + FACE_FULL_SCALE_SWEEP / 2.0 + FACE_FULL_SCALE_SWEEP * (ratio / 2.0);
-  }
-  if (value < -core::EPSILON) return FACE_BELOW_RANGE_ANGLE;
-  if (value - range > core::EPSILON) return FACE_OVER_RANGE_ANGLE;
+  // The stops are where the small picture's needle rests on its stops, so that
+  // the two needles agree, a reading past the end of a small range included.
+  const bool galvanometer = type_key == model::TYPE_GALVANOMETER;
+  const int step = view::panel_meter_result(type_key, value, range).deflection;
+  if (step == (galvanometer ? -31 : -1)) return FACE_BELOW_RANGE_ANGLE;
+  if (step == (galvanometer ? 31 : 61)) return FACE_OVER_RANGE_ANGLE;
+  if (galvanometer) return FACE_ZERO_ANGLE + FACE_FULL_SCALE_SWEEP / 2.0 + FACE_FULL_SCALE_SWEEP * (ratio / 2.0);
   return FACE_ZERO_ANGLE + FACE_FULL_SCALE_SWEEP * ratio;
 }
 

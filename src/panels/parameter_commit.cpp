@@ -1,6 +1,5 @@
 #include "panels/parameter_commit.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/numbers.h"
@@ -70,11 +69,18 @@ void set_meter_ideal(model::Experiment& e, model::ComponentRecord& meter, bool i
   meter.name = std::move(new_name);
 }
 
-bool commit_stays_finite(const model::ComponentRecord& c, std::string_view mode, double number) {
-  if (c.type_key != model::TYPE_MOTOR) return true;
-  if (mode == MODE_RATED_VOLTAGE) return std::isfinite(number * number / c.rated_power);
-  if (mode == MODE_RATED_POWER) return std::isfinite(c.rated_voltage * c.rated_voltage / number);
-  return true;
+EntryCheck check_entry_for(const model::ComponentRecord* selected, std::string_view mode, std::string_view entry,
+                           std::string_view displayed_name) {
+  EntryCheck check = check_parameter_entry(mode, entry, displayed_name);
+  if (check.outcome != EntryOutcome::Value || !selected || selected->type_key != model::TYPE_MOTOR) return check;
+  const double v = check.number;
+  const model::ComponentRecord& motor = *selected;
+  const bool derives = mode == MODE_RATED_VOLTAGE || mode == MODE_RATED_POWER;
+  const double resistance = mode == MODE_RATED_VOLTAGE ? v * v / motor.rated_power
+                                                       : motor.rated_voltage * motor.rated_voltage / v;
+  if (derives && !core::is_value_in_range(resistance))
+    return {EntryOutcome::Refused, 0.0, std::string(INCORRECT_INPUT), "提示", true};
+  return check;
 }
 
 void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::Services& services,

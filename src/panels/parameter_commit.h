@@ -20,10 +20,11 @@ void rename_terminals_in_wires(model::Experiment& experiment, const model::Compo
 // carrying the new name into the wires and the meter face window.
 void set_meter_ideal(model::Experiment& experiment, model::ComponentRecord& meter, bool ideal);
 
-// Whether committing the value keeps the component's numbers finite: a motor's
-// resistance is its rated voltage squared over its rated power, which a huge
-// voltage or a tiny power makes overflow.
-bool commit_stays_finite(const model::ComponentRecord& component, std::string_view mode, double number);
+// The checks of the mode on the entry, then of what committing its value would
+// derive: a motor's resistance, its rated voltage squared over its rated power,
+// must lie in range as every value does. `selected` may be null.
+EntryCheck check_entry_for(const model::ComponentRecord* selected, std::string_view mode, std::string_view entry,
+                           std::string_view displayed_name);
 
 // Writes an accepted entry for the selected component, then analyses the
 // circuit (a new cell count only redraws). `typed` is the entry as typed.

@@ -140,14 +140,10 @@ void ParameterDialog::on_parameter_ok_clicked() {
 
 void ParameterDialog::apply_parameter_entry() {
   const std::string typed = entry();
-  const EntryCheck check = check_parameter_entry(mode_, typed, panel_.text(PanelBox::Name));
+  const EntryCheck check =
+      check_entry_for(experiment_.selected_component(), mode_, typed, panel_.text(PanelBox::Name));
   if (check.outcome == EntryOutcome::Refused) {
     refuse(check.message, check.title, check.information_icon);
-    return;
-  }
-  const model::ComponentRecord* selected = experiment_.selected_component();
-  if (selected && !commit_stays_finite(*selected, mode_, check.number)) {
-    refuse(std::string(INCORRECT_INPUT), "提示", true);
     return;
   }
   commit_parameter_value(experiment_, panel_, services_, mode_, check.outcome, check.number, typed);

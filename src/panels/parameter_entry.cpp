@@ -1,7 +1,5 @@
 #include "panels/parameter_entry.h"
 
-#include <cmath>
-
 #include "core/numbers.h"
 #include "core/real.h"
 
@@ -18,8 +16,9 @@ std::size_t space_at(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// A positive value must also be finite: "1e999" reads as infinity.
-bool is_positive_value(double value) { return std::isfinite(value) && core::is_positive(value); }
+// A value must lie where no computation overflows, judged also as the file will
+// keep it: 1.00000000000001e-7 is saved as 1e-07, which is no positive value.
+bool is_positive_value(double value) { return core::is_value_in_range(value); }
 
 // Whether the trimmed entry is a whole number written with digits alone: the
 // cell count takes no fraction, exponent or trailing text.

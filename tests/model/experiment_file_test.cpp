@@ -212,6 +212,11 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
       {"单压表■0■0■0■0■0■-1e999■0■1e999■0■假■0■0■0■0", with(TYPE_VOLTMETER, [](auto&) {})},
       {"电灯■9■0■0■0■0■0■0■0■0■真■0■0■0■0", with(TYPE_LAMP, [](auto& c) { c.state = 5; c.values_hidden = true; })},
       {"电动机■0■0■0■0■0■1e-9■0■6■-2■假■0■0■0■0", with(TYPE_MOTOR, [](auto&) {})},
+      // Above the largest value the program takes, in any field, is the default;
+      // so is a value that the writer would keep as 1e-07.
+      {"电灯■0■0■0■0■0■2e15■0■1.000000000000001e15■-1e300■假■0■0■0■0", with(TYPE_LAMP, [](auto&) {})},
+      {"单流表■0■0■0■0■0■3e15■1.0000000000000001e-7■0■0■假■0■0■0■0", with(TYPE_AMMETER, [](auto&) {})},
+      {"电源■0■0■0■0■1e16■1e15■0■0■0■假■0■0■0■0", with(TYPE_SOURCE, [](auto& c) { c.resistance = 1e15; })},
       // Integers clamp to their field's range.
       {"变阻器■150■0■0■0■0■50■0■0■0■假■0■0■0■0", with(TYPE_RHEOSTAT, [](auto& c) { c.state = 100; })},
       {"双掷■-4■0■0■0■0■0■0■0■0■假■0■0■0■0", with(TYPE_DOUBLE_THROW, [](auto& c) { c.state = 0; })},
@@ -289,7 +294,8 @@ TEST(ExperimentText, RecordsNotAsWrittenCountAsChanged) {
   const Case cases[] = {
       // As the writer writes them: "%d", "%.13g", 真 or 假.
       {with_field(4, "-16383") + with_field(6, "1e-07").replace(0, 7, "电灯2") +
-           with_field(7, "1.234567890123e+20").replace(0, 7, "电灯3") + with_field(11, "真").replace(0, 7, "电灯4"),
+           with_field(7, "1.234567890123e+14").replace(0, 7, "电灯3") + with_field(11, "真").replace(0, 7, "电灯4") +
+           with_field(7, "1e+15").replace(0, 7, "电灯5") + with_field(9, "1.000000000001e-07").replace(0, 7, "电灯6"),
        0, 0},
       {with_field(4, "3?0"), 0, 1},
       {with_field(4, "300 "), 0, 1},

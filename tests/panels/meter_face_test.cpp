@@ -31,6 +31,10 @@ TEST(MeterFace, NeedleTipsAcrossTheScale) {
       {"galvanometer below minus range", "单流计", 0.001, -0.001 - 2e-7, {48, 144}},
       {"galvanometer at plus range", "单流计", 0.001, 0.001, {394, 130}},
       {"galvanometer with no range", "单流计", 0.0, 0.0, {227, 53}},
+      // On a range below about 1e-6 the tolerance lets through readings far
+      // past the scale's end: they rest on the stops, as on the small picture.
+      {"galvanometer past a small range", "单流计", 1.1e-7, 2e-7, {406, 145}},
+      {"galvanometer past a small range below", "单流计", 1.1e-7, -2e-7, {48, 144}},
   };
   for (const NeedleCase& c : cases)
     EXPECT_EQ(meter_face_needle_tip(meter_face_needle_angle(c.type_key, c.range, c.value)), c.tip) << c.what;

@@ -7,3 +7,6 @@ brelvane_test(settings_panel_tests GUI
 brelvane_test(settings_window_tests GUI
   SOURCES settings_window_test.cpp
   LIBS brelvane_app)
+brelvane_test(extreme_value_tests
+  SOURCES extreme_values_test.cpp
+  LIBS brelvane_settings_logic brelvane_analysis brelvane_view_logic diagram_test_support)

@@ -149,23 +149,51 @@ TEST_F(ParameterDialogTest, NumbersThatAreNotPositiveAreIncorrectInput) {
   EXPECT_EQ(experiment.component_list[0].resistance, 100);
 }
 
-// A motor's resistance is U² / P: values that would make it overflow are refused.
-TEST_F(ParameterDialogTest, MotorValuesThatOverflowItsResistanceAreIncorrectInput) {
+// A motor's resistance is U² / P, and it must lie in range as every value
+// does: ratings that are sound alone but would take it out are refused.
+TEST_F(ParameterDialogTest, MotorValuesThatTakeItsResistanceOutOfRangeAreIncorrectInput) {
   open("电动机", "电动机1", "修改额定电压");
-  type("1e300");
-  enter();
-  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  for (const char* entry : {"1e300", "1e15", "2e-7"}) {
+    type(QString::fromUtf8(entry));
+    enter();
+    expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  }
   dialog = std::make_unique<ParameterDialog>("修改额定功率", experiment, panel, services, dialogs);
   dialog->show();
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-  type("1e-308");
-  enter();
-  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  for (const char* entry : {"1e-308", "1e12", "3.6e8"}) {
+    type(QString::fromUtf8(entry));
+    enter();
+    expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  }
   EXPECT_EQ(experiment.component_list[0].resistance, 18);
   type("4");
   enter();
   EXPECT_EQ(experiment.component_list[0].resistance, 9) << "a sound value still goes in";
+}
+
+// Values above the largest the program takes, and values that a file would keep
+// as 1e-07, are refused with the icon rules of their mode.
+TEST_F(ParameterDialogTest, ValuesBeyondTheEdgesAreIncorrectInput) {
+  open("单压表", "理想电压表1", "修改电压表内阻");
+  type("1e16");
+  enter();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::None);
+  type("1e12");
+  enter();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(experiment.component_list[0].resistance, 1e12);
+  EXPECT_EQ(experiment.component_list[0].name, "电压表1");
+
+  open("单流表", "理想电流表1", "修改额定电流");
+  type("1.00000000000001e-7");
+  enter();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+  type("1.000000000001e-7");
+  enter();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(experiment.component_list[1].rated_current, 1.000000000001e-7);
 }
 
 TEST_F(ParameterDialogTest, ZeroMessageNamesTheMeterWithoutItsPrefix) {

@@ -56,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{panels::MODE_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", true},
         EntryCase{panels::MODE_AMMETER_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", true},
         EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "1e999", REFUSED, 0, BAD, "提示", false},
+        // Nor above the largest value, where sums and products could overflow.
+        EntryCase{panels::MODE_SOURCE_VOLTAGE, "1.7976931348623157e308", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RATED_CURRENT, "1.000000000001e15", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "2e15", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_RATED_VOLTAGE, "1e15", EntryOutcome::Value, 1e15, "", "", true},
+        EntryCase{panels::MODE_VOLTMETER_RESISTANCE, "1e12", EntryOutcome::Value, 1e12, "", "", true},
+        // A value is judged as the file keeps it, with 13 digits: this one is
+        // saved as 1e-07, which is no positive value.
+        EntryCase{panels::MODE_RATED_CURRENT, "1.00000000000001e-7", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_RESISTANCE, "1.0000000000000001e-7", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_AMMETER_RESISTANCE, "1.00000000000004e-7", REFUSED, 0, BAD, "提示", true},
+        EntryCase{panels::MODE_SOURCE_VOLTAGE, "1.000000000001e-7", EntryOutcome::Value, 1.000000000001e-7, "", "",
+                  true},
         EntryCase{panels::MODE_RESISTANCE, " 12.5kΩ", EntryOutcome::Value, 12.5, "", "", true},
         EntryCase{panels::MODE_RATED_POWER, "１．５", EntryOutcome::Value, 1.5, "", "", true},
         // Internal resistances.

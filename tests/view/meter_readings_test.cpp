@@ -45,7 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         MeterCase{"单流计", -0.0011, 0.001, -31, "实际电流超出测量范围！"},
         MeterCase{"单流计", 0.0011, 0.001, 31, "实际电流超出了测量范围！"},
         MeterCase{"单流计", -INFINITE_READING, 1e12, -31, "实际电流超出测量范围！"},
-        MeterCase{"单流计", 0.0005, 0.001, 15, "实际电流为0.0005安培"}));
+        MeterCase{"单流计", 0.0005, 0.001, 15, "实际电流为0.0005安培"},
+        // On a range below about 1e-6 the tolerance of the range tests lets
+        // through readings that lie off the scale: they rest on the stop.
+        MeterCase{"单压表", 2e-7, 1.1e-7, 61, "两端电压超出了测量范围！"},
+        MeterCase{"单压表", -5e-8, 2e-7, -1, "负极电势大于正极电势，无法测出电压值！"},
+        MeterCase{"单流表", 1.5e-7, 1.000000000001e-7, 61, "实际电流超出了测量范围！"},
+        MeterCase{"双流表", -9e-8, 1.5e-7, -1, "的电流方向与默认方向相反，无法测出电流值！"},
+        MeterCase{"单流计", 2.5e-7, 2e-7, 31, "实际电流超出了测量范围！"},
+        MeterCase{"单流计", -2.5e-7, 2e-7, -31, "实际电流超出测量范围！"},
+        // Within half a step of the end it is still the reading.
+        MeterCase{"单流表", 2.01e-7, 2e-7, 60, "实际电流为2.01e-07安培"}));
 
 TEST(NeedleTable, CoversTheLeftStopToTheRightStop) {
   const auto left = needle_for_deflection(-1);
