@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/numbers.h"
+#include "core/real.h"
 #include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/terminals.h"
@@ -61,10 +62,10 @@ class Checker {
     for (const ComponentRecord& c : e_.component_list) {
       if (!names.insert(c.name).second) fail("two components are named " + c.name);
       if (!find_component_type(c.type_key)) fail(c.name + " is of the unknown type " + c.type_key);
-      for (double v : {c.voltage, c.resistance, c.rated_current, c.rated_voltage, c.rated_power, c.current_reading,
-                       c.voltage_reading, c.resistance_reading}) {
-        if (!std::isfinite(v)) fail(c.name + " holds a value that is not finite");
-      }
+      for (double v : {c.voltage, c.resistance, c.rated_current, c.rated_voltage, c.rated_power})
+        if (!(std::abs(v) <= core::VALUE_LIMIT)) fail(c.name + " holds a value beyond the largest taken");
+      for (double v : {c.current_reading, c.voltage_reading, c.resistance_reading})
+        if (!std::isfinite(v)) fail(c.name + " holds a reading that is not finite");
       for (const Range& r : STATE_RANGES) {
         if (c.type_key == r.type_key && (c.state < r.low || c.state > r.high))
           fail(c.name + " has the state " + core::format_int(c.state));

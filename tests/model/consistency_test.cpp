@@ -45,7 +45,9 @@ TEST(Consistency, CatchesEveryKindOfBrokenExperiment) {
   const Case cases[] = {
       {"two components are named 电灯1", [](Experiment& e) { e.component_list[2].name = "电灯1"; }},
       {"unknown type", [](Experiment& e) { e.component_list[1].type_key = "灯泡"; }},
-      {"not finite", [](Experiment& e) { e.component_list[1].resistance = std::nan(""); }},
+      {"beyond the largest taken", [](Experiment& e) { e.component_list[1].resistance = std::nan(""); }},
+      {"beyond the largest taken", [](Experiment& e) { e.component_list[1].rated_voltage = 2e15; }},
+      {"not finite", [](Experiment& e) { e.component_list[1].current_reading = HUGE_VAL; }},
       {"the state 6", [](Experiment& e) { e.component_list[1].state = LAMP_BURNT_OUT + 1; }},
       {"the state 21", [](Experiment& e) { e.multimeter()->state = MULTIMETER_SWITCH_POSITIONS + 1; }},
       {"a source is named", [](Experiment& e) { e.component_list[0].name = "电源2"; }},

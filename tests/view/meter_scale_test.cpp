@@ -346,6 +346,37 @@ TEST_F(MeterScale, PrintedNumbersStandClearOfEachOther) {
   }
 }
 
+// On a range below about 1e-6 the range tests' tolerance lets through readings
+// that lie off the scale. Their needle is drawn, on the stop, as for any
+// reading out of range.
+TEST_F(MeterScale, ReadingsPastASmallRangeShowTheNeedleOnTheStop) {
+  struct Case {
+    std::string_view type_key;
+    double range, reading;
+    int stop;
+  };
+  const Case cases[] = {
+      {model::TYPE_VOLTMETER, 1.1e-7, 2e-7, 61},         {model::TYPE_AMMETER, 1.5e-7, 2.4e-7, 61},
+      {model::TYPE_DUAL_VOLTMETER, 1.2e-7, -9e-8, -1},   {model::TYPE_GALVANOMETER, 1.1e-7, 2e-7, 31},
+      {model::TYPE_GALVANOMETER, 1.1e-7, -2e-7, -31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type_key) + " " + std::to_string(c.reading));
+    platform::ImageCanvas bare(177, 165), shown(177, 165), on_stop(177, 165);
+    draw_panel_meter(bare, *pictures_, c.type_key, NO_NEEDLE, 0, 0, c.range);
+    draw_panel_meter(shown, *pictures_, c.type_key, panel_meter_result(c.type_key, c.reading, c.range).deflection, 0,
+                     0, c.range);
+    draw_panel_meter(on_stop, *pictures_, c.type_key, c.stop, 0, 0, c.range);
+    int needle = 0;
+    for (int y = 0; y < 165; ++y)
+      for (int x = 0; x < 177; ++x) {
+        needle += shown.pixel(x, y) != bare.pixel(x, y);
+        ASSERT_EQ(shown.pixel(x, y), on_stop.pixel(x, y)) << x << "," << y;
+      }
+    EXPECT_GT(needle, 20);
+  }
+}
+
 // The dual-range meters print their small range in blue inside the scale; the
 // resting needle leaves its "0" whole, and the "0" stands by its tick.
 TEST_F(MeterScale, RestingNeedleLeavesTheSmallRangeZeroInSight) {
