@@ -162,14 +162,16 @@ bool check_component(ComponentRecord& c) {
   auto positive = [&](double ComponentRecord::*field) {
     if (!core::is_value_in_range(c.*field)) c.*field = d.*field;
   };
-  auto not_negative = [&](double ComponentRecord::*field) {
-    if (core::is_negative(c.*field)) c.*field = d.*field;
+  // An internal resistance is 0 (ideal) or a value in range: one of 1e-300
+  // would make the bridge's products of four resistances vanish.
+  auto zero_or_positive = [&](double ComponentRecord::*field) {
+    if (c.*field != 0.0 && !core::is_value_in_range(c.*field)) c.*field = d.*field;
   };
 
   if (type == TYPE_SOURCE) {
     c.state = std::clamp(c.state, 0, 4);
     c.aux_state = std::clamp(c.aux_state, 0, 1);
-    not_negative(&ComponentRecord::resistance);
+    zero_or_positive(&ComponentRecord::resistance);
   } else if (type == TYPE_SWITCH) {
     c.state = std::clamp(c.state, 0, 1);
   } else if (type == TYPE_DOUBLE_THROW) {
@@ -182,6 +184,7 @@ bool check_component(ComponentRecord& c) {
     positive(&ComponentRecord::resistance);
   } else if (type == TYPE_RESISTANCE_BOX) {
     c.resistance = std::clamp(c.resistance, 0.0, 9999.9);
+    if (!core::is_positive(c.resistance)) c.resistance = 0.0;  // the dials show tenths
   } else if (type == TYPE_RHEOSTAT) {
     c.state = std::clamp(c.state, 0, 100);
     positive(&ComponentRecord::resistance);
@@ -191,11 +194,11 @@ bool check_component(ComponentRecord& c) {
     positive(&ComponentRecord::rated_power);
   } else if (is_current_meter(type)) {
     if (type == TYPE_DUAL_AMMETER) c.state = std::clamp(c.state, 0, 2);
-    not_negative(&ComponentRecord::resistance);
+    zero_or_positive(&ComponentRecord::resistance);
     positive(&ComponentRecord::rated_current);
   } else if (is_voltmeter(type)) {
     if (type == TYPE_DUAL_VOLTMETER) c.state = std::clamp(c.state, 0, 2);
-    not_negative(&ComponentRecord::resistance);
+    zero_or_positive(&ComponentRecord::resistance);
     positive(&ComponentRecord::rated_voltage);
   } else if (type == TYPE_MULTIMETER) {
     if (c.state < 1 || c.state > 20) c.state = d.state;

@@ -90,7 +90,7 @@ Experiment every_kind() {
   source.state = 3;
   source.aux_state = 1;
   source.voltage = 4.5;
-  source.resistance = 1e-07;
+  source.resistance = 2e-07;
   ComponentRecord voltmeter = named(TYPE_VOLTMETER, "电压表1", 40, 50);
   voltmeter.resistance = 91929394959.0;
   voltmeter.values_hidden = true;
@@ -134,7 +134,7 @@ Experiment every_kind() {
 TEST(ExperimentText, RoundTripOfEveryKind) {
   const Experiment e = every_kind();
   const std::string text = serialize_experiment(e);
-  EXPECT_NE(text.find("■4.5■1e-07■"), std::string::npos);
+  EXPECT_NE(text.find("■4.5■2e-07■"), std::string::npos);
   EXPECT_NE(text.find("■91929394959■"), std::string::npos);
   EXPECT_NE(text.find("‖◎电动机1∧◎100|100┇-3|0┇◎65280‖"), std::string::npos);
   EXPECT_NE(text.find("‖多用表1∨⊙多用表1∧⊙⊙0‖"), std::string::npos);
@@ -153,7 +153,7 @@ TEST(ExperimentText, RoundTripOfEveryKind) {
   EXPECT_EQ(back.motor_list[1], (MotorRecord{"电动机2", 21, 22, 0, 1, 0, 0}));
   EXPECT_EQ(back.multimeter_index, 14);
   EXPECT_EQ(back.source_emf, 4.5);
-  EXPECT_EQ(back.source_internal_resistance, 1e-07);
+  EXPECT_EQ(back.source_internal_resistance, 2e-07);
 }
 
 TEST(ExperimentText, CountersContinueAfterTheHighestNumbers) {
@@ -217,6 +217,11 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
       {"电灯■0■0■0■0■0■2e15■0■1.000000000000001e15■-1e300■假■0■0■0■0", with(TYPE_LAMP, [](auto&) {})},
       {"单流表■0■0■0■0■0■3e15■1.0000000000000001e-7■0■0■假■0■0■0■0", with(TYPE_AMMETER, [](auto&) {})},
       {"电源■0■0■0■0■1e16■1e15■0■0■0■假■0■0■0■0", with(TYPE_SOURCE, [](auto& c) { c.resistance = 1e15; })},
+      // An internal resistance is 0 or in range too: 1e-300 in a bridge would
+      // make its products of four resistances vanish.
+      {"电源■0■0■0■0■6■1e-300■0■0■0■假■0■0■0■0", with(TYPE_SOURCE, [](auto&) {})},
+      {"单压表■0■0■0■0■0■5e-8■0■10■0■假■0■0■0■0", with(TYPE_VOLTMETER, [](auto&) {})},
+      {"电阻箱■0■0■0■0■0■1e-300■0■0■0■假■0■0■0■0", with(TYPE_RESISTANCE_BOX, [](auto& c) { c.resistance = 0; })},
       // Integers clamp to their field's range.
       {"变阻器■150■0■0■0■0■50■0■0■0■假■0■0■0■0", with(TYPE_RHEOSTAT, [](auto& c) { c.state = 100; })},
       {"双掷■-4■0■0■0■0■0■0■0■0■假■0■0■0■0", with(TYPE_DOUBLE_THROW, [](auto& c) { c.state = 0; })},
