@@ -72,15 +72,14 @@ void set_meter_ideal(model::Experiment& e, model::ComponentRecord& meter, bool i
 EntryCheck check_entry_for(const model::ComponentRecord* selected, std::string_view mode, std::string_view entry,
                            std::string_view displayed_name) {
   EntryCheck check = check_parameter_entry(mode, entry, displayed_name);
-  if (check.outcome != EntryOutcome::Value || !selected || selected->type_key != model::TYPE_MOTOR) return check;
-  const double v = check.number;
-  const model::ComponentRecord& motor = *selected;
   const bool derives = mode == MODE_RATED_VOLTAGE || mode == MODE_RATED_POWER;
-  const double resistance = mode == MODE_RATED_VOLTAGE ? v * v / motor.rated_power
-                                                       : motor.rated_voltage * motor.rated_voltage / v;
-  if (derives && !core::is_value_in_range(resistance))
-    return {EntryOutcome::Refused, 0.0, std::string(INCORRECT_INPUT), "提示", true};
-  return check;
+  if (check.outcome != EntryOutcome::Value || !derives || !selected || selected->type_key != model::TYPE_MOTOR)
+    return check;
+  const double v = check.number;
+  const double resistance = mode == MODE_RATED_VOLTAGE ? v * v / selected->rated_power
+                                                       : selected->rated_voltage * selected->rated_voltage / v;
+  if (core::is_value_in_range(resistance)) return check;
+  return {EntryOutcome::Refused, 0.0, std::string(INCORRECT_INPUT), "提示", true};
 }
 
 void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::Services& services,
