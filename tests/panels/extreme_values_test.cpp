@@ -21,6 +21,7 @@
 #include "panels/parameter_commit.h"
 #include "panels/settings_contents.h"
 #include "settings_fake_panel.h"
+#include "support/circuit_generator.h"
 #include "support/recording_canvas.h"
 #include "support/recording_services.h"
 #include "view/experiment_view.h"
@@ -157,20 +158,16 @@ struct Bench {
 
 bool finite(double v) { return std::isfinite(v); }
 
-// What the pupil sees after the last commit: a solved loop with every part in
-// it, numbers in every reading and text, and each needle drawn on its dial.
-void expect_sound_view(Experiment& e, LabServices& services, const std::string& log) {
-  SCOPED_TRACE(log);
+// What any circuit shows after its analysis: numbers in every result, reading
+// and text, and each needle drawn on its dial.
+void expect_numbers_and_needles(Experiment& e, LabServices& services) {
   services.redraw_experiment(1);
-  EXPECT_EQ(services.report.outcome, analysis::AnalysisOutcome::Solved);
-  EXPECT_NE(e.message_text.find("电路畅通"), std::string::npos) << e.message_text;
   EXPECT_EQ(e.message_text.find("nan"), std::string::npos) << e.message_text;
   EXPECT_EQ(e.message_text.find("inf"), std::string::npos) << e.message_text;
   for (const analysis::PartResult& r : services.report.part_results)
     EXPECT_TRUE(finite(r.potential_start) && finite(r.potential_end) && finite(r.current)) << r.name;
   for (const ComponentRecord& c : e.component_list) {
-    EXPECT_EQ(c.in_circuit, 1) << c.name;
-    EXPECT_TRUE(finite(c.current_reading) && finite(c.voltage_reading)) << c.name;
+    EXPECT_TRUE(finite(c.current_reading) && finite(c.voltage_reading) && finite(c.resistance_reading)) << c.name;
     if (!view::is_panel_meter(c.type_key)) continue;
     // The needle: one red stroke inside the meter's picture, a row of the table.
     int needles = 0;
@@ -188,9 +185,21 @@ void expect_sound_view(Experiment& e, LabServices& services, const std::string& 
   }
 }
 
+// What the pupil sees after the last commit: the loop solved with every part in
+// it, and numbers and needles as in any circuit.
+void expect_sound_view(Experiment& e, LabServices& services, const std::string& log) {
+  SCOPED_TRACE(log);
+  expect_numbers_and_needles(e, services);
+  EXPECT_EQ(services.report.outcome, analysis::AnalysisOutcome::Solved);
+  EXPECT_NE(e.message_text.find("电路畅通"), std::string::npos) << e.message_text;
+  for (const ComponentRecord& c : e.component_list) EXPECT_EQ(c.in_circuit, 1) << c.name;
+}
+
 // Saves with 保存实验, opens the file with 打开实验: nothing is reported, and
-// every value comes back as the file keeps it.
-void expect_file_keeps_values(const Experiment& e, const std::string& file, const std::string& log) {
+// every value comes back as the file keeps it. `pupils_loop`: what opens is the
+// pupil's loop, to be seen solved again.
+void expect_file_keeps_values(const Experiment& e, const std::string& file, const std::string& log,
+                              bool pupils_loop = true) {
   SCOPED_TRACE(log);
   Experiment saved = e;
   testing::RecordingServices save_services;
@@ -211,7 +220,12 @@ void expect_file_keeps_values(const Experiment& e, const std::string& file, cons
                        &ComponentRecord::rated_voltage, &ComponentRecord::rated_power})
       EXPECT_EQ(now.*field, core::as_saved(was.*field)) << now.name;
   }
-  expect_sound_view(opened.e, opened.services, log + " reopened");
+  if (pupils_loop) {
+    expect_sound_view(opened.e, opened.services, log + " reopened");
+  } else {
+    SCOPED_TRACE(log + " reopened");
+    expect_numbers_and_needles(opened.e, opened.services);
+  }
 }
 
 class ExtremeValues : public ::testing::Test {
@@ -276,6 +290,54 @@ TEST_F(ExtremeValues, SeededRandomCombinations) {
       bench.type(field, text);
     }
     check(bench);
+  }
+}
+
+// Random circuits of every component type, bridges among them, whose every
+// value lies at an edge of the range or anywhere between, as a file may hold
+// them: whatever the analysis makes of them is a number on a dial.
+TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
+  for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+    std::mt19937 dice(seed);
+    auto value = [&] {
+      switch (std::uniform_int_distribution<int>(0, 2)(dice)) {
+        case 0: return core::read_number(SMALLEST);
+        case 1: return core::read_number(LARGEST);
+        default: return core::as_saved(std::pow(10.0, std::uniform_real_distribution<double>(-6.99, 15.0)(dice)));
+      }
+    };
+    Bench bench;
+    bench.e = seed % 2 ? testing::make_lab_circuit(seed, 8 + static_cast<int>(seed % 17))
+                       : testing::make_random_circuit(seed).experiment;
+    bench.e.lamp_damage_mode = static_cast<int>(seed / 2 % 2);
+    int x = 0;
+    for (ComponentRecord& c : bench.e.component_list) {
+      // Apart, so that every needle can be told from the others.
+      c.x = x;
+      c.y = 0;
+      x += 200;
+      const std::string_view type = c.type_key;
+      if (type == model::TYPE_SOURCE) {
+        if (c.state == model::SOURCE_ADJUSTABLE_SUPPLY) c.voltage = value();
+        c.resistance = std::uniform_int_distribution<int>(0, 1)(dice) ? value() : 0.0;
+      } else if (type == model::TYPE_LAMP || type == model::TYPE_MOTOR) {
+        c.resistance = value();
+        c.rated_voltage = value();
+        if (type == model::TYPE_MOTOR) c.rated_power = value();
+      } else if (type == model::TYPE_RESISTOR || type == model::TYPE_RHEOSTAT) {
+        c.resistance = value();
+      } else if (view::is_panel_meter(type)) {
+        if (!model::is_ideal_name(c.name)) c.resistance = value();
+        if (type == model::TYPE_AMMETER || type == model::TYPE_GALVANOMETER) c.rated_current = value();
+        if (type == model::TYPE_VOLTMETER) c.rated_voltage = value();
+      }
+    }
+    model::update_source_globals(bench.e);
+    const std::string log = "seed " + std::to_string(seed);
+    SCOPED_TRACE(log);
+    bench.services.analyse_circuit();
+    expect_numbers_and_needles(bench.e, bench.services);
+    expect_file_keeps_values(bench.e, file(), log, false);
   }
 }
 

@@ -9,4 +9,4 @@ brelvane_test(settings_window_tests GUI
   LIBS brelvane_app)
 brelvane_test(extreme_value_tests
   SOURCES extreme_values_test.cpp
-  LIBS brelvane_settings_logic brelvane_analysis brelvane_view_logic diagram_test_support)
+  LIBS brelvane_settings_logic brelvane_analysis brelvane_view_logic diagram_test_support circuit_generator)
