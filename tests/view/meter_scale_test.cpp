@@ -285,6 +285,8 @@ TEST_F(MeterScale, PrintedNumbersStandClearOfEachOther) {
       {100, true}, {150, true}, {300, true}, {0.001, true}, {0.15, true}, {12345, true}, {3000000, true},
       // Numbers too wide for the top of the scale, where the dial's edge is close over the ticks.
       {0.3, false}, {500, false},
+      // The edges of the range of values.
+      {1e15, false}, {1.000000000001e-7, false}, {9.87654321e14, true},
   };
   for (const std::string_view type : {model::TYPE_AMMETER, model::TYPE_VOLTMETER}) {
     platform::ImageCanvas bare(177, 165);
