@@ -83,7 +83,7 @@ Experiment pupils_loop() {
   e.lamp_damage_mode = model::LAMP_DAMAGE_KEEPS_CONDUCTING;  // the loop stays closed however hard it is driven
   int x = 0;
   for (const Part& p : parts) {
-    ComponentRecord c = model::make_component(p.type, x, (x / 200) % 2 * 200);
+    ComponentRecord c = model::make_component(p.type, x, 0);
     c.name = p.name;
     model::add_component(e, std::move(c));
     x += 200;
