@@ -5,6 +5,7 @@
 #include "lessons/lab_fixture.h"
 #include "panels/instrument_windows.h"
 #include "panels/multimeter_window.h"
+#include "view/meter_readings.h"
 
 namespace brelvane::testing {
 namespace {
@@ -49,6 +50,39 @@ TEST_F(MeterLesson, OhmsLawWithARheostat) {
     last_current = *current;
   }
   EXPECT_EQ(hint().rfind(" 提示：电路畅通。", 0), 0u) << hint();
+}
+
+// A galvanometer on a very small range: the range test's tolerance of 1e-7 A is
+// wide beside it, and a current nearly twice the range must still show as over
+// the range, with the needle on its stop, not off the dial.
+TEST_F(MeterLesson, ACurrentPastAVerySmallRangeRestsOnTheStop) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  enter_value("电压编辑框", "2e-7");
+  const auto galvanometer = place("单选框_电流计", {350, 150});
+  enter_value("额流编辑框", "1.1e-7");
+  ASSERT_DOUBLE_EQ(part(galvanometer).rated_current, 1.1e-7);
+  const auto resistor = place("单选框_电阻", {400, 400});
+  enter_value("电阻值编辑框", "1");
+
+  wire(supply_plus(supply), meter_large_plus(galvanometer));
+  wire(meter_minus(galvanometer), resistor_plus(resistor));
+  wire(resistor_minus(resistor), supply_minus(supply), 80);
+  EXPECT_NEAR(part(galvanometer).current_reading, 2e-7, 1e-15);
+  EXPECT_NE(hint().find("电流计1实际电流超出了测量范围！"), std::string::npos) << hint();
+  // The red needle on the bench, along the right stop's line from the pivot row.
+  const view::NeedleRow stop = *view::needle_for_deflection(61);
+  const QImage meter = screen(part(galvanometer).x, part(galvanometer).y, 177, 165);
+  int red = 0;
+  for (int step = 2; step <= 8; ++step) {
+    const int x = stop.x1 + (stop.x2 - stop.x1) * step / 10, y = stop.y1 + (stop.y2 - stop.y1) * step / 10;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QColor c = meter.pixelColor(x + dx, y + dy);
+        red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+      }
+  }
+  EXPECT_GE(red, 7) << "the needle lies along the stop";
 }
 
 class MultimeterLesson : public Lab {
