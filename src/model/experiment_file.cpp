@@ -184,7 +184,7 @@ bool check_component(ComponentRecord& c) {
     positive(&ComponentRecord::resistance);
   } else if (type == TYPE_RESISTANCE_BOX) {
     c.resistance = std::clamp(c.resistance, 0.0, 9999.9);
-    if (!core::is_positive(c.resistance)) c.resistance = 0.0;  // the dials show tenths
+    if (!core::is_positive(c.resistance)) c.resistance = 0.0;  // 0 or a value in range, as above
   } else if (type == TYPE_RHEOSTAT) {
     c.state = std::clamp(c.state, 0, 100);
     positive(&ComponentRecord::resistance);
