@@ -28,7 +28,7 @@ std::string format_real(double value) {
 double as_saved(double value) { return read_number(format_real(value)); }
 
 bool is_value_in_range(double value) {
-  auto inside = [](double v) { return is_positive(v) && v <= VALUE_LIMIT; };
+  auto inside = [](double v) { return is_positive(v) && within_value_limit(v); };
   return inside(value) && inside(as_saved(value));
 }
 

@@ -24,5 +24,7 @@ constexpr bool real_equal(double a, double b) { return compare_real(a, b) == 0; 
 constexpr bool is_positive(double a) { return compare_real(a, 0.0) > 0; }
 constexpr bool is_negative(double a) { return compare_real(a, 0.0) < 0; }
 constexpr bool is_zero(double a) { return compare_real(a, 0.0) == 0; }
+// Whether the value lies within VALUE_LIMIT of zero; false for NaN.
+constexpr bool within_value_limit(double a) { return a >= -VALUE_LIMIT && a <= VALUE_LIMIT; }
 
 }  // namespace brelvane::core

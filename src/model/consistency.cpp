@@ -63,7 +63,7 @@ class Checker {
       if (!names.insert(c.name).second) fail("two components are named " + c.name);
       if (!find_component_type(c.type_key)) fail(c.name + " is of the unknown type " + c.type_key);
       for (double v : {c.voltage, c.resistance, c.rated_current, c.rated_voltage, c.rated_power})
-        if (!(std::abs(v) <= core::VALUE_LIMIT)) fail(c.name + " holds a value beyond the largest taken");
+        if (!core::within_value_limit(v)) fail(c.name + " holds a value beyond the largest taken");
       for (double v : {c.current_reading, c.voltage_reading, c.resistance_reading})
         if (!std::isfinite(v)) fail(c.name + " holds a reading that is not finite");
       for (const Range& r : STATE_RANGES) {

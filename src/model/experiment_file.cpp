@@ -158,7 +158,7 @@ bool check_component(ComponentRecord& c) {
                                             &ComponentRecord::rated_current, &ComponentRecord::rated_voltage,
                                             &ComponentRecord::rated_power};
   for (auto field : reals)
-    if (!(std::abs(c.*field) <= core::VALUE_LIMIT)) c.*field = d.*field;  // NaN too
+    if (!core::within_value_limit(c.*field)) c.*field = d.*field;
   auto positive = [&](double ComponentRecord::*field) {
     if (!core::is_value_in_range(c.*field)) c.*field = d.*field;
   };

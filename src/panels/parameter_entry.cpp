@@ -16,10 +16,6 @@ std::size_t space_at(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// A value must lie where no computation overflows, judged also as the file will
-// keep it: 1.00000000000001e-7 is saved as 1e-07, which is no positive value.
-bool is_positive_value(double value) { return core::is_value_in_range(value); }
-
 // Whether the trimmed entry is a whole number written with digits alone: the
 // cell count takes no fraction, exponent or trailing text.
 bool is_whole_number_text(std::string_view text) {
@@ -111,23 +107,23 @@ EntryCheck check_parameter_entry(std::string_view mode, std::string_view entry,
   }
   if (mode == MODE_SOURCE_RESISTANCE) {
     if (compact == "0" || trimmed == "≈0") return accepted(EntryOutcome::Zero, 0.0);
-    if (is_positive_value(number)) return accepted(EntryOutcome::Value, number);
+    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
     return incorrect();
   }
   if (mode == MODE_GALVANOMETER_RESISTANCE || mode == MODE_AMMETER_RESISTANCE) {
     if (compact == "0" || trimmed == "≈0") return accepted(EntryOutcome::Ideal, 0.0);
-    if (is_positive_value(number)) return accepted(EntryOutcome::Value, number);
+    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
     return incorrect();
   }
   if (mode == MODE_VOLTMETER_RESISTANCE) {
     if (compact == "∞" || trimmed == "无穷大") return accepted(EntryOutcome::Ideal, 0.0);
-    if (is_positive_value(number)) return accepted(EntryOutcome::Value, number);
+    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
     return incorrect(false);
   }
   const std::string_view zero = zero_message(mode);
   if (zero.empty()) return incorrect();  // not a mode of the dialog
   if (compact == "0") return refused(std::string(displayed_name) + std::string(zero), "提示：");
-  if (is_positive_value(number)) return accepted(EntryOutcome::Value, number);
+  if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
   return incorrect();
 }
 

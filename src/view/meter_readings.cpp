@@ -71,19 +71,19 @@ double& meter_reading(model::ComponentRecord& meter) {
 
 namespace {
 
-// The two stops of a scale, each with its message, and its full-scale step.
+// The two stops of a scale, each with its message; full scale is the step
+// before the right stop.
 struct Stops {
   PanelMeterResult below, over;
-  int full_steps;
 };
 
 // A reading that passed the range tests, placed on the scale. Their tolerance is
 // wide beside a range below about 1e-6: a reading it lets through can still lie
 // off the scale, and then rests on the stop like any reading out of range.
-PanelMeterResult on_scale(double v, double range, const Stops& stops, bool centre_zero, std::string message) {
-  const int step = scaled_step(v, stops.full_steps, range);
-  if (step < (centre_zero ? -stops.full_steps : 0)) return stops.below;
-  if (step > stops.full_steps) return stops.over;
+PanelMeterResult on_scale(double v, double range, const Stops& stops, std::string message) {
+  const int step = scaled_step(v, stops.over.deflection - 1, range);
+  if (step <= stops.below.deflection) return stops.below;
+  if (step >= stops.over.deflection) return stops.over;
   return {step, std::move(message)};
 }
 
@@ -92,22 +92,22 @@ PanelMeterResult on_scale(double v, double range, const Stops& stops, bool centr
 PanelMeterResult panel_meter_result(std::string_view type_key, double v, double range) {
   const std::string number = core::format_real(v);
   if (is_voltmeter(type_key)) {
-    const Stops stops{{-1, "负极电势大于正极电势，无法测出电压值！"}, {61, "两端电压超出了测量范围！"}, 60};
+    const Stops stops{{-1, "负极电势大于正极电势，无法测出电压值！"}, {61, "两端电压超出了测量范围！"}};
     if (v < -EPSILON) return stops.below;
     if (v - range > EPSILON) return stops.over;
-    return on_scale(v, range, stops, false, "两端实际电压为" + number + "伏特");
+    return on_scale(v, range, stops, "两端实际电压为" + number + "伏特");
   }
   if (type_key == model::TYPE_GALVANOMETER) {
     // Centre zero: the left stop's text differs from the right stop's by "了".
-    const Stops stops{{-31, "实际电流超出测量范围！"}, {31, "实际电流超出了测量范围！"}, 30};
+    const Stops stops{{-31, "实际电流超出测量范围！"}, {31, "实际电流超出了测量范围！"}};
     if (std::abs(v + INFINITE_READING) <= EPSILON || v + range < -EPSILON) return stops.below;
     if (v - range > EPSILON || is_infinite(v)) return stops.over;
-    return on_scale(v, range, stops, true, "实际电流为" + number + "安培");
+    return on_scale(v, range, stops, "实际电流为" + number + "安培");
   }
-  const Stops stops{{-1, "的电流方向与默认方向相反，无法测出电流值！"}, {61, "实际电流超出了测量范围！"}, 60};
+  const Stops stops{{-1, "的电流方向与默认方向相反，无法测出电流值！"}, {61, "实际电流超出了测量范围！"}};
   if (v < -EPSILON) return stops.below;
   if (v - range > EPSILON || is_infinite(v)) return stops.over;
-  return on_scale(v, range, stops, false, "实际电流为" + number + "安培");
+  return on_scale(v, range, stops, "实际电流为" + number + "安培");
 }
 
 std::string idle_meter_message(bool has_wire) { return has_wire ? "某端空接或者与无效电路连接。" : ""; }

@@ -124,15 +124,15 @@ const Field FIELDS[] = {
 };
 
 struct Bench {
-  Experiment e = pupils_loop();
+  Experiment e;
   testing::FakePanel panel;
   LabServices services;
   std::string log;  // what was typed where, for the failure messages
 
-  // The loop as built, analysed.
-  Bench() {
+  // The experiment as built, analysed (an empty one waits for a file).
+  explicit Bench(Experiment experiment = pupils_loop()) : e(std::move(experiment)) {
     services.experiment = &e;
-    services.analyse_circuit();
+    if (!e.component_list.empty()) services.analyse_circuit();
   }
 
   // Types the text into the field as a pupil would: the dialog's checks, then
@@ -206,9 +206,9 @@ void expect_file_keeps_values(const Experiment& e, const std::string& file, cons
   save_services.file_answers = {file};
   ASSERT_EQ(model::save_experiment_file(saved, save_services), model::SAVE_DONE);
 
-  Bench opened;
-  opened.e = Experiment{};
-  opened.e.lamp_damage_mode = e.lamp_damage_mode;
+  Experiment empty;
+  empty.lamp_damage_mode = e.lamp_damage_mode;
+  Bench opened(std::move(empty));
   opened.services.file_answers = {file};
   model::open_experiment_file(opened.e, opened.services);
   for (const std::string& call : opened.services.calls) EXPECT_FALSE(call.starts_with("message")) << call;
@@ -306,12 +306,11 @@ TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
         default: return core::as_saved(std::pow(10.0, std::uniform_real_distribution<double>(-6.99, 15.0)(dice)));
       }
     };
-    Bench bench;
-    bench.e = seed % 2 ? testing::make_lab_circuit(seed, 8 + static_cast<int>(seed % 17))
-                       : testing::make_random_circuit(seed).experiment;
-    bench.e.lamp_damage_mode = static_cast<int>(seed / 2 % 2);
+    Experiment circuit = seed % 2 ? testing::make_lab_circuit(seed, 8 + static_cast<int>(seed % 17))
+                                  : testing::make_random_circuit(seed).experiment;
+    circuit.lamp_damage_mode = static_cast<int>(seed / 2 % 2);
     int x = 0;
-    for (ComponentRecord& c : bench.e.component_list) {
+    for (ComponentRecord& c : circuit.component_list) {
       // Apart, so that every needle can be told from the others.
       c.x = x;
       c.y = 0;
@@ -332,10 +331,10 @@ TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
         if (type == model::TYPE_VOLTMETER) c.rated_voltage = value();
       }
     }
-    model::update_source_globals(bench.e);
+    model::update_source_globals(circuit);
     const std::string log = "seed " + std::to_string(seed);
     SCOPED_TRACE(log);
-    bench.services.analyse_circuit();
+    Bench bench(std::move(circuit));
     expect_numbers_and_needles(bench.e, bench.services);
     expect_file_keeps_values(bench.e, file(), log, false);
   }

@@ -152,21 +152,20 @@ TEST_F(ParameterDialogTest, NumbersThatAreNotPositiveAreIncorrectInput) {
 // A motor's resistance is U² / P, and it must lie in range as every value
 // does: ratings that are sound alone but would take it out are refused.
 TEST_F(ParameterDialogTest, MotorValuesThatTakeItsResistanceOutOfRangeAreIncorrectInput) {
+  auto refused = [&](std::initializer_list<const char*> entries) {
+    for (const char* entry : entries) {
+      type(QString::fromUtf8(entry));
+      enter();
+      expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
+    }
+  };
   open("电动机", "电动机1", "修改额定电压");
-  for (const char* entry : {"1e300", "1e15", "2e-7"}) {
-    type(QString::fromUtf8(entry));
-    enter();
-    expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
-  }
+  refused({"1e300", "1e15", "2e-7"});
   dialog = std::make_unique<ParameterDialog>("修改额定功率", experiment, panel, services, dialogs);
   dialog->show();
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-  for (const char* entry : {"1e-308", "1e12", "3.6e8"}) {
-    type(QString::fromUtf8(entry));
-    enter();
-    expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::Information);
-  }
+  refused({"1e-308", "1e12", "3.6e8"});
   EXPECT_EQ(experiment.component_list[0].resistance, 18);
   type("4");
   enter();
