@@ -208,7 +208,7 @@ void Run::main_pass() {
       set_status(STATUS_SHORT_CIRCUIT);
       const double r = e.source_internal_resistance;
       const double current = std::abs(r) <= core::EPSILON ? -core::INFINITE_READING : -guarded_divide(e.source_emf, r);
-      results.push_back({std::string(model::SOURCE_NAME), 0.0, 0.0, current, 0});
+      results.push_back({std::string(model::SOURCE_NAME), 0.0, 0.0, current, 0, 0.0});
       measure_ohmmeter_after_main();
       fixed_tail();
       return;
@@ -216,7 +216,7 @@ void Run::main_pass() {
     if (open) {
       report.outcome = AnalysisOutcome::OpenLoop;
       set_status(STATUS_OPEN_LOOP);
-      results.push_back({std::string(model::SOURCE_NAME), e.source_emf, 0.0, 0.0, 0});
+      results.push_back({std::string(model::SOURCE_NAME), e.source_emf, 0.0, 0.0, 0, e.source_emf});
       measure_ohmmeter_after_main();
       fixed_tail();
       return;
@@ -232,13 +232,15 @@ void Run::main_pass() {
     const std::string final_name = working.empty() ? std::string() : final_component_name(working[0]);
     const LoopSolution loop =
         solve_source_loop(e.source_emf, e.source_internal_resistance, final_name, components, virtuals);
-    const double terminal_voltage = e.source_emf - loop.internal_drop;
-    results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0});
+    const double terminal_voltage = loop.voltage;
+    results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0, terminal_voltage});
     const std::string positive_side = terminal_at_positive_pole(working);
+    const Drive drive{terminal_voltage, loop.current};
     if (core::last_char(positive_side) == MARK_POSITIVE)
-      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, 0, results, &members);
+      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, drive, 0, results, &members);
     else if (core::last_char(positive_side) == MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, 0, results, &members);
+      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, {-drive.voltage, -drive.current},
+                            0, results, &members);
 
     // An over-driven lamp burns out and the circuit is solved again without it.
     const bool burnt = burn_out_overdriven_lamps(e, components, results);

@@ -195,6 +195,95 @@ class JoinableNodes {
   std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> first_item_;
 };
 
+// The records of a solution as edges between the nodes of the joined list, each
+// carrying its part's voltage, so that a voltmeter reads the sum of the
+// voltages along a path between its nodes instead of the difference of their
+// potentials (which keeps few digits of a small voltage on large potentials).
+class VoltagePaths {
+ public:
+  // Both lists must outlive this.
+  VoltagePaths(const NodeList& nodes, const std::vector<PartResult>& results) : results_(results) {
+    std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> node_of;
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+      for (const std::string& id : nodes[n]) node_of.try_emplace(id, static_cast<std::uint32_t>(n));
+    struct Joined {
+      std::uint32_t from, to, record;
+      bool forward;
+    };
+    std::vector<Joined> joined;
+    std::string id;
+    auto node_at = [&](const PartResult& r, std::string_view mark) {
+      id.assign(r.name).append(mark);
+      const auto found = node_of.find(id);
+      return found == node_of.end() ? NO_NODE : found->second;
+    };
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      const std::uint32_t a = node_at(results[i], MARK_POSITIVE), b = node_at(results[i], MARK_NEGATIVE);
+      if (a == NO_NODE || b == NO_NODE || a == b) continue;
+      joined.push_back({a, b, static_cast<std::uint32_t>(i), true});
+      joined.push_back({b, a, static_cast<std::uint32_t>(i), false});
+    }
+    first_edge_.assign(nodes.size() + 1, 0);
+    for (const Joined& j : joined) ++first_edge_[j.from + 1];
+    for (std::size_t n = 0; n < nodes.size(); ++n) first_edge_[n + 1] += first_edge_[n];
+    edges_.resize(joined.size());
+    std::vector<std::uint32_t> next(first_edge_.begin(), first_edge_.end() - 1);
+    for (const Joined& j : joined) edges_[next[j.from]++] = {j.to, j.record, j.forward};
+  }
+
+  // The voltage from node a to node b along records of one circuit: on a path
+  // where every voltage falls the same way if there is one, so that the sum
+  // keeps its digits, else on the shortest; nullopt where none joins them.
+  std::optional<double> between(std::uint32_t a, std::uint32_t b, int circuit) {
+    for (const int way : {1, -1, 0})
+      if (const std::optional<double> v = search(a, b, circuit, way)) return v;
+    return std::nullopt;
+  }
+
+ private:
+  struct Edge {
+    std::uint32_t to;
+    std::uint32_t record;
+    bool forward;  // from the record's "∧" node to its "∨" node
+  };
+
+  // Breadth first from a over the edges of the circuit whose voltage, taken
+  // along the step, is not below zero (way 1), not above (way -1) or any (0).
+  std::optional<double> search(std::uint32_t a, std::uint32_t b, int circuit, int way) {
+    constexpr std::uint32_t UNSEEN = static_cast<std::uint32_t>(-1);
+    const std::size_t count = first_edge_.size() - 1;
+    arrived_by_.assign(count, UNSEEN);  // the edge a node was reached by
+    from_.assign(count, UNSEEN);
+    arrived_by_[a] = static_cast<std::uint32_t>(edges_.size());  // the start: no edge
+    queue_.assign(1, a);
+    for (std::size_t head = 0; head < queue_.size() && arrived_by_[b] == UNSEEN; ++head) {
+      const std::uint32_t x = queue_[head];
+      for (std::uint32_t k = first_edge_[x]; k < first_edge_[x + 1]; ++k) {
+        const Edge& edge = edges_[k];
+        if (arrived_by_[edge.to] != UNSEEN || results_[edge.record].circuit_id != circuit) continue;
+        const double v = drop(edge);
+        if ((way > 0 && v < 0.0) || (way < 0 && v > 0.0)) continue;
+        arrived_by_[edge.to] = k;
+        from_[edge.to] = x;
+        queue_.push_back(edge.to);
+      }
+    }
+    if (arrived_by_[b] == UNSEEN) return std::nullopt;
+    double sum = 0.0;
+    for (std::uint32_t x = b; x != a; x = from_[x]) sum += drop(edges_[arrived_by_[x]]);
+    return sum;
+  }
+  double drop(const Edge& edge) const {
+    const double v = results_[edge.record].voltage;
+    return edge.forward ? v : -v;
+  }
+
+  const std::vector<PartResult>& results_;
+  std::vector<std::uint32_t> first_edge_;  // per node, and one past the last
+  std::vector<Edge> edges_;
+  std::vector<std::uint32_t> arrived_by_, from_, queue_;
+};
+
 }  // namespace
 
 void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_nodes,
@@ -240,12 +329,16 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
   for (const std::string& meter : meters) {
     const NodeList contracted = contract_meter_nodes(meter, working, e, virtuals);
     const std::string meter_pos = pos(meter), meter_neg = neg(meter);
+    // The current that the other parts bring into one of the meter's nodes
+    // leaves through the meter. Currents that meet there flowing in and out
+    // would cancel and lose their digits, so the first of its nodes where they
+    // all flow one way gives it; where none does, the first with a current.
+    std::optional<double> one_way, first;
     for (const Node& node : contracted) {
       const bool at_start = node_holds(node, meter_pos);
       if (!at_start && !node_holds(node, meter_neg)) continue;
-      // The current that the other parts bring into the node leaves through the meter.
       double sum = 0.0;
-      bool matched = false;
+      bool matched = false, in = false, out = false;
       for (const std::string& id : node) {
         const bool positive = id.ends_with(MARK_POSITIVE);
         if (!positive && !id.ends_with(MARK_NEGATIVE)) continue;
@@ -255,12 +348,18 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
           const double into = positive ? -r.current : r.current;  // into the node through that part
           sum += at_start ? into : -into;
           matched = true;
+          in = in || into > 0.0;
+          out = out || into < 0.0;
         }
       }
       if (!matched) continue;
-      hand_down_meter_current(meter, sum, virtuals, readings);
-      break;
+      if (!first) first = sum;
+      if (!(in && out)) {
+        one_way = sum;
+        break;
+      }
     }
+    if (one_way || first) hand_down_meter_current(meter, one_way ? *one_way : *first, virtuals, readings);
   }
 
   for (const MeterReading& reading : readings)
@@ -377,8 +476,8 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
     return found == first_record.end() ? results.size() : found->second;
   };
   // The potential and circuit of the node that holds an id, from the first record met there.
-  auto potential_at = [&](const std::string& id, double& v, int& circuit) {
-    const std::size_t n = node_holding(joined, id);
+  auto potential_at = [&](const std::string& id, double& v, int& circuit, std::size_t& n) {
+    n = node_holding(joined, id);
     if (n == joined.size()) return false;
     std::size_t first = results.size();
     for (const std::string& item : joined[n]) first = std::min(first, record_of(item));
@@ -389,15 +488,19 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
     return true;
   };
 
+  std::optional<VoltagePaths> paths;  // made at the first voltmeter that reads within one circuit
   for (model::ComponentRecord& c : e.component_list) {
     const bool voltmeter = is_ideal_voltmeter(c) || (c.type_key == model::TYPE_MULTIMETER && model::multimeter_on_dc_volts(c.state));
     if (!voltmeter) continue;
     double va = 0.0, vb = 0.0;
     int ca = 0, cb = 0;
-    if (!potential_at(pos(c.name), va, ca) || !potential_at(neg(c.name), vb, cb)) continue;
+    std::size_t na = 0, nb = 0;
+    if (!potential_at(pos(c.name), va, ca, na) || !potential_at(neg(c.name), vb, cb, nb)) continue;
     if (ca == cb) {
       c.in_circuit = 1;
-      c.voltage_reading = va - vb;
+      if (!paths) paths.emplace(joined, results);
+      const std::optional<double> along = paths->between(static_cast<std::uint32_t>(na), static_cast<std::uint32_t>(nb), ca);
+      c.voltage_reading = along ? *along : va - vb;
     } else if (junction) {
       c.in_circuit = 1;
       c.voltage_reading = ca == 0 ? (va - v0 + v1) - vb : (va - v1 + v0) - vb;

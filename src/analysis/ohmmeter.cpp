@@ -102,12 +102,12 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
     const auto [shorted, open] = reduce_driven_circuit(working, context, RED, BLACK);
     if (shorted) {
       meter->resistance_reading = 0.0;
-      results.push_back({meter_name, 0.0, 0.0, range->emf / range->internal, 1});
+      results.push_back({meter_name, 0.0, 0.0, range->emf / range->internal, 1, 0.0});
       return;
     }
     if (open) {
       meter->resistance_reading = core::INFINITE_READING;
-      results.push_back({meter_name, 0.0, range->emf, 0.0, 1});
+      results.push_back({meter_name, 0.0, range->emf, 0.0, 1, -range->emf});
       return;
     }
     if (working.size() > 2 || working.empty()) return;
@@ -120,17 +120,19 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
       return;
     }
 
-    const double r = resistance_of_name(measured, components, virtuals);
     meter->in_circuit = 1;
-    meter->resistance_reading = r;
-    const double current = guarded_divide(range->emf, range->internal + r);
-    const double terminal_voltage = range->emf - range->internal * current;
-    results.push_back({meter_name, 0.0, terminal_voltage, current, 1});
+    meter->resistance_reading = resistance_of_name(measured, components, virtuals);
+    const LoopSolution loop = solve_source_loop(range->emf, range->internal, measured, components, virtuals);
+    const double terminal_voltage = loop.voltage;
+    results.push_back({meter_name, 0.0, terminal_voltage, loop.current, 1, -terminal_voltage});
+    // The test current leaves the meter at its black lead.
+    const Drive drive{terminal_voltage, loop.current};
     const std::string black_side = terminal_at_black_lead(working);
     if (core::last_char(black_side) == model::MARK_POSITIVE)
-      distribute_potentials(components, virtuals, measured, terminal_voltage, 0.0, 1, results);
+      distribute_potentials(components, virtuals, measured, terminal_voltage, 0.0, drive, 1, results);
     else if (core::last_char(black_side) == model::MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, measured, 0.0, terminal_voltage, 1, results);
+      distribute_potentials(components, virtuals, measured, 0.0, terminal_voltage, {-drive.voltage, -drive.current},
+                            1, results);
 
     bool burnt = false;
     if (e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT)
@@ -139,7 +141,7 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
         for (const PartResult& rec : results) {
           if (lamp.state == model::LAMP_BURNT_OUT) break;
           if (rec.name == lamp.name &&
-              std::abs(rec.potential_start - rec.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+              std::abs(rec.voltage) - 1.2 * lamp.rated_voltage > core::EPSILON) {
             lamp.state = model::LAMP_BURNT_OUT;
             burnt = true;
           }

@@ -13,8 +13,8 @@ namespace brelvane::analysis {
 
 namespace {
 
-// The bridge's denominators are products of four resistances, so only an exact
-// zero (a zero-resistance side) is taken as one.
+// The bridge's denominators are products of three resistances, so only an
+// exact zero (a zero-resistance path) is taken as one.
 double bridge_quotient(double num, double den) {
   if (den == 0.0) {
     if (num == 0.0 || std::isnan(num)) return 0.0;
@@ -180,31 +180,56 @@ double equivalent_resistance_of_description(const ComponentIndex& components,
   return solve_bridge_network(r[0], r[1], r[2], r[3], r[4], 0.0, unused);
 }
 
+namespace {
+
+// The bridge in closed form. With Δ = c·(a + b)·(d + e) + a·b·(d + e) + d·e·(a + b)
+// and S = (a + d)·(b + e) + c·(a + b + d + e), the equivalent resistance is Δ / S,
+// and a member carries n / S of the current entering at P (n / Δ per volt).
+// Every n is a sum of positive products, so the shares keep their digits, but
+// the branch's b·d − a·e, which vanishes at balance.
+struct BridgeTerms {
+  double n[5];  // per member in the structure's order: arm 1, arm 2, the branch, arm 3, arm 4
+  double s;
+  double delta;
+};
+
+BridgeTerms bridge_terms(double a, double b, double c, double d, double e) {
+  BridgeTerms t{};
+  const double cd_ce_de = c * d + c * e + d * e;
+  const double ac_bc_ab = a * c + b * c + a * b;
+  t.n[0] = b * d + cd_ce_de;  // arm 1, P to A
+  t.n[1] = a * e + cd_ce_de;  // arm 2, A to Q
+  t.n[2] = b * d - a * e;     // the branch, A to B
+  t.n[3] = a * e + ac_bc_ab;  // arm 3, P to B
+  t.n[4] = b * d + ac_bc_ab;  // arm 4, B to Q
+  t.s = (a + d) * (b + e) + c * (a + b + d + e);
+  t.delta = c * (a + b) * (d + e) + a * b * (d + e) + d * e * (a + b);
+  return t;
+}
+
+// Δ / S; a bridge made of shorts (S = 0, and then Δ = 0) is a short.
+double bridge_resistance(const BridgeTerms& t) { return bridge_quotient(t.delta, t.s); }
+
+}  // namespace
+
 double solve_bridge_network(double a, double b, double c, double d, double e, double U,
                             BridgeVoltages& v) {
-  const double N1 = d * d * (b + e + c) + e * e * (d + c) + d * e * c * 2 + b * d * e;
-  const double D1 = d * d * (a * b + a * e + a * c + b * e + b * c) + e * e * (a * b + a * d + a * c + b * d + b * c) +
-                    (a * b * d * e + b * d * e * c + a * d * e * c) * 2;
-  const double i1 = bridge_quotient(N1 * U, D1);
-  v.u1 = a * i1;
-  const double N2 = e * e * (a + d + c) + d * d * (e + c) + d * e * c * 2 + a * d * e;
-  const double i2 = bridge_quotient(N2 * U, D1);
-  v.u2 = b * i2;
-  v.u3 = c * (i1 - i2);
-  const double N3 = a * a * (e + b + c) + b * b * (a + c) + a * b * c * 2 + e * a * b;
-  const double D2 = a * a * (d * e + d * b + d * c + e * b + e * c) + b * b * (d * e + d * a + d * c + e * a + e * c) +
-                    (d * e * a * b + e * a * b * c + d * a * b * c) * 2;
-  const double i3 = bridge_quotient(N3 * U, D2);
-  v.u4 = d * i3;
-  const double N4 = b * b * (d + a + c) + a * a * (b + c) + a * b * c * 2 + d * a * b;
-  const double i4 = bridge_quotient(N4 * U, D2);
-  v.u5 = e * i4;
-  // A zero denominator means a zero-resistance path through that side: the
-  // conductance per volt is then unbounded and the bridge a short.
-  // Finite arms never leave the bridge open; no conductance at all comes from
-  // indeterminate quotients of a bridge made of shorts.
-  const double conductance = bridge_quotient(N1, D1) + bridge_quotient(N3, D2);
-  return conductance == 0.0 ? 0.0 : bridge_quotient(1.0, conductance);
+  const BridgeTerms t = bridge_terms(a, b, c, d, e);
+  // A zero Δ is a zero-resistance path from P to Q: the currents are unbounded.
+  auto current = [&](int k) { return bridge_quotient(t.n[k] * U, t.delta); };
+  v.u1 = a * current(0);
+  v.u2 = b * current(1);
+  v.u3 = c * current(2);
+  v.u4 = d * current(3);
+  v.u5 = e * current(4);
+  return bridge_resistance(t);
+}
+
+double share_bridge_current(double a, double b, double c, double d, double e, double current,
+                            double (&currents)[5]) {
+  const BridgeTerms t = bridge_terms(a, b, c, d, e);
+  for (int k = 0; k < 5; ++k) currents[k] = bridge_quotient(t.n[k] * current, t.s);
+  return bridge_resistance(t);
 }
 
 }  // namespace brelvane::analysis

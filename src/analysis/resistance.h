@@ -91,4 +91,11 @@ struct BridgeVoltages {
 double solve_bridge_network(double a, double b, double c, double d, double e, double U,
                             BridgeVoltages& voltages);
 
+// The same bridge carrying `current` in at P and out at Q: the currents through
+// its members in the order of its structure (arm 1, arm 2, the branch, arm 3,
+// arm 4), each from its written terminal to its other one. Returns the
+// equivalent resistance.
+double share_bridge_current(double a, double b, double c, double d, double e, double current,
+                            double (&currents)[5]);
+
 }  // namespace brelvane::analysis

@@ -24,16 +24,16 @@ bool is_voltmeter(const model::ComponentRecord& c) {
          c.name.find(model::IDEAL_PREFIX) == std::string::npos;
 }
 
-void show_result(model::Experiment& experiment, model::ComponentRecord& c, double start, double end,
-                 double current) {
+// Each part judges by its own voltage and current, not by its potentials.
+void show_result(model::Experiment& experiment, model::ComponentRecord& c, double voltage, double current) {
   if (c.type_key == model::TYPE_LAMP) {
-    c.state = lamp_brightness_level(experiment.lamp_damage_mode, c.rated_voltage, start, end, c.state);
+    c.state = lamp_brightness_level(experiment.lamp_damage_mode, c.rated_voltage, voltage, c.state);
   } else if (c.type_key == model::TYPE_MOTOR) {
-    set_motor_rotation(experiment, c.name, c.x, c.y, c.rated_voltage, start, end);
+    set_motor_rotation(experiment, c.name, c.x, c.y, c.rated_voltage, voltage);
   } else if (is_current_meter(c)) {
     c.current_reading = current;
   } else if (is_voltmeter(c)) {
-    c.voltage_reading = start - end;
+    c.voltage_reading = voltage;
   }
 }
 
@@ -64,11 +64,11 @@ void apply_results_to_parts(model::Experiment& experiment, const std::vector<Par
     for (std::size_t i = first; i != NONE; i = next_of_name[i]) {
       model::ComponentRecord& c = components[i];
       c.in_circuit = 1;
-      show_result(experiment, c, r.potential_start, r.potential_end, r.current);
+      show_result(experiment, c, r.voltage, r.current);
     }
   }
   for (model::ComponentRecord& c : experiment.component_list)
-    if (c.in_circuit != 1) show_result(experiment, c, 0.0, 0.0, 0.0);
+    if (c.in_circuit != 1) show_result(experiment, c, 0.0, 0.0);
 }
 
 bool burn_out_overdriven_lamps(model::Experiment& e, const ComponentIndex& components,
@@ -95,7 +95,7 @@ bool burn_out_overdriven_lamps(model::Experiment& e, const ComponentIndex& compo
          i = next_of_name.empty() ? NONE : next_of_name[i]) {
       model::ComponentRecord& lamp = list[i];
       if (lamp.type_key != model::TYPE_LAMP || lamp.state == model::LAMP_BURNT_OUT) continue;
-      if (std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+      if (std::abs(r.voltage) - 1.2 * lamp.rated_voltage > core::EPSILON) {
         lamp.state = model::LAMP_BURNT_OUT;
         burnt = true;
       }
@@ -104,10 +104,9 @@ bool burn_out_overdriven_lamps(model::Experiment& e, const ComponentIndex& compo
   return burnt;
 }
 
-int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
-                          double potential_end, int state) {
+int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double voltage, int state) {
   if (lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT && state == model::LAMP_BURNT_OUT) return model::LAMP_BURNT_OUT;
-  const double x = std::abs(potential_start - potential_end);
+  const double x = std::abs(voltage);
   const double q = rated_voltage / 4;
   if (x - q <= EPSILON) return 0;
   if (x - 2 * q <= EPSILON) return 1;
@@ -118,15 +117,14 @@ int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double pot
 }
 
 void set_motor_rotation(model::Experiment& experiment, std::string_view name, int x, int y,
-                        double rated_voltage, double potential_start, double potential_end) {
+                        double rated_voltage, double voltage) {
   for (model::MotorRecord& m : experiment.motor_list) {
     if (m.component_name != name) continue;
     m.tick_count = 0;
     m.x = x;
     m.y = y;
-    const double drop = potential_start - potential_end;
-    m.direction = drop > EPSILON ? 1 : 0;
-    const double v = std::abs(drop);
+    m.direction = voltage > EPSILON ? 1 : 0;
+    const double v = std::abs(voltage);
     const double t = rated_voltage / 3;
     if (v <= EPSILON)
       m.period = 0;

@@ -23,13 +23,13 @@ bool burn_out_overdriven_lamps(model::Experiment& experiment, const ComponentInd
                                const std::vector<PartResult>& results);
 
 // The lamp's level 0 (dark) .. 4 (dazzling), 5 burnt out, for its rated voltage
-// and the potentials at its terminals.
-int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double potential_start,
-                          double potential_end, int state);
+// and the voltage across it (either way round).
+int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double voltage, int state);
 
-// Sets the motor's record: position, direction and period by the voltage across it.
+// Sets the motor's record: position, direction and period by the voltage across
+// it from its "∧" to its "∨".
 void set_motor_rotation(model::Experiment& experiment, std::string_view name, int x, int y,
-                        double rated_voltage, double potential_start, double potential_end);
+                        double rated_voltage, double voltage);
 
 // Runs the motor timer (100 ms) while some motor turns, else stops it.
 void update_motor_timer(const model::Experiment& experiment, model::Services& services);

@@ -37,11 +37,11 @@ void touch(Experiment& e, std::string_view lead, const std::string& terminal) {
 TEST(Results, LampLevelsAtSixVolts) {
   const std::pair<double, int> cases[] = {{1.5, 0}, {1.6, 1}, {3.0, 1}, {4.5, 2}, {6.6, 3}, {7.2, 4}, {7.21, 5}};
   for (const auto& [volts, level] : cases) {
-    EXPECT_EQ(lamp_brightness_level(1, 6.0, volts, 0.0, 0), level) << volts;
-    EXPECT_EQ(lamp_brightness_level(1, 6.0, 0.0, volts, 0), level) << volts;  // either direction
+    EXPECT_EQ(lamp_brightness_level(1, 6.0, volts, 0), level) << volts;
+    EXPECT_EQ(lamp_brightness_level(1, 6.0, -volts, 0), level) << volts;  // either direction
   }
-  EXPECT_EQ(lamp_brightness_level(0, 6.0, 0.0, 0.0, 5), 5);  // burnt stays burnt
-  EXPECT_EQ(lamp_brightness_level(1, 6.0, 0.0, 0.0, 5), 0);
+  EXPECT_EQ(lamp_brightness_level(0, 6.0, 0.0, 5), 5);  // burnt stays burnt
+  EXPECT_EQ(lamp_brightness_level(1, 6.0, 0.0, 5), 0);
 }
 
 TEST(Results, MotorPeriodsAndDirection) {
@@ -49,15 +49,15 @@ TEST(Results, MotorPeriodsAndDirection) {
   add_part(e, "电动机1", model::TYPE_MOTOR, 18);
   const std::pair<double, int> cases[] = {{2.0, 6}, {2.5, 3}, {4.0, 3}, {4.1, 1}, {1e-8, 0}};
   for (const auto& [volts, period] : cases) {
-    set_motor_rotation(e, "电动机1", 7, 8, 6.0, volts, 0.0);
+    set_motor_rotation(e, "电动机1", 7, 8, 6.0, volts);
     EXPECT_EQ(e.motor_list[0].period, period) << volts;
     EXPECT_EQ(e.motor_list[0].direction, volts > 1e-7 ? 1 : 0);
-    set_motor_rotation(e, "电动机1", 7, 8, 6.0, 0.0, volts);
+    set_motor_rotation(e, "电动机1", 7, 8, 6.0, -volts);
     EXPECT_EQ(e.motor_list[0].period, period) << volts;
     EXPECT_EQ(e.motor_list[0].direction, 0);
   }
   EXPECT_EQ(e.motor_list[0].x, 7);
-  set_motor_rotation(e, "电动机2", 1, 1, 6.0, 6.0, 0.0);  // no record of that name: ignored
+  set_motor_rotation(e, "电动机2", 1, 1, 6.0, 6.0);  // no record of that name: ignored
   EXPECT_EQ(e.motor_list.size(), 1u);
 }
 
@@ -71,14 +71,14 @@ TEST(Results, AppliedToMetersAndLamps) {
   EXPECT_EQ(part(e, "电流表1").current_reading, 9);
   EXPECT_EQ(part(e, "电灯1").state, 5);
 
-  apply_results_to_parts(e, {{"电压表1", 4.0, 1.0, 3e-4, 0}, {"电源1", 6, 0, -1, 0}});
+  apply_results_to_parts(e, {{"电压表1", 4.0, 1.0, 3e-4, 0, 3.0}, {"电源1", 6, 0, -1, 0, 6}});
   EXPECT_EQ(part(e, "电压表1").voltage_reading, 3.0);
   EXPECT_EQ(part(e, "电压表1").in_circuit, 1);
   EXPECT_EQ(part(e, "电流表1").current_reading, 0.0);  // no record: 0
   EXPECT_EQ(part(e, "理想电流表1").current_reading, 0.25);  // the ideal-meter pass sets it
   EXPECT_EQ(part(e, "电灯1").state, 5);
   e.lamp_damage_mode = 1;
-  apply_results_to_parts(e, {{"电压表1", 4.0, 1.0, 3e-4, 0}});
+  apply_results_to_parts(e, {{"电压表1", 4.0, 1.0, 3e-4, 0, 3.0}});
   EXPECT_EQ(part(e, "电灯1").state, 0);
 }
 
@@ -102,7 +102,7 @@ TEST(Ohmmeter, MeasuresTheNetworkBetweenItsLeads) {
   EXPECT_DOUBLE_EQ(m.meter().resistance_reading, 100.0);
   EXPECT_EQ(m.meter().in_circuit, 1);
   ASSERT_EQ(report.part_results.size(), 2u);
-  EXPECT_EQ(report.part_results[0], (PartResult{"多用表1", 0.0, 1.25, 0.0125, 1}));
+  EXPECT_EQ(report.part_results[0], (PartResult{"多用表1", 0.0, 1.25, 0.0125, 1, -1.25}));
   EXPECT_EQ(report.part_results[1].name, "电阻1");
   EXPECT_DOUBLE_EQ(report.part_results[1].potential_start, 0.0);
   EXPECT_DOUBLE_EQ(report.part_results[1].potential_end, 1.25);  // on the black lead's side
@@ -138,7 +138,7 @@ TEST(Ohmmeter, ShortedAndOpenLeads) {
     EXPECT_EQ(open.meter().resistance_reading, INF);
     EXPECT_EQ(open.meter().in_circuit, 1);
     ASSERT_EQ(report.part_results.size(), 1u);
-    EXPECT_EQ(report.part_results[0], (PartResult{"多用表1", 0.0, position == 2 ? 9.0 : 1.5, 0.0, 1}));
+    EXPECT_EQ(report.part_results[0], (PartResult{"多用表1", 0.0, position == 2 ? 9.0 : 1.5, 0.0, 1, position == 2 ? -9.0 : -1.5}));
   }
 }
 

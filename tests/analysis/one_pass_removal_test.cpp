@@ -93,7 +93,7 @@ bool burn_out_one_by_one(model::Experiment& e, const std::vector<PartResult>& re
     if (lamp.type_key != model::TYPE_LAMP) continue;
     for (const PartResult& r : results) {
       if (lamp.state == model::LAMP_BURNT_OUT) break;
-      if (r.name == lamp.name && std::abs(r.potential_start - r.potential_end) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+      if (r.name == lamp.name && std::abs(r.voltage) - 1.2 * lamp.rated_voltage > core::EPSILON) {
         lamp.state = model::LAMP_BURNT_OUT;
         burnt = true;
       }
@@ -265,7 +265,7 @@ TEST(OnePassRemoval, LampsBurnOutAsWhenEachScannedTheResults) {
       for (unsigned n = random() % 3; n-- > 0;) {
         const double drop = random() % 20 == 0 ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(random() % 12) / 2;
         const std::string name = random() % 8 == 0 ? "电灯" + std::to_string(random() % (count + 3)) : c.name;
-        results.push_back({name, drop, 0.0, 0.0, 0});
+        results.push_back({name, drop, 0.0, 0.0, 0, drop});
       }
     }
     std::shuffle(results.begin(), results.end(), random);
@@ -306,6 +306,28 @@ TEST(OnePassRemoval, VoltmetersReadAsWhenEachSearchedEveryNode) {
     const NodeList nodes = s.shuffled();
     const NodeList joined = join_nodes_without_results(e, results, nodes);
     ASSERT_EQ(node_texts(joined), node_texts(join_one_by_one(conducting, results, nodes))) << "round " << round;
+    // Whole volts at the nodes, one value for all the nodes that share an id,
+    // and each record's potentials those of its ids' nodes: a voltmeter's sum
+    // along any path of records then equals the difference of its nodes'
+    // potentials exactly.
+    std::vector<std::size_t> group(joined.size());
+    for (std::size_t n = 0; n < group.size(); ++n) group[n] = n;
+    auto root = [&](std::size_t n) {
+      while (group[n] != n) n = group[n];
+      return n;
+    };
+    std::map<std::string, std::size_t> first_node;
+    for (std::size_t n = 0; n < joined.size(); ++n)
+      for (const std::string& id : joined[n])
+        if (!id.empty()) group[root(n)] = root(first_node.try_emplace(id, n).first->second);
+    std::vector<double> group_volts(joined.size());
+    for (double& v : group_volts) v = static_cast<double>(random() % 9);
+    for (PartResult& r : results) {
+      const std::size_t a = node_holding(joined, r.name + "∧"), b = node_holding(joined, r.name + "∨");
+      if (a < joined.size()) r.potential_start = group_volts[root(a)];
+      if (b < joined.size()) r.potential_end = group_volts[root(b)];
+      r.voltage = r.potential_start - r.potential_end;
+    }
     model::Experiment expected = e;
     set_voltmeter_readings(e, joined, results);
     for (ComponentRecord& c : expected.component_list) {
