@@ -1,0 +1,476 @@
+// Readings against an exact solution. Random series-parallel circuits, and
+// circuits around one bridge, with every value drawn over the whole range the
+// program takes, are built through the model and solved again here in long
+// double along their own tree: sums of positive terms, products and quotients
+// only. Every reading must keep its digits, wherever the potentials stand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/analyse.h"
+#include "analysis/circuit_builder.h"
+#include "analysis/results.h"
+#include "core/numbers.h"
+#include "core/real.h"
+#include "model/component_states.h"
+#include "model/component_types.h"
+#include "support/recording_services.h"
+
+namespace brelvane::analysis {
+namespace {
+
+using model::Experiment;
+using Real = long double;
+
+// One block of the circuit's tree, from its start node to its end node.
+struct Block {
+  enum Kind { Part, Series, Parallel, Bridge } kind = Part;
+  int start = 0, end = 0;
+  std::vector<int> members;  // series in order; a bridge's arm 1, arm 2, branch, arm 3, arm 4
+  // A part: its component, and whether its "∧" stands at the block's start.
+  std::string name;
+  std::string_view type;
+  bool forward = true;
+  Real ohms = 0;  // 0 for an ideal ammeter
+  // The exact solution, from start to end.
+  Real resistance = 0, voltage = 0, current = 0;
+  int bridge = -1;  // the bridge it lies in, if any
+};
+
+// An ideal voltmeter across a block, either way round.
+struct Across {
+  std::string name;
+  int block;
+  bool forward;
+};
+
+struct Circuit {
+  Experiment experiment;
+  std::vector<Block> blocks;
+  std::vector<Across> voltmeters;
+  int root = -1;
+  bool ohmmeter = false;  // the multimeter on an ohm range drives the network instead of the supply
+  Real emf = 0, internal = 0;
+};
+
+class Generator {
+ public:
+  explicit Generator(std::mt19937& random) : random_(random) {}
+
+  Circuit series_parallel() {
+    begin();
+    c_.root = network(1, 0, 3);
+    return finish();
+  }
+
+  // A bridge fed by the supply directly or through one part on either side.
+  Circuit around_bridge() {
+    begin();
+    int p = 1, q = 0;
+    std::vector<int> chain;
+    if (coin(2)) chain.push_back(leaf(1, p = node()));
+    const int feed_end = coin(2) ? node() : 0;
+    const int b = bridge(p, feed_end);
+    chain.push_back(b);
+    q = feed_end;
+    if (q != 0) chain.push_back(leaf(q, 0));
+    c_.root = chain.size() == 1 ? chain[0] : group(Block::Series, 1, 0, chain);
+    return finish();
+  }
+
+  // The same kind of network measured by the multimeter on an ohm range: its
+  // black lead ("∨", where the test current leaves it) on node 1, the red on 0.
+  Circuit measured() {
+    begin();
+    c_.ohmmeter = true;
+    Experiment& e = c_.experiment;
+    e.component_list.clear();
+    e.source_emf = 0;
+    e.source_internal_resistance = 0;
+    terminals_.assign(2, {});
+    const int position = 2 + static_cast<int>(random_() % 5);
+    testing::add_part(e, "多用表1", model::TYPE_MULTIMETER, 90.0, position);
+    e.multimeter_index = e.find_component(model::MULTIMETER_NAME);
+    c_.emf = position == 2 ? 9.0L : 1.5L;
+    c_.internal = 200000.0L / std::pow(10.0L, position - 2);
+    c_.root = network(1, 0, 3);
+    leads_ = true;
+    return finish();
+  }
+
+ private:
+  std::mt19937& random_;
+  Circuit c_;
+  std::vector<std::vector<std::string>> terminals_;  // per node
+  int counter_ = 0;
+  bool leads_ = false;
+
+  bool coin(unsigned n) { return random_() % n == 0; }
+  // Log-uniform over the range of values, as a file keeps it.
+  double value(double low = 1e-6, double high = 1e15) {
+    const double v = std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random_));
+    return core::as_saved(v);
+  }
+  int node() {
+    terminals_.emplace_back();
+    return static_cast<int>(terminals_.size()) - 1;
+  }
+
+  void begin() {
+    c_ = Circuit{};
+    c_.experiment.lamp_damage_mode = model::LAMP_DAMAGE_KEEPS_CONDUCTING;
+    terminals_.assign(2, {});
+    counter_ = 0;
+    leads_ = false;
+    c_.emf = value();
+    c_.internal = coin(2) ? 0.0 : value();
+    testing::add_source(c_.experiment, static_cast<double>(c_.emf), static_cast<double>(c_.internal));
+    c_.experiment.component_list.back().state = model::SOURCE_ADJUSTABLE_SUPPLY;
+    terminals_[1].push_back("电源1∧");
+    terminals_[0].push_back("电源1∨");
+  }
+
+  int add(Block b) {
+    c_.blocks.push_back(std::move(b));
+    return static_cast<int>(c_.blocks.size()) - 1;
+  }
+
+  int part(int a, int b, std::string word, std::string_view type, double ohms) {
+    Block p;
+    p.kind = Block::Part;
+    p.start = a;
+    p.end = b;
+    p.name = word + std::to_string(++counter_);
+    p.type = type;
+    p.forward = coin(2);
+    p.ohms = ohms;
+    model::ComponentRecord& record = testing::add_part(c_.experiment, p.name, type, ohms);
+    if (type == model::TYPE_LAMP || type == model::TYPE_MOTOR) record.rated_voltage = value(1e-6, 1e6);
+    if (type == model::TYPE_AMMETER || type == model::TYPE_GALVANOMETER) record.rated_current = 1e15;
+    if (type == model::TYPE_VOLTMETER) record.rated_voltage = 1e15;
+    terminals_[static_cast<std::size_t>(p.forward ? a : b)].push_back(p.name + "∧");
+    terminals_[static_cast<std::size_t>(p.forward ? b : a)].push_back(p.name + "∨");
+    return add(std::move(p));
+  }
+
+  int leaf(int a, int b) {
+    switch (random_() % 9) {
+      case 0: return part(a, b, "电灯", model::TYPE_LAMP, value());
+      case 1: return part(a, b, "电动机", model::TYPE_MOTOR, value());
+      case 2: return part(a, b, "电流表", model::TYPE_AMMETER, value());
+      case 3: return part(a, b, "电流计", model::TYPE_GALVANOMETER, value());
+      case 4: return part(a, b, "电压表", model::TYPE_VOLTMETER, value());
+      default: return part(a, b, "电阻", model::TYPE_RESISTOR, value());
+    }
+  }
+
+  int group(Block::Kind kind, int a, int b, std::vector<int> members) {
+    Block g;
+    g.kind = kind;
+    g.start = a;
+    g.end = b;
+    g.members = std::move(members);
+    return add(std::move(g));
+  }
+
+  // A network from a to b; series groups take an ideal ammeter at times, and
+  // any network a real voltmeter across it.
+  int network(int a, int b, int depth) {
+    const unsigned choice = depth <= 0 ? 0 : random_() % 3;
+    int made;
+    if (choice == 0) {
+      made = leaf(a, b);
+    } else {
+      const int count = 2 + static_cast<int>(random_() % 2);
+      std::vector<int> members;
+      if (choice == 1) {
+        const int ammeter_at = coin(3) ? static_cast<int>(random_() % static_cast<unsigned>(count + 1)) : -1;
+        const int items = count + (ammeter_at >= 0 ? 1 : 0);
+        int from = a;
+        for (int i = 0; i < items; ++i) {
+          const int to = i + 1 == items ? b : node();
+          if (i == ammeter_at)
+            members.push_back(part(from, to, "理想电流表", model::TYPE_AMMETER, 0.0));
+          else
+            members.push_back(network(from, to, depth - 1));
+          from = to;
+        }
+        made = group(Block::Series, a, b, std::move(members));
+      } else {
+        for (int i = 0; i < count; ++i) members.push_back(network(a, b, depth - 1));
+        made = group(Block::Parallel, a, b, std::move(members));
+      }
+    }
+    if (coin(8)) made = group(Block::Parallel, a, b, {made, part(a, b, "电压表", model::TYPE_VOLTMETER, value())});
+    return made;
+  }
+
+  int bridge(int p, int q) {
+    const int a = node(), b = node();
+    const int arm1 = network(p, a, 1), arm2 = network(a, q, 1), branch = network(a, b, 1);
+    const int arm3 = network(p, b, 1), arm4 = network(b, q, 1);
+    return group(Block::Bridge, p, q, {arm1, arm2, branch, arm3, arm4});
+  }
+
+  Circuit finish() {
+    Experiment& e = c_.experiment;
+    if (leads_) {
+      terminals_[1].push_back(std::string(model::BLACK_LEAD));
+      terminals_[0].push_back(std::string(model::RED_LEAD));
+    }
+    // Ideal voltmeters across blocks: parts and groups alike.
+    for (int k = static_cast<int>(random_() % 4); k-- > 0;) {
+      const int block = static_cast<int>(random_() % c_.blocks.size());
+      const std::string name = "理想电压表" + std::to_string(++counter_);
+      testing::add_part(e, name, model::TYPE_VOLTMETER);
+      const bool forward = coin(2);
+      const Block& across = c_.blocks[static_cast<std::size_t>(block)];
+      terminals_[static_cast<std::size_t>(forward ? across.start : across.end)].push_back(name + "∧");
+      terminals_[static_cast<std::size_t>(forward ? across.end : across.start)].push_back(name + "∨");
+      c_.voltmeters.push_back({name, block, forward});
+    }
+    for (std::vector<std::string>& at : terminals_) {
+      std::shuffle(at.begin(), at.end(), random_);
+      // A lead touches one terminal, so it comes last and ends one wire.
+      const auto lead = std::find_if(at.begin(), at.end(), [](const std::string& id) { return id.starts_with("多用表"); });
+      if (lead != at.end()) std::rotate(lead, lead + 1, at.end());
+      for (std::size_t i = 1; i < at.size(); ++i) {
+        if (at[i].starts_with("多用表"))
+          e.wire_list.push_back(model::WireRecord{at[i], at[random_() % i], {}, 0});
+        else
+          testing::add_wire(e, at[random_() % i], at[i]);
+      }
+    }
+    std::shuffle(e.wire_list.begin(), e.wire_list.end(), random_);
+    return std::move(c_);
+  }
+};
+
+// The bridge's closed form, as in any textbook: a zero Δ would be a short.
+struct BridgeForm {
+  Real share[5];  // of the current entering at P, per member in structure order
+  Real resistance;
+};
+BridgeForm bridge_form(Real a, Real b, Real c, Real d, Real e) {
+  const Real s = (a + d) * (b + e) + c * (a + b + d + e);
+  const Real delta = c * (a + b) * (d + e) + a * b * (d + e) + d * e * (a + b);
+  return {{(b * d + c * d + c * e + d * e) / s, (a * e + c * d + c * e + d * e) / s, (b * d - a * e) / s,
+           (a * e + a * c + b * c + a * b) / s, (b * d + a * c + b * c + a * b) / s},
+          delta / s};
+}
+
+Real resistance_of(Circuit& c, int index) {
+  Block& b = c.blocks[static_cast<std::size_t>(index)];
+  Real r = 0;
+  switch (b.kind) {
+    case Block::Part: r = b.ohms; break;
+    case Block::Series:
+      for (const int m : b.members) r += resistance_of(c, m);
+      break;
+    case Block::Parallel: {
+      Real g = 0;
+      for (const int m : b.members) g += 1 / resistance_of(c, m);
+      r = 1 / g;
+      break;
+    }
+    case Block::Bridge: {
+      Real arms[5];
+      for (int k = 0; k < 5; ++k) arms[k] = resistance_of(c, b.members[static_cast<std::size_t>(k)]);
+      r = bridge_form(arms[0], arms[1], arms[2], arms[3], arms[4]).resistance;
+      break;
+    }
+  }
+  return b.resistance = r;
+}
+
+// Hands the block's voltage and current down: a series group's current, a
+// parallel group's voltage, a bridge's shares of its current.
+void hand_down(Circuit& c, int index, Real voltage, Real current, int bridge) {
+  Block& b = c.blocks[static_cast<std::size_t>(index)];
+  b.voltage = voltage;
+  b.current = current;
+  b.bridge = bridge;
+  if (b.kind == Block::Bridge) bridge = index;
+  for (std::size_t k = 0; k < b.members.size(); ++k) {
+    const int m = b.members[k];
+    const Real r = c.blocks[static_cast<std::size_t>(m)].resistance;
+    if (b.kind == Block::Series) {
+      hand_down(c, m, current * r, current, bridge);
+    } else if (b.kind == Block::Parallel) {
+      hand_down(c, m, voltage, voltage / r, bridge);
+    } else {
+      const BridgeForm form = bridge_form(c.blocks[static_cast<std::size_t>(b.members[0])].resistance,
+                                          c.blocks[static_cast<std::size_t>(b.members[1])].resistance,
+                                          c.blocks[static_cast<std::size_t>(b.members[2])].resistance,
+                                          c.blocks[static_cast<std::size_t>(b.members[3])].resistance,
+                                          c.blocks[static_cast<std::size_t>(b.members[4])].resistance);
+      hand_down(c, m, r * current * form.share[k], current * form.share[k], bridge);
+    }
+  }
+}
+
+// Solves the circuit exactly; false when some block lies within the analysis's
+// tolerance of a short, where the program leaves parts out by design.
+bool solve_exactly(Circuit& c) {
+  for (int i = 0; i < static_cast<int>(c.blocks.size()); ++i) resistance_of(c, i);
+  for (const Block& b : c.blocks)
+    if (b.kind != Block::Part && b.resistance <= 1e-6L) return false;
+  const Real r = c.blocks[static_cast<std::size_t>(c.root)].resistance;
+  const Real current = c.emf / (c.internal + r);
+  hand_down(c, c.root, current * r, current, -1);
+  return true;
+}
+
+// The largest current and voltage of a bridge's members: what is inside a bridge
+// is held to these, its branch being a difference near balance.
+struct Scale {
+  double current = 0, voltage = 0;
+};
+Scale bridge_scale(const Circuit& c, int bridge) {
+  Scale s;
+  if (bridge < 0) return s;
+  for (const int m : c.blocks[static_cast<std::size_t>(bridge)].members) {
+    s.current = std::max(s.current, static_cast<double>(std::abs(c.blocks[static_cast<std::size_t>(m)].current)));
+    s.voltage = std::max(s.voltage, static_cast<double>(std::abs(c.blocks[static_cast<std::size_t>(m)].voltage)));
+  }
+  return s;
+}
+
+// Within 1e-9 of the exact value, or of the bridge's scale inside a bridge.
+::testing::AssertionResult agrees(double program, Real exact, double scale) {
+  const double tolerance = 1e-9 * std::max(static_cast<double>(std::abs(exact)), scale);
+  if (std::abs(static_cast<Real>(program) - exact) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << program << " against " << static_cast<double>(exact) << " (off by "
+                                       << static_cast<double>((program - exact) / exact) << ")";
+}
+
+// What a lamp or a motor shows at a voltage within 1e-9 of the exact one.
+bool shows_alike(Real exact, const std::function<bool(double)>& shows) {
+  return shows(static_cast<double>(exact)) || shows(static_cast<double>(exact * (1 + 1e-9L))) ||
+         shows(static_cast<double>(exact * (1 - 1e-9L)));
+}
+
+// Checks every reading and result of a solved circuit; returns how many it checked.
+int check(Circuit& c, const AnalysisReport& report, const std::string& label) {
+  Experiment& e = c.experiment;
+  int checked = 0;
+  for (const Block& b : c.blocks) {
+    if (b.kind != Block::Part) continue;
+    const Real sign = b.forward ? 1 : -1;
+    const Scale scale = bridge_scale(c, b.bridge);
+    model::ComponentRecord& part = e.component_list[static_cast<std::size_t>(e.find_component(b.name) - 1)];
+    const std::string what = label + " " + b.name;
+    if (b.ohms == 0) {  // an ideal ammeter
+      EXPECT_EQ(part.in_circuit, 1) << what;
+      EXPECT_TRUE(agrees(part.current_reading, sign * b.current, scale.current)) << what;
+      ++checked;
+      continue;
+    }
+    const auto record = std::find_if(report.part_results.begin(), report.part_results.end(),
+                                     [&](const PartResult& r) { return r.name == b.name; });
+    if (record == report.part_results.end()) {
+      ADD_FAILURE() << what << " has no result";
+      continue;
+    }
+    EXPECT_TRUE(agrees(record->current, sign * b.current, scale.current)) << what << " current";
+    EXPECT_TRUE(agrees(record->voltage, sign * b.voltage, scale.voltage)) << what << " voltage";
+    if (b.type == model::TYPE_AMMETER || b.type == model::TYPE_GALVANOMETER) {
+      EXPECT_TRUE(agrees(part.current_reading, sign * b.current, scale.current)) << what << " reading";
+    }
+    if (b.type == model::TYPE_VOLTMETER) {
+      EXPECT_TRUE(agrees(part.voltage_reading, sign * b.voltage, scale.voltage)) << what << " reading";
+    }
+    if (b.type == model::TYPE_LAMP && b.bridge < 0) {
+      const int level = part.state;
+      EXPECT_TRUE(shows_alike(sign * b.voltage, [&](double v) {
+        return lamp_brightness_level(model::LAMP_DAMAGE_KEEPS_CONDUCTING, part.rated_voltage, v, 0) == level;
+      })) << what << " level " << level << " at " << static_cast<double>(b.voltage);
+    }
+    if (b.type == model::TYPE_MOTOR && b.bridge < 0) {
+      const model::MotorRecord shown = *std::find_if(e.motor_list.begin(), e.motor_list.end(),
+                                                     [&](const model::MotorRecord& m) { return m.component_name == b.name; });
+      EXPECT_TRUE(shows_alike(sign * b.voltage, [&](double v) {
+        Experiment alone;
+        alone.motor_list.push_back(shown);
+        set_motor_rotation(alone, b.name, shown.x, shown.y, part.rated_voltage, v);
+        return alone.motor_list[0].period == shown.period && alone.motor_list[0].direction == shown.direction;
+      })) << what << " motor at " << static_cast<double>(b.voltage);
+    }
+    checked += 2;
+  }
+  for (const Across& v : c.voltmeters) {
+    const Block& b = c.blocks[static_cast<std::size_t>(v.block)];
+    const model::ComponentRecord& meter = e.component_list[static_cast<std::size_t>(e.find_component(v.name) - 1)];
+    EXPECT_EQ(meter.in_circuit, 1) << label << " " << v.name;
+    EXPECT_TRUE(agrees(meter.voltage_reading, (v.forward ? 1 : -1) * b.voltage, bridge_scale(c, b.bridge).voltage))
+        << label << " " << v.name << " across block " << v.block;
+    ++checked;
+  }
+  return checked;
+}
+
+// A part whose name the indexed reduction leaves to the rules one by one
+// (a name that a virtual component could take), hanging free on the root's
+// start node: it carries nothing and changes no reading.
+void reduce_rule_by_rule(Circuit& c) {
+  Experiment& e = c.experiment;
+  const model::WireRecord& first = e.wire_list.front();
+  const std::string at = first.start_terminal.starts_with("多用表") ? first.end_terminal : first.start_terminal;
+  testing::add_part(e, "拟组件99999", model::TYPE_RESISTOR, 1.0);
+  testing::add_wire(e, at, "拟组件99999∧");
+}
+
+void run(std::vector<Circuit>& circuits, int& solved, int& checked) {
+  for (std::size_t i = 0; i < circuits.size(); ++i) {
+    Circuit& c = circuits[i];
+    testing::RecordingServices services;
+    const AnalysisReport report = analyse_circuit_with_report(c.experiment, services);
+    const std::string label = "circuit " + std::to_string(i);
+    ASSERT_EQ(report.outcome, c.ohmmeter ? AnalysisOutcome::NoSource : AnalysisOutcome::Solved) << label;
+    checked += check(c, report, label);
+    ++solved;
+  }
+}
+
+std::vector<Circuit> make(int count, Circuit (Generator::*recipe)(), unsigned seed) {
+  std::mt19937 random(seed);
+  Generator generator(random);
+  std::vector<Circuit> circuits;
+  while (static_cast<int>(circuits.size()) < count) {
+    Circuit c = (generator.*recipe)();
+    if (solve_exactly(c)) circuits.push_back(std::move(c));
+  }
+  return circuits;
+}
+
+// Each recipe's circuits are solved twice: through the indexed reduction, and
+// through the rules one by one.
+void check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int at_least) {
+  for (const bool rules : {false, true}) {
+    std::vector<Circuit> circuits = make(count, recipe, seed);
+    if (rules)
+      for (Circuit& c : circuits) reduce_rule_by_rule(c);
+    int solved = 0, checked = 0;
+    run(circuits, solved, checked);
+    EXPECT_EQ(solved, count);
+    EXPECT_GT(checked, at_least) << (rules ? "rule by rule" : "indexed");
+  }
+}
+
+TEST(ExactReadings, SeriesParallelCircuitsOverTheWholeRangeKeepEveryDigit) {
+  check_recipe(&Generator::series_parallel, 300, 39, 3000);
+}
+
+TEST(ExactReadings, TheOhmmetersCircuitKeepsEveryDigitToo) { check_recipe(&Generator::measured, 150, 40, 1000); }
+
+TEST(ExactReadings, ABridgesMembersAgreeWithinItsLargestCurrent) {
+  check_recipe(&Generator::around_bridge, 200, 41, 2000);
+}
+
+}  // namespace
+}  // namespace brelvane::analysis
