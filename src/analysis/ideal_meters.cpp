@@ -195,40 +195,61 @@ class JoinableNodes {
   std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> first_item_;
 };
 
+// The records of a solution by name, in order: what a node's ids find.
+class RecordNames {
+ public:
+  explicit RecordNames(const std::vector<PartResult>& results) : next_(results.size(), NONE) {
+    for (std::size_t i = results.size(); i-- > 0;) {
+      auto [at, fresh] = first_.try_emplace(results[i].name, i);
+      if (!fresh) next_[i] = std::exchange(at->second, i);
+    }
+  }
+  // The first record of the part that an id ("∧" or "∨" after the name) is a
+  // terminal of; NONE for none.
+  std::size_t first_of_id(std::string_view id) const {
+    if (!id.ends_with(MARK_POSITIVE) && !id.ends_with(MARK_NEGATIVE)) return NONE;
+    const auto found = first_.find(id.substr(0, id.size() - MARK_POSITIVE.size()));
+    return found == first_.end() ? NONE : found->second;
+  }
+  // The record after this one of the same name; NONE for none.
+  std::size_t next(std::size_t record) const { return next_[record]; }
+
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+ private:
+  std::unordered_map<std::string_view, std::size_t, ShortTextHash> first_;
+  std::vector<std::size_t> next_;
+};
+
 // The records of a solution as edges between the nodes of the joined list, each
 // carrying its part's voltage, so that a voltmeter reads the sum of the
 // voltages along a path between its nodes instead of the difference of their
 // potentials (which keeps few digits of a small voltage on large potentials).
 class VoltagePaths {
  public:
-  // Both lists must outlive this.
-  VoltagePaths(const NodeList& nodes, const std::vector<PartResult>& results) : results_(results) {
-    std::unordered_map<std::string_view, std::uint32_t, ShortTextHash> node_of;
+  // Both lists must outlive this. A record joins the first nodes that hold its
+  // two terminals.
+  VoltagePaths(const NodeList& nodes, const std::vector<PartResult>& results, const RecordNames& names)
+      : results_(results) {
+    std::vector<std::uint32_t> start(results.size(), NO_NODE), end(results.size(), NO_NODE);
     for (std::size_t n = 0; n < nodes.size(); ++n)
-      for (const std::string& id : nodes[n]) node_of.try_emplace(id, static_cast<std::uint32_t>(n));
-    struct Joined {
-      std::uint32_t from, to, record;
-      bool forward;
-    };
-    std::vector<Joined> joined;
-    std::string id;
-    auto node_at = [&](const PartResult& r, std::string_view mark) {
-      id.assign(r.name).append(mark);
-      const auto found = node_of.find(id);
-      return found == node_of.end() ? NO_NODE : found->second;
-    };
-    for (std::size_t i = 0; i < results.size(); ++i) {
-      const std::uint32_t a = node_at(results[i], MARK_POSITIVE), b = node_at(results[i], MARK_NEGATIVE);
-      if (a == NO_NODE || b == NO_NODE || a == b) continue;
-      joined.push_back({a, b, static_cast<std::uint32_t>(i), true});
-      joined.push_back({b, a, static_cast<std::uint32_t>(i), false});
-    }
+      for (const std::string& id : nodes[n]) {
+        std::vector<std::uint32_t>& at = id.ends_with(MARK_POSITIVE) ? start : end;
+        for (std::size_t r = names.first_of_id(id); r != RecordNames::NONE; r = names.next(r))
+          if (at[r] == NO_NODE) at[r] = static_cast<std::uint32_t>(n);
+      }
     first_edge_.assign(nodes.size() + 1, 0);
-    for (const Joined& j : joined) ++first_edge_[j.from + 1];
+    for (std::size_t r = 0; r < results.size(); ++r)
+      if (joins(start[r], end[r])) ++first_edge_[start[r] + 1], ++first_edge_[end[r] + 1];
     for (std::size_t n = 0; n < nodes.size(); ++n) first_edge_[n + 1] += first_edge_[n];
-    edges_.resize(joined.size());
+    edges_.resize(first_edge_.back());
     std::vector<std::uint32_t> next(first_edge_.begin(), first_edge_.end() - 1);
-    for (const Joined& j : joined) edges_[next[j.from]++] = {j.to, j.record, j.forward};
+    for (std::size_t r = 0; r < results.size(); ++r) {
+      if (!joins(start[r], end[r])) continue;
+      const auto record = static_cast<std::uint32_t>(r);
+      edges_[next[start[r]]++] = {end[r], record, true};
+      edges_[next[end[r]]++] = {start[r], record, false};
+    }
   }
 
   // The voltage from node a to node b along records of one circuit: on a path
@@ -273,6 +294,7 @@ class VoltagePaths {
     for (std::uint32_t x = b; x != a; x = from_[x]) sum += drop(edges_[arrived_by_[x]]);
     return sum;
   }
+  static bool joins(std::uint32_t a, std::uint32_t b) { return a != NO_NODE && b != NO_NODE && a != b; }
   double drop(const Edge& edge) const {
     const double v = results_[edge.record].voltage;
     return edge.forward ? v : -v;
@@ -463,32 +485,43 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
       }
     }
 
-  // The first record (in order) of each name, so that a node finds the first
-  // record met there through its own ids instead of every record searching the
-  // node; made at the first voltmeter.
-  std::unordered_map<std::string_view, std::size_t, ShortTextHash> first_record;
-  auto record_of = [&](std::string_view id) {
-    if (first_record.empty())
-      for (std::size_t i = 0; i < results.size(); ++i) first_record.try_emplace(results[i].name, i);
-    // An id is a record's terminal when it is the record's name and a mark.
-    if (!id.ends_with(MARK_POSITIVE) && !id.ends_with(MARK_NEGATIVE)) return results.size();
-    const auto found = first_record.find(id.substr(0, id.size() - MARK_POSITIVE.size()));
-    return found == first_record.end() ? results.size() : found->second;
-  };
+  // The records by name, so that a node finds the first record met there
+  // through its own ids instead of every record searching the node; made at the
+  // first voltmeter.
+  std::optional<RecordNames> names;
   // The potential and circuit of the node that holds an id, from the first record met there.
   auto potential_at = [&](const std::string& id, double& v, int& circuit, std::size_t& n) {
     n = node_holding(joined, id);
     if (n == joined.size()) return false;
-    std::size_t first = results.size();
-    for (const std::string& item : joined[n]) first = std::min(first, record_of(item));
-    if (first == results.size()) return false;
+    if (!names) names.emplace(results);
+    std::size_t first = RecordNames::NONE;
+    for (const std::string& item : joined[n]) first = std::min(first, names->first_of_id(item));
+    if (first == RecordNames::NONE) return false;
     const PartResult& r = results[first];
     v = node_holds(joined[n], pos(r.name)) ? r.potential_start : r.potential_end;
     circuit = r.circuit_id;
     return true;
   };
+  // The voltage of a record of the circuit that joins node a to node b
+  // directly, taken from a to b: a voltmeter across one part reads that part's
+  // voltage. Searched from the smaller node.
+  auto across_one_part = [&](std::size_t a, std::size_t b, int circuit) -> std::optional<double> {
+    const bool from_a = joined[a].size() <= joined[b].size();
+    const Node& near = joined[from_a ? a : b];
+    const Node& far = joined[from_a ? b : a];
+    for (const std::string& id : near) {
+      const bool positive = id.ends_with(MARK_POSITIVE);
+      for (std::size_t r = names->first_of_id(id); r != RecordNames::NONE; r = names->next(r)) {
+        const PartResult& record = results[r];
+        if (record.circuit_id != circuit || !node_holds(far, positive ? neg(record.name) : pos(record.name))) continue;
+        // The record's voltage runs from its "∧" node to its "∨" node.
+        return positive == from_a ? record.voltage : -record.voltage;
+      }
+    }
+    return std::nullopt;
+  };
 
-  std::optional<VoltagePaths> paths;  // made at the first voltmeter that reads within one circuit
+  std::optional<VoltagePaths> paths;  // made at the first voltmeter across more than one part
   for (model::ComponentRecord& c : e.component_list) {
     const bool voltmeter = is_ideal_voltmeter(c) || (c.type_key == model::TYPE_MULTIMETER && model::multimeter_on_dc_volts(c.state));
     if (!voltmeter) continue;
@@ -498,8 +531,11 @@ void set_voltmeter_readings(model::Experiment& e, const NodeList& joined, const 
     if (!potential_at(pos(c.name), va, ca, na) || !potential_at(neg(c.name), vb, cb, nb)) continue;
     if (ca == cb) {
       c.in_circuit = 1;
-      if (!paths) paths.emplace(joined, results);
-      const std::optional<double> along = paths->between(static_cast<std::uint32_t>(na), static_cast<std::uint32_t>(nb), ca);
+      std::optional<double> along = na == nb ? 0.0 : across_one_part(na, nb, ca);
+      if (!along) {
+        if (!paths) paths.emplace(joined, results, *names);
+        along = paths->between(static_cast<std::uint32_t>(na), static_cast<std::uint32_t>(nb), ca);
+      }
       c.voltage_reading = along ? *along : va - vb;
     } else if (junction) {
       c.in_circuit = 1;
