@@ -10,7 +10,40 @@
 namespace brelvane::testing {
 namespace {
 
-using MeterLesson = Lab;
+class MeterLesson : public Lab {
+ protected:
+  // Selects a placed component with a click on its body, for the settings panel.
+  void select(std::int32_t index, Spot body) {
+    choose("单选框_选择");
+    click(body);
+    ASSERT_EQ(lab().selected_component_index, index);
+  }
+  // A single-range meter (a double click turns the dual-range one over) with
+  // the internal resistance typed into the panel, which makes it real.
+  std::int32_t place_real_meter(const char* button, Spot centre, const char* resistance) {
+    const auto meter = place(button, centre);
+    choose("单选框_选择");
+    double_click(centre);
+    enter_value("电阻值编辑框", resistance);
+    EXPECT_EQ(part(meter).name.find("理想"), std::string::npos) << part(meter).name;
+    return meter;
+  }
+  // Red needle pixels on the bench along the right stop's line of a meter.
+  int red_along_the_stop(std::int32_t meter) {
+    const view::NeedleRow stop = *view::needle_for_deflection(61);
+    const QImage face = screen(part(meter).x, part(meter).y, 177, 165);
+    int red = 0;
+    for (int step = 2; step <= 8; ++step) {
+      const int x = stop.x1 + (stop.x2 - stop.x1) * step / 10, y = stop.y1 + (stop.y2 - stop.y1) * step / 10;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QColor c = face.pixelColor(x + dx, y + dy);
+          red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    return red;
+  }
+};
 
 TEST_F(MeterLesson, OhmsLawWithARheostat) {
   open_lab();
@@ -70,19 +103,92 @@ TEST_F(MeterLesson, ACurrentPastAVerySmallRangeRestsOnTheStop) {
   wire(resistor_minus(resistor), supply_minus(supply), 80);
   EXPECT_NEAR(part(galvanometer).current_reading, 2e-7, 1e-15);
   EXPECT_NE(hint().find("电流计1实际电流超出了测量范围！"), std::string::npos) << hint();
-  // The red needle on the bench, along the right stop's line from the pivot row.
-  const view::NeedleRow stop = *view::needle_for_deflection(61);
-  const QImage meter = screen(part(galvanometer).x, part(galvanometer).y, 177, 165);
-  int red = 0;
-  for (int step = 2; step <= 8; ++step) {
-    const int x = stop.x1 + (stop.x2 - stop.x1) * step / 10, y = stop.y1 + (stop.y2 - stop.y1) * step / 10;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const QColor c = meter.pixelColor(x + dx, y + dy);
-        red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
-      }
+  EXPECT_GE(red_along_the_stop(galvanometer), 7) << "the needle lies along the stop";
+}
+
+// The wrong connection a teacher shows: a real ammeter in series with a real
+// voltmeter straight across the supply. The current is tiny beside the
+// potentials, or the voltmeter takes all but a sliver of the supply; either
+// way both readings must print every one of their 13 digits.
+struct SeriesVoltmeter {
+  const char* supply;           // volts
+  const char* ammeter;          // internal resistance in ohms
+  const char* voltmeter;        // internal resistance in ohms
+  const char* voltmeter_range;  // volts, wide enough for the reading to show
+  const char* current;          // supply / (ammeter + voltmeter), as printed
+  const char* voltage;          // that current times the voltmeter's resistance
+};
+
+constexpr SeriesVoltmeter SERIES_VOLTMETERS[] = {
+    {"6", "0.001", "1e12", "10", "6e-12", "6"},  // 5.999999999999994e-12 A
+    {"220", "0.001", "1e12", "300", "2.2e-10", "220"},
+    {"6", "1.000000000001e-7", "1e6", "10", "5.999999999999e-06", "5.999999999999"},  // 5.99999999999939…e-6 A
+    {"3", "0.5", "10000", "10", "0.00029998500075", "2.9998500075"},                  // 2.99985000749962…e-4 A
+    {"1e15", "0.001", "1e15", "1e15", "1", "1e+15"},  // 1 - 1e-18 A, full scale on the 1 A range
+};
+
+TEST_F(MeterLesson, AVoltmeterInSeriesWithAnAmmeterReadsEveryDigit) {
+  open_lab();
+  const Spot supply_at{100, 150}, ammeter_at{350, 150}, voltmeter_at{650, 150};
+  const auto supply = place("单选框_电源", supply_at);
+  const auto ammeter = place_real_meter("单选框_电流表", ammeter_at, "1");
+  const auto voltmeter = place_real_meter("单选框_电压表", voltmeter_at, "1e6");
+  ASSERT_EQ(part(ammeter).type_key, model::TYPE_AMMETER);
+  ASSERT_EQ(part(voltmeter).type_key, model::TYPE_VOLTMETER);
+  wire(supply_plus(supply), meter_large_plus(ammeter));
+  wire(meter_minus(ammeter), meter_large_plus(voltmeter));
+  wire(meter_minus(voltmeter), supply_minus(supply), 80);
+
+  for (const SeriesVoltmeter& row : SERIES_VOLTMETERS) {
+    SCOPED_TRACE(std::string(row.supply) + " V, " + row.ammeter + " Ω, " + row.voltmeter + " Ω");
+    select(supply, supply_at);
+    enter_value("电压编辑框", row.supply);
+    select(ammeter, ammeter_at);
+    enter_value("电阻值编辑框", row.ammeter);
+    enter_value("额流编辑框", "1");
+    select(voltmeter, voltmeter_at);
+    enter_value("电阻值编辑框", row.voltmeter);
+    enter_value("额压编辑框", row.voltmeter_range);
+    EXPECT_EQ(hint(), std::string(" 提示：电路畅通。   电压表1两端实际电压为") + row.voltage + "伏特   电流表1实际电流为" +
+                          row.current + "安培");
   }
-  EXPECT_GE(red, 7) << "the needle lies along the stop";
+}
+
+// 1e15 V across the 0.001 Ω ammeter and 5e14 Ω: 2 A on a 1 A range.
+TEST_F(MeterLesson, TwoAmperesThroughAOneAmpereRangeRestOnTheStop) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  enter_value("电压编辑框", "1e15");
+  const auto ammeter = place_real_meter("单选框_电流表", {350, 150}, "0.001");
+  enter_value("额流编辑框", "1");
+  const auto resistor = place("单选框_电阻", {400, 400});
+  enter_value("电阻值编辑框", "5e14");
+  wire(supply_plus(supply), meter_large_plus(ammeter));
+  wire(meter_minus(ammeter), resistor_plus(resistor));
+  wire(resistor_minus(resistor), supply_minus(supply), 80);
+  EXPECT_DOUBLE_EQ(part(ammeter).current_reading, 2.0);
+  EXPECT_EQ(hint(), " 提示：电路畅通。   电流表1实际电流超出了测量范围！");
+  EXPECT_GE(red_along_the_stop(ammeter), 7) << "the needle lies along the stop";
+}
+
+// An ammeter and a galvanometer in series, each wired the wrong way round so
+// that the current enters at its "−" post. 6 V over 1e9 Ω is below the 1e-7 A
+// tolerance of the reversal test, so both print the current, sign and all, and
+// it must be the same current.
+TEST_F(MeterLesson, TwoReversedMetersInSeriesReadTheSameCurrent) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  const auto ammeter = place_real_meter("单选框_电流表", {350, 150}, "1.000000000001e-7");
+  const auto galvanometer = place("单选框_电流计", {650, 150});
+  enter_value("电阻值编辑框", "1e9");
+  wire(supply_plus(supply), meter_minus(ammeter));
+  wire(meter_large_plus(ammeter), meter_minus(galvanometer));
+  wire(meter_large_plus(galvanometer), supply_minus(supply), 80);
+  // 6 / (1e9 + 1.000000000001e-7) = 5.9999999999999994e-9 A.
+  EXPECT_EQ(hint(), " 提示：电路畅通。   电流计1实际电流为-6e-09安培   电流表1实际电流为-6e-09安培");
+  const double a = part(ammeter).current_reading, g = part(galvanometer).current_reading;
+  EXPECT_NEAR(a, g, 1e-12 * std::abs(g));
+  EXPECT_NEAR(g, -6e-9, 1e-12 * 6e-9);
 }
 
 class MultimeterLesson : public Lab {
