@@ -88,16 +88,10 @@ class Generator {
   Circuit measured() {
     begin();
     c_.ohmmeter = true;
-    Experiment& e = c_.experiment;
-    e.component_list.clear();
-    e.source_emf = 0;
-    e.source_internal_resistance = 0;
     terminals_.assign(2, {});
-    const int position = 2 + static_cast<int>(random_() % 5);
-    testing::add_part(e, "多用表1", model::TYPE_MULTIMETER, 90.0, position);
-    e.multimeter_index = e.find_component(model::MULTIMETER_NAME);
-    c_.emf = position == 2 ? 9.0L : 1.5L;
-    c_.internal = 200000.0L / std::pow(10.0L, position - 2);
+    const testing::OhmRange range = testing::make_ohmmeter_alone(c_.experiment, 2 + static_cast<int>(random_() % 5));
+    c_.emf = range.emf;
+    c_.internal = range.internal;
     c_.root = network(1, 0, 3);
     leads_ = true;
     return finish();

@@ -69,16 +69,11 @@ class CircuitGenerator {
   Circuit ohmmeter(Options options = {}) {
     options_ = options;
     start("ohmmeter");
-    Experiment& e = circuit_.experiment;
-    e.component_list.clear();
-    e.source_emf = 0;
-    e.source_internal_resistance = 0;
     terminals_.assign(2, {});
-    const int position = 2 + static_cast<int>(random_() % 5);
-    testing::add_part(e, "多用表1", model::TYPE_MULTIMETER, 90.0, position);
+    const testing::OhmRange range = testing::make_ohmmeter_alone(circuit_.experiment, 2 + static_cast<int>(random_() % 5));
     circuit_.ohmmeter = true;
-    circuit_.meter_emf = position == 2 ? 9.0 : 1.5;
-    circuit_.meter_internal = 200000.0 / std::pow(10.0, position - 2);
+    circuit_.meter_emf = range.emf;
+    circuit_.meter_internal = range.internal;
     network(1, 0, 2, false);
     leads_.push_back({std::string(model::BLACK_LEAD), 1});
     leads_.push_back({std::string(model::RED_LEAD), 0});
