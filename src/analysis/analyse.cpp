@@ -232,15 +232,8 @@ void Run::main_pass() {
     const std::string final_name = working.empty() ? std::string() : final_component_name(working[0]);
     const LoopSolution loop =
         solve_source_loop(e.source_emf, e.source_internal_resistance, final_name, components, virtuals);
-    const double terminal_voltage = loop.voltage;
-    results.push_back({std::string(model::SOURCE_NAME), terminal_voltage, 0.0, -loop.current, 0, terminal_voltage});
-    const std::string positive_side = terminal_at_positive_pole(working);
-    const Drive drive{terminal_voltage, loop.current};
-    if (core::last_char(positive_side) == MARK_POSITIVE)
-      distribute_potentials(components, virtuals, final_name, terminal_voltage, 0.0, drive, 0, results, &members);
-    else if (core::last_char(positive_side) == MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, final_name, 0.0, terminal_voltage, {-drive.voltage, -drive.current},
-                            0, results, &members);
+    results.push_back({std::string(model::SOURCE_NAME), loop.voltage, 0.0, -loop.current, 0, loop.voltage});
+    distribute_loop(components, virtuals, final_name, terminal_at_positive_pole(working), loop, 0, results, &members);
 
     // An over-driven lamp burns out and the circuit is solved again without it.
     const bool burnt = burn_out_overdriven_lamps(e, components, results);

@@ -21,6 +21,7 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
                                const ComponentIndex& components, const VirtualComponentList& virtuals) {
   const double r = resistance_of_name(final_component, components, virtuals);
   LoopSolution s;
+  s.resistance = r;
   s.current = guarded_divide(emf, internal_resistance + r);
   s.internal_drop = internal_resistance * s.current;
   s.voltage = core::is_zero(internal_resistance) ? emf - s.internal_drop : r * s.current;
@@ -210,6 +211,18 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
   const double r = resistance_of_name(name, components, virtuals);
   distribute_potentials(components, virtuals, name, va, vb, Drive{va - vb, guarded_divide(va - vb, r)}, circuit_id,
                         results, members);
+}
+
+void distribute_loop(const ComponentIndex& components, const VirtualComponentList& virtuals, std::string_view name,
+                     std::string_view at_pole, const LoopSolution& loop, int circuit_id,
+                     std::vector<PartResult>& results, const VirtualMembers* members) {
+  const Drive drive{loop.voltage, loop.current};
+  const std::string_view mark = core::last_char(at_pole);
+  if (mark == model::MARK_POSITIVE)
+    distribute_potentials(components, virtuals, name, loop.voltage, 0.0, drive, circuit_id, results, members);
+  else if (mark == model::MARK_NEGATIVE)
+    distribute_potentials(components, virtuals, name, 0.0, loop.voltage, reversed(drive), circuit_id, results,
+                          members);
 }
 
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

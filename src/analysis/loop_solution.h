@@ -32,6 +32,7 @@ struct LoopSolution {
   // without internal resistance, else the current times the final resistance,
   // which keeps its digits where the internal drop takes nearly all of the emf.
   double voltage = 0.0;
+  double resistance = 0.0;  // ohms of the final component
 };
 
 // The loop of a source (emf, internal resistance) and one final component.
@@ -59,6 +60,15 @@ void distribute_potentials(const ComponentIndex& components, const VirtualCompon
 void distribute_potentials(const ComponentIndex& components, const VirtualComponentList& virtuals,
                            std::string_view name, double potential_start, double potential_end, int circuit_id,
                            std::vector<PartResult>& results, const VirtualMembers* members = nullptr);
+
+// distribute_potentials on the final component of a solved loop, whose
+// terminal `at_pole` (an id ending in "∧" or "∨") shares a node with the pole
+// that drives it: that terminal stands at the loop's voltage, the other at 0 V,
+// and the loop's current runs from the one to the other. Nothing for an id with
+// neither mark.
+void distribute_loop(const ComponentIndex& components, const VirtualComponentList& virtuals, std::string_view name,
+                     std::string_view at_pole, const LoopSolution& loop, int circuit_id,
+                     std::vector<PartResult>& results, const VirtualMembers* members = nullptr);
 
 // Sets `found` when the power source "电源1" lies inside the named component.
 void virtual_part_contains_source(std::string_view name, const ComponentIndex& components,

@@ -5,6 +5,7 @@
 #include "analysis/meters.h"
 #include "analysis/open_parts.h"
 #include "analysis/reduction.h"
+#include "analysis/results.h"
 #include "core/real.h"
 #include "core/text.h"
 #include "model/component_states.h"
@@ -120,33 +121,14 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
       return;
     }
 
-    meter->in_circuit = 1;
-    meter->resistance_reading = resistance_of_name(measured, components, virtuals);
     const LoopSolution loop = solve_source_loop(range->emf, range->internal, measured, components, virtuals);
-    const double terminal_voltage = loop.voltage;
-    results.push_back({meter_name, 0.0, terminal_voltage, loop.current, 1, -terminal_voltage});
+    meter->in_circuit = 1;
+    meter->resistance_reading = loop.resistance;
+    results.push_back({meter_name, 0.0, loop.voltage, loop.current, 1, -loop.voltage});
     // The test current leaves the meter at its black lead.
-    const Drive drive{terminal_voltage, loop.current};
-    const std::string black_side = terminal_at_black_lead(working);
-    if (core::last_char(black_side) == model::MARK_POSITIVE)
-      distribute_potentials(components, virtuals, measured, terminal_voltage, 0.0, drive, 1, results);
-    else if (core::last_char(black_side) == model::MARK_NEGATIVE)
-      distribute_potentials(components, virtuals, measured, 0.0, terminal_voltage, {-drive.voltage, -drive.current},
-                            1, results);
+    distribute_loop(components, virtuals, measured, terminal_at_black_lead(working), loop, 1, results);
 
-    bool burnt = false;
-    if (e.lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT)
-      for (model::ComponentRecord& lamp : e.component_list) {
-        if (lamp.type_key != model::TYPE_LAMP) continue;
-        for (const PartResult& rec : results) {
-          if (lamp.state == model::LAMP_BURNT_OUT) break;
-          if (rec.name == lamp.name &&
-              std::abs(rec.voltage) - 1.2 * lamp.rated_voltage > core::EPSILON) {
-            lamp.state = model::LAMP_BURNT_OUT;
-            burnt = true;
-          }
-        }
-      }
+    const bool burnt = burn_out_overdriven_lamps(e, components, results);
     if (!burnt) return;
   }
 }
