@@ -207,7 +207,7 @@ void Run::main_pass() {
       report.outcome = AnalysisOutcome::ShortCircuit;
       set_status(STATUS_SHORT_CIRCUIT);
       const double r = e.source_internal_resistance;
-      const double current = std::abs(r) <= core::EPSILON ? -core::INFINITE_READING : -guarded_divide(e.source_emf, r);
+      const double current = r == 0.0 ? -core::INFINITE_READING : -guarded_divide(e.source_emf, r);
       results.push_back({std::string(model::SOURCE_NAME), 0.0, 0.0, current, 0, 0.0});
       measure_ohmmeter_after_main();
       fixed_tail();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analysis/short_text_hash.h"
-#include "core/real.h"
 #include "model/component_types.h"
 
 namespace brelvane::analysis::detail {
@@ -582,7 +581,7 @@ int IndexedNetwork::reduce_series_chains() {
     }
 
     std::string structure;
-    double sum = 0.0;  // the series resistance, summed as a structure's reading sums it
+    SeriesSum sum;  // as a structure's reading sums it
     const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
     auto take_member = [&](int id) {
       if (members_table_) {
@@ -591,15 +590,15 @@ int IndexedNetwork::reduce_series_chains() {
         if (!structure.empty()) structure += '-';
         append_id_text(structure, id);
       }
-      if (ohms(id) > core::EPSILON) sum += ohms(id);
+      sum.add(ohms(id));
     };
     for (std::size_t k = front.size(); k-- > 0;) take_member(front[k]);
     for (const int id : back) take_member(id);
     const int start = first, end = last ^ 1;
     const int part = new_virtual_part();
-    add_virtual_record(*context_, std::move(structure), sum, 0.0f, 0.0f, "-");
+    add_virtual_record(*context_, std::move(structure), sum.resistance(), 0.0f, 0.0f, "-");
     close_record(part, begin, '-');
-    ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, sum);
+    ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, sum.resistance());
     rename_id(start, 2 * part);
     if (end != start) rename_id(end, 2 * part + 1);
     result = 1;
@@ -639,7 +638,7 @@ int IndexedNetwork::reduce_parallel_groups() {
       });
     // The structure lists the last member first.
     std::string structure;
-    double sum = 0.0;  // siemens
+    ParallelSum sum;
     const std::size_t begin = members_table_ ? members_table_->members.size() : 0;
     for (std::size_t k = members.size(); k-- > 0;) {
       if (members_table_) {
@@ -648,7 +647,7 @@ int IndexedNetwork::reduce_parallel_groups() {
         append_id_text(structure, members[k]);
         structure += '|';
       }
-      if (ohms(members[k]) > core::EPSILON) sum += 1.0 / ohms(members[k]);
+      sum.add(ohms(members[k]));
     }
     // Its record comes after the renames, and its resistance with it.
     const int part = new_virtual_part();
@@ -661,8 +660,7 @@ int IndexedNetwork::reduce_parallel_groups() {
         remove_id(members[k] ^ 1);
       }
     }
-    // A group of shorts alone is a short.
-    const double resistance = computes_ && sum > 0.0 ? 1.0 / sum : 0.0;
+    const double resistance = computes_ ? sum.resistance() : 0.0;
     add_virtual_record(*context_, std::move(structure), resistance, 0.0f, 0.0f, "|");
     close_record(part, begin, '|');
     ohms_[static_cast<std::size_t>(part)] = virtual_ohms(part, resistance);

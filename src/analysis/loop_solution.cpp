@@ -1,7 +1,6 @@
 #include "analysis/loop_solution.h"
 
 #include "analysis/node_texts.h"
-#include "core/real.h"
 #include "core/text.h"
 #include "model/component_types.h"
 
@@ -24,7 +23,7 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
   s.resistance = r;
   s.current = guarded_divide(emf, internal_resistance + r);
   s.internal_drop = internal_resistance * s.current;
-  s.voltage = core::is_zero(internal_resistance) ? emf - s.internal_drop : r * s.current;
+  s.voltage = internal_resistance == 0.0 ? emf - s.internal_drop : r * s.current;
   return s;
 }
 

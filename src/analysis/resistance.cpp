@@ -162,20 +162,20 @@ double equivalent_resistance_of_description(const ComponentIndex& components,
 
   // The members' resistances in order; every reduction step asks this, so the
   // pieces are read in place.
-  double sum = 0.0;          // series: ohms; parallel: siemens
+  SeriesSum series;
+  ParallelSum parallel;
   double r[5] = {0, 0, 0, 0, 0};  // bridge
   std::size_t count = 0;
   std::string scratch;
   for_each_member(structure, op[0], scratch, [&](std::string_view member) {
     const double ohms = member_resistance(member, components, virtuals);
-    if (op == "-" && ohms > core::EPSILON) sum += ohms;
-    if (op == "|" && ohms > core::EPSILON) sum += 1.0 / ohms;
+    if (op == "-") series.add(ohms);
+    if (op == "|") parallel.add(ohms);
     if (op == "#" && count < 5) r[count] = ohms;
     ++count;
   });
-  if (op == "-") return sum;
-  // Every member of a parallel group a short: the group is one.
-  if (op == "|") return sum > 0.0 ? 1.0 / sum : 0.0;
+  if (op == "-") return series.resistance();
+  if (op == "|") return parallel.resistance();
   BridgeVoltages unused;
   return solve_bridge_network(r[0], r[1], r[2], r[3], r[4], 0.0, unused);
 }

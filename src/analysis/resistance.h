@@ -51,17 +51,49 @@ class ComponentIndex {
   bool names_repeat_ = false;
 };
 
-// num / den, kept finite: a denominator within EPSILON of zero gives 0 for a
-// numerator within EPSILON of zero and ±INFINITE_READING otherwise. Inline: the
-// hand-down divides once for every part.
+// num / den, kept finite. Only an exact 0 is no resistance: parts of none are
+// joined into nodes before the reduction, and every positive resistance,
+// however small, divides by Ohm's law (accepted parts combine below EPSILON,
+// and a circuit of micro-ohms on micro-volts carries the currents of its copy
+// in ohms and volts). A zero denominator gives 0 for a zero numerator and
+// ±INFINITE_READING otherwise. Inline: the hand-down divides once for every part.
 inline double guarded_divide(double num, double den) {
-  if (std::abs(den) <= core::EPSILON) {
-    if (std::abs(num) <= core::EPSILON || std::isnan(num)) return 0.0;
+  if (den == 0.0) {
+    if (num == 0.0 || std::isnan(num)) return 0.0;
     return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
   }
   const double q = num / den;
   return std::isnan(q) ? 0.0 : q;
 }
+
+// The resistance of members in series: every positive one adds.
+class SeriesSum {
+ public:
+  void add(double ohms) {
+    if (ohms > 0.0) ohms_ += ohms;
+  }
+  double resistance() const { return ohms_; }
+
+ private:
+  double ohms_ = 0.0;
+};
+
+// The resistance of members in parallel: every positive one adds its
+// conductance, and one of exactly 0 shorts the group.
+class ParallelSum {
+ public:
+  void add(double ohms) {
+    if (ohms > 0.0)
+      siemens_ += 1.0 / ohms;
+    else if (ohms == 0.0)
+      shorted_ = true;
+  }
+  double resistance() const { return shorted_ || siemens_ == 0.0 ? 0.0 : 1.0 / siemens_; }
+
+ private:
+  double siemens_ = 0.0;
+  bool shorted_ = false;
+};
 
 // The resistance of a part or virtual component by name: a virtual component's
 // equivalent resistance first, then a component (its "左"/"右" halves by the
@@ -70,9 +102,8 @@ double resistance_of_name(std::string_view name, const ComponentIndex& component
                           const VirtualComponentList& virtuals);
 
 // The equivalent resistance of a series ("-"), parallel ("|") or bridge ("#")
-// structure text; -1 for a text that is none of these. Members of a series or
-// parallel structure that are not above EPSILON are left out; a parallel group
-// of such members alone is a short (0).
+// structure text; -1 for a text that is none of these. Series and parallel
+// members sum as SeriesSum and ParallelSum sum them.
 double equivalent_resistance_of_description(const ComponentIndex& components,
                                             const VirtualComponentList& virtuals, std::string_view structure);
 

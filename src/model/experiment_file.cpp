@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/numbers.h"
@@ -229,13 +231,40 @@ bool component_fields_sound(const std::vector<std::string>& f) {
   return true;
 }
 
-// Reads one component record.
-RecordRead read_component(Experiment& e, std::string_view record, std::unordered_set<std::string>& names) {
+// A meter that a file gives no internal resistance but a real meter's name:
+// it is the ideal meter that the parameter dialog makes of that value.
+bool zero_resistance_real_meter(const ComponentRecord& c) {
+  return (is_current_meter(c.type_key) || is_voltmeter(c.type_key)) && c.resistance == 0.0 && !is_ideal_name(c.name);
+}
+
+// What reading the component records keeps besides the list.
+struct ComponentNames {
+  const std::vector<std::string>& records;  // every record of the text
+  std::unordered_set<std::string> taken;    // names the list holds or a record read before gave
+  // The components renamed, old name to new: the wires at their terminals
+  // follow once every component is known.
+  std::unordered_map<std::string, std::string> renamed;
+  // Every name a component record gives, read or not; made when first asked.
+  std::optional<std::unordered_set<std::string_view>> given;
+
+  bool given_by_a_record(const std::string& name) {
+    if (!given) {
+      given.emplace();
+      for (const std::string& record : records)
+        if (const std::size_t at = record.find(COMPONENT_FIELD_SEPARATOR); at != std::string::npos)
+          given->insert(std::string_view(record).substr(0, at));
+    }
+    return given->contains(name);
+  }
+};
+
+// Reads one component record. A meter of no internal resistance takes the
+// prefix "理想" as the dialog gives it; where another record gives that name,
+// the meter is left out, as a repeated name is.
+RecordRead read_component(Experiment& e, std::string_view record, ComponentNames& names) {
   const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
   if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return RecordRead::OldFormat;
-  if (!fits_the_model(f[0], f[1], names)) return RecordRead::LeftOut;
-  names.insert(f[0]);
-  count_name(e, f[0]);
+  if (!fits_the_model(f[0], f[1], names.taken)) return RecordRead::LeftOut;
 
   ComponentRecord c;
   c.name = f[0];
@@ -255,8 +284,28 @@ RecordRead read_component(Experiment& e, std::string_view record, std::unordered
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
   const bool changed = check_component(c) || !component_fields_sound(f);
+  // The name as read stays taken, so that a later record of it is left out as before.
+  names.taken.insert(f[0]);
+  if (zero_resistance_real_meter(c)) {
+    std::string ideal = std::string(IDEAL_PREFIX) + c.name;
+    if (names.given_by_a_record(ideal)) return RecordRead::LeftOut;
+    names.taken.insert(ideal);
+    names.renamed.emplace(c.name, ideal);
+    c.name = std::move(ideal);
+  }
+  count_name(e, c.name);
   add_component(e, std::move(c));
   return changed ? RecordRead::Changed : RecordRead::Sound;
+}
+
+// Moves the wire's ends at a renamed component's terminals to its new name.
+void follow_renames(WireRecord& w, const std::unordered_map<std::string, std::string>& renames) {
+  for (std::string* end : {&w.start_terminal, &w.end_terminal}) {
+    const std::string_view mark = core::last_char(*end);
+    if (mark != MARK_POSITIVE && mark != MARK_NEGATIVE) continue;
+    const auto renamed = renames.find(std::string(core::drop_last_char(*end)));
+    if (renamed != renames.end()) *end = renamed->second + std::string(mark);
+  }
 }
 
 // A wire record as read, kept aside until every component is known.
@@ -325,9 +374,10 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   e.multimeter_index = 0;
 
   TextReading reading;
-  std::unordered_set<std::string> names;
+  const std::vector<std::string> records = core::split_pieces(text, EXPERIMENT_RECORD_END);
+  ComponentNames names{records, {}, {}, std::nullopt};
   std::vector<ReadWire> wires;
-  for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
+  for (const std::string& record : records) {
     RecordRead read = RecordRead::LeftOut;  // a piece of no kind is no record the writer wrote
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
       read = read_component(e, record, names);
@@ -351,6 +401,7 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   // drawn, or whose end names a terminal no component has (its component was
   // left out, or never was), is left out rather than hanging in empty space.
   for (ReadWire& read : wires) {
+    if (!names.renamed.empty()) follow_renames(read.wire, names.renamed);
     if (!wire_problems(e, read.wire, read.free_wire).empty()) {
       ++reading.records_left_out;
       continue;

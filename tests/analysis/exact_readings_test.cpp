@@ -97,16 +97,26 @@ class Generator {
     return finish();
   }
 
+  // Parts of up to a micro-ohm, whose groups come below EPSILON.
+  Circuit near_shorts() {
+    top_ = 1e-6;
+    Circuit c = series_parallel();
+    top_ = core::VALUE_LIMIT;
+    return c;
+  }
+
  private:
   std::mt19937& random_;
   Circuit c_;
   std::vector<std::vector<std::string>> terminals_;  // per node
   int counter_ = 0;
   bool leads_ = false;
+  double top_ = core::VALUE_LIMIT;  // the largest value drawn
 
   bool coin(unsigned n) { return random_() % n == 0; }
-  // Log-uniform over the range of values, as a file keeps it.
-  double value(double low = 1e-6, double high = 1e15) {
+  // Log-uniform from just above EPSILON to the top, as a file keeps it.
+  double value() { return value(1.000000000001e-7, top_); }
+  double value(double low, double high) {
     const double v = std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random_));
     return core::as_saved(v);
   }
@@ -308,16 +318,13 @@ void hand_down(Circuit& c, int index, Real voltage, Real current, int bridge) {
   }
 }
 
-// Solves the circuit exactly; false when some block lies within the analysis's
-// tolerance of a short, where the program leaves parts out by design.
-bool solve_exactly(Circuit& c) {
+// Solves the circuit exactly. Groups may come below EPSILON, and carry their
+// currents by Ohm's law all the same.
+void solve_exactly(Circuit& c) {
   for (int i = 0; i < static_cast<int>(c.blocks.size()); ++i) resistance_of(c, i);
-  for (const Block& b : c.blocks)
-    if (b.kind != Block::Part && b.resistance <= 1e-6L) return false;
   const Real r = c.blocks[static_cast<std::size_t>(c.root)].resistance;
   const Real current = c.emf / (c.internal + r);
   hand_down(c, c.root, current * r, current, -1);
-  return true;
 }
 
 // The largest current and voltage of a bridge's members: what is inside a bridge
@@ -437,16 +444,25 @@ std::vector<Circuit> make(int count, Circuit (Generator::*recipe)(), unsigned se
   std::vector<Circuit> circuits;
   while (static_cast<int>(circuits.size()) < count) {
     Circuit c = (generator.*recipe)();
-    if (solve_exactly(c)) circuits.push_back(std::move(c));
+    solve_exactly(c);
+    circuits.push_back(std::move(c));
   }
   return circuits;
 }
 
+// Whether some group of the circuit comes below EPSILON.
+bool has_group_below_tolerance(const Circuit& c) {
+  return std::any_of(c.blocks.begin(), c.blocks.end(),
+                     [](const Block& b) { return b.kind != Block::Part && b.resistance <= core::EPSILON; });
+}
+
 // Each recipe's circuits are solved twice: through the indexed reduction, and
-// through the rules one by one.
-void check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int at_least) {
+// through the rules one by one. Returns how many have a group below EPSILON.
+int check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int at_least) {
+  int below = 0;
   for (const bool rules : {false, true}) {
     std::vector<Circuit> circuits = make(count, recipe, seed);
+    below = static_cast<int>(std::count_if(circuits.begin(), circuits.end(), has_group_below_tolerance));
     if (rules)
       for (Circuit& c : circuits) reduce_rule_by_rule(c);
     int solved = 0, checked = 0;
@@ -454,10 +470,15 @@ void check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int 
     EXPECT_EQ(solved, count);
     EXPECT_GT(checked, at_least) << (rules ? "rule by rule" : "indexed");
   }
+  return below;
 }
 
 TEST(ExactReadings, SeriesParallelCircuitsOverTheWholeRangeKeepEveryDigit) {
   check_recipe(&Generator::series_parallel, 300, 39, 3000);
+}
+
+TEST(ExactReadings, PartsOfMicroOhmsConductThroughGroupsBelowTheTolerance) {
+  EXPECT_GT(check_recipe(&Generator::near_shorts, 200, 42, 2000), 100);
 }
 
 TEST(ExactReadings, TheOhmmetersCircuitKeepsEveryDigitToo) { check_recipe(&Generator::measured, 150, 40, 1000); }

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "analysis/analyse.h"
+#include "analysis/circuit_builder.h"
+#include "core/numbers.h"
 #include "core/real.h"
 #include "model/component_states.h"
 #include "model/component_types.h"
@@ -90,6 +93,153 @@ TEST(ExtremeScale, ResultsFollowTheScaleOfTheValuesAtTheEdgesOfTheRange) {
     }
   }
   EXPECT_GT(solved, 30);
+}
+
+// A pupil's circuits, solved as built and with every resistance and the supply's
+// voltage a millionth and a million times as large, where the values stay in
+// range: currents and current readings agree, voltages and voltage readings
+// follow the scale, to 1e-12. A millionth takes parts of tenths of an ohm below
+// EPSILON together, where they conduct all the same. Lamp levels and needles
+// compare with bounds of their own, and are not compared here.
+using testing::add_part;
+using testing::add_source;
+using testing::add_wire;
+
+// A lamp fed through a resistor and an ammeter, five resistors of 0.4 Ω beside it.
+void lamp_beside_near_shorts(Experiment& e) {
+  add_source(e, 6, 0.5);
+  add_part(e, "电阻1", model::TYPE_RESISTOR, 1);
+  add_part(e, "电流表1", model::TYPE_AMMETER, 0.2).rated_current = 3;
+  add_part(e, "电灯1", model::TYPE_LAMP, 10).rated_voltage = 6;
+  add_part(e, "理想电压表1", model::TYPE_VOLTMETER);
+  add_wire(e, "电源1∧", "电阻1∧");
+  add_wire(e, "电阻1∨", "电流表1∧");
+  add_wire(e, "电流表1∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  add_wire(e, "理想电压表1∧", "电灯1∧");
+  add_wire(e, "理想电压表1∨", "电灯1∨");
+  for (int k = 2; k <= 6; ++k) {
+    const std::string name = "电阻" + std::to_string(k);
+    add_part(e, name, model::TYPE_RESISTOR, 0.4);
+    add_wire(e, name + "∧", "电灯1∧");
+    add_wire(e, name + "∨", "电灯1∨");
+  }
+}
+
+// An ammeter, two rheostats (one at its first step), a lamp with a voltmeter
+// across it and an ideal voltmeter across a rheostat's half, on an ideal supply.
+void loop_with_meters_and_rheostats(Experiment& e) {
+  add_source(e, 4.5, 0);
+  add_part(e, "电流表1", model::TYPE_AMMETER, 0.5).rated_current = 0.6;
+  add_part(e, "变阻器1", model::TYPE_RHEOSTAT, 20, 30);
+  add_part(e, "变阻器2", model::TYPE_RHEOSTAT, 10, 1);
+  add_part(e, "电灯1", model::TYPE_LAMP, 8).rated_voltage = 3.8;
+  add_part(e, "电压表1", model::TYPE_VOLTMETER, 1e4).rated_voltage = 3;
+  add_part(e, "理想电压表2", model::TYPE_VOLTMETER);
+  add_wire(e, "电源1∧", "电流表1∧");
+  add_wire(e, "电流表1∨", "变阻器1左∧");
+  add_wire(e, "变阻器1左∨", "变阻器2左∧");
+  add_wire(e, "变阻器2左∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  add_wire(e, "电压表1∧", "电灯1∧");
+  add_wire(e, "电压表1∨", "电灯1∨");
+  add_wire(e, "理想电压表2∧", "变阻器2左∧");
+  add_wire(e, "理想电压表2∨", "变阻器2左∨");
+}
+
+// Four resistors in a bridge, a galvanometer across it, an ideal voltmeter beside that.
+void bridge_with_galvanometer(Experiment& e) {
+  add_source(e, 3, 0.5);
+  const double arms[] = {10, 20, 15, 25};
+  for (int k = 0; k < 4; ++k) add_part(e, "电阻" + std::to_string(k + 1), model::TYPE_RESISTOR, arms[k]);
+  add_part(e, "电流计1", model::TYPE_GALVANOMETER, 50).rated_current = 1e-3;
+  add_part(e, "理想电压表1", model::TYPE_VOLTMETER);
+  add_wire(e, "电源1∧", "电阻1∧");
+  add_wire(e, "电源1∧", "电阻3∧");
+  add_wire(e, "电阻1∨", "电阻2∧");
+  add_wire(e, "电阻3∨", "电阻4∧");
+  add_wire(e, "电阻2∨", "电源1∨");
+  add_wire(e, "电阻4∨", "电源1∨");
+  add_wire(e, "电流计1∧", "电阻1∨");
+  add_wire(e, "电流计1∨", "电阻3∨");
+  add_wire(e, "理想电压表1∧", "电流计1∧");
+  add_wire(e, "理想电压表1∨", "电流计1∨");
+}
+
+// The multimeter on its ×1 range across (100 Ω ‖ 300 Ω), a lamp and two 0.4 Ω
+// resistors in parallel, in series.
+void ohmmeter_on_a_network(Experiment& e) {
+  add_part(e, "多用表1", model::TYPE_MULTIMETER, 90, 6);
+  add_part(e, "电阻1", model::TYPE_RESISTOR, 100);
+  add_part(e, "电阻2", model::TYPE_RESISTOR, 300);
+  add_part(e, "电灯1", model::TYPE_LAMP, 5).rated_voltage = 2.5;
+  add_part(e, "电阻3", model::TYPE_RESISTOR, 0.4);
+  add_part(e, "电阻4", model::TYPE_RESISTOR, 0.4);
+  add_wire(e, "电阻1∧", "电阻2∧");
+  add_wire(e, "电阻1∨", "电阻2∨");
+  add_wire(e, "电阻1∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电阻3∧");
+  add_wire(e, "电阻3∧", "电阻4∧");
+  add_wire(e, "电阻3∨", "电阻4∨");
+  e.wire_list.push_back({std::string(model::RED_LEAD), "电阻1∧", {}, 0});
+  e.wire_list.push_back({std::string(model::BLACK_LEAD), "电阻4∨", {}, 0});
+}
+
+// Whether every value of the circuit lies in the range the program takes.
+bool values_in_range(const Experiment& e) {
+  return std::all_of(e.component_list.begin(), e.component_list.end(), [](const ComponentRecord& c) {
+    auto fits = [](double v) { return v == 0.0 || core::is_value_in_range(v); };
+    return fits(c.resistance) && fits(c.rated_voltage) && fits(c.rated_current) && fits(c.voltage);
+  });
+}
+
+::testing::AssertionResult follows(double scaled_value, double value, double k) {
+  if (std::abs(scaled_value - value * k) <= 1e-12 * std::abs(value * k)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << scaled_value << " against " << value << " x " << k;
+}
+
+TEST(ExtremeScale, APupilsCircuitsCarryTheSameCurrentsAtEveryScale) {
+  const std::pair<const char*, std::function<void(Experiment&)>> rows[] = {
+      {"lamp beside near-shorts", lamp_beside_near_shorts},
+      {"loop with meters and rheostats", loop_with_meters_and_rheostats},
+      {"bridge with a galvanometer", bridge_with_galvanometer},
+      {"ohmmeter on a network", ohmmeter_on_a_network},
+  };
+  for (const auto& [label, build] : rows) {
+    Experiment built;
+    build(built);
+    const Experiment original = scaled(built, {1.0, 1.0});
+    Experiment plain = original;
+    const AnalysisReport reference = analyse(plain);
+    ASSERT_NE(reference.outcome, AnalysisOutcome::Beyond) << label;
+    int copies = 0;
+    for (const double k : {1e-6, 1e6}) {
+      SCOPED_TRACE(std::string(label) + " x" + std::to_string(k));
+      Experiment e = scaled(original, {k, k});
+      if (!values_in_range(e)) continue;
+      ++copies;
+      const AnalysisReport report = analyse(e);
+      ASSERT_EQ(report.outcome, reference.outcome);
+      ASSERT_EQ(report.part_results.size(), reference.part_results.size());
+      for (std::size_t i = 0; i < report.part_results.size(); ++i) {
+        const PartResult &was = reference.part_results[i], &now = report.part_results[i];
+        ASSERT_EQ(now.name, was.name);
+        if (now.circuit_id != 0) continue;  // the ohmmeter's battery keeps its voltage
+        EXPECT_TRUE(follows(now.current, was.current, 1.0)) << now.name << " current";
+        EXPECT_TRUE(follows(now.voltage, was.voltage, k)) << now.name << " voltage";
+      }
+      for (std::size_t i = 0; i < e.component_list.size(); ++i) {
+        const ComponentRecord &was = plain.component_list[i], &now = e.component_list[i];
+        EXPECT_EQ(now.in_circuit, was.in_circuit) << now.name;
+        EXPECT_TRUE(follows(now.current_reading, was.current_reading, 1.0)) << now.name << " current reading";
+        EXPECT_TRUE(follows(now.voltage_reading, was.voltage_reading, k)) << now.name << " voltage reading";
+      }
+      if (const ComponentRecord* meter = e.multimeter()) {
+        EXPECT_TRUE(follows(meter->resistance_reading, plain.multimeter()->resistance_reading, k));
+      }
+    }
+    EXPECT_GT(copies, 0) << label;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "analysis/analyse.h"
 #include "analysis/circuit_builder.h"
 #include "analysis/results.h"
 #include "core/real.h"
+#include "model/experiment_file.h"
 #include "support/recording_services.h"
 
 namespace brelvane::analysis {
@@ -225,6 +227,41 @@ TEST(IdealMeters, ShortThroughParallelAmmetersReadsInfinite) {
   EXPECT_EQ(run(e).outcome, AnalysisOutcome::ShortCircuit);
   EXPECT_EQ(std::abs(part(e, "理想电流表1").current_reading), INF);
   EXPECT_EQ(std::abs(part(e, "理想电流表2").current_reading), INF);
+}
+
+// A file's ammeter of no internal resistance under a real ammeter's name, across
+// a resistor or a lamp, straight on the supply or behind a 2 Ω resistor: it
+// shorts the part and reads what flows through it.
+TEST(IdealMeters, AFilesAmmeterOfNoInternalResistanceShortsThePartItSpans) {
+  for (const std::string_view type : {model::TYPE_RESISTOR, model::TYPE_LAMP})
+    for (const bool behind_resistor : {false, true}) {
+      SCOPED_TRACE(std::string(type) + (behind_resistor ? " behind 2 ohms" : " on the supply"));
+      Experiment written;
+      add_source(written, 6, 1);
+      add_part(written, "甲1", type, 10).rated_voltage = 6;
+      add_part(written, "电流表1", model::TYPE_AMMETER, 0.0).rated_current = 10;
+      const std::string feed = behind_resistor ? "电阻2∨" : "电源1∧";
+      if (behind_resistor) {
+        add_part(written, "电阻2", model::TYPE_RESISTOR, 2);
+        add_wire(written, "电源1∧", "电阻2∧");
+      }
+      add_wire(written, feed, "甲1∧");
+      add_wire(written, "甲1∨", "电源1∨");
+      add_wire(written, "电流表1∧", "甲1∧");
+      add_wire(written, "电流表1∨", "甲1∨");
+
+      Experiment e;
+      model::parse_experiment_text(e, model::serialize_experiment(written));
+      ASSERT_EQ(e.find_component("电流表1"), 0);
+      const AnalysisReport report = run(e);
+      const ComponentRecord& meter = part(e, "理想电流表1");
+      EXPECT_EQ(meter.in_circuit, 1);
+      EXPECT_DOUBLE_EQ(meter.current_reading, behind_resistor ? 2.0 : 6.0);
+      const auto shorted = std::find_if(report.part_results.begin(), report.part_results.end(),
+                                        [](const PartResult& r) { return r.name == "甲1"; });
+      EXPECT_TRUE(shorted == report.part_results.end() || shorted->current == 0.0);
+      EXPECT_EQ(part(e, "甲1").state, 0);  // a lamp stays dark
+    }
 }
 
 TEST(IdealMeters, AmmeterWithoutCurrentAndMultimeterOnACurrentRange) {

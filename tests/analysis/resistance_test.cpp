@@ -30,7 +30,7 @@ void expect_result(const PartResult& r, const char* name, double start, double e
 }
 
 TEST(Resistance, StructureTexts) {
-  const ComponentList components = {part("电阻1", 100), part("电阻2", 10), part("电阻0", 0),
+  const ComponentList components = {part("电阻1", 100), part("电阻2", 10), part("电阻0", 0), part("电阻9", 5e-8),
                                     part("变阻器1", 50, 30, model::TYPE_RHEOSTAT)};
   VirtualComponentList virtuals = {{"拟组件1", "", 7.0, 0, 0, "-"}, {"拟组件2", "", 2.0, 0, 0, "-"}, {"拟组件3", "", 42.0, 0, 0, "-"}};
   struct Case {
@@ -42,8 +42,12 @@ TEST(Resistance, StructureTexts) {
       {"电阻1∧-电阻0∨", 100.0},
       {"电阻0∧-电阻0∨", 0.0},
       {"电阻1∧|电阻1∨|", 50.0},
-      {"电阻1∧|电阻0∧|", 100.0},
-      {"电阻0∧|电阻0∨|", 0.0},  // a group of shorts is a short
+      {"电阻1∧|电阻0∧|", 0.0},  // a member of no resistance shorts the group
+      {"电阻0∧|电阻0∨|", 0.0},
+      // However small, a resistance is one: in series and in parallel.
+      {"电阻9∧-电阻9∨", 1e-7},
+      {"电阻9∧|电阻9∨|", 2.5e-8},
+      {"电阻9∧|电阻1∨|", 1.0 / (2e7 + 0.01)},
       {"变阻器1左∧-电阻2∧", 25.0},
       {"变阻器1右∧-电阻2∧", 45.0},
       {"拟组件3∧-电阻2∨", 52.0},
@@ -89,8 +93,9 @@ TEST(Resistance, DegenerateBridgesStayFinite) {
     for (double v : {u.u1, u.u2, u.u3, u.u4, u.u5}) EXPECT_TRUE(std::isfinite(v));
   }
   EXPECT_EQ(guarded_divide(1.0, 0.0), core::INFINITE_READING);
-  EXPECT_EQ(guarded_divide(-1.0, 1e-9), -core::INFINITE_READING);
+  EXPECT_EQ(guarded_divide(-1e-9, 0.0), -core::INFINITE_READING);
   EXPECT_EQ(guarded_divide(0.0, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(guarded_divide(-1.0, 1e-9), -1e9);  // only an exact 0 is no resistance
 }
 
 TEST(LoopSolution, SourceLoopAndDistribution) {

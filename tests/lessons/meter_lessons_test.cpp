@@ -191,6 +191,36 @@ TEST_F(MeterLesson, TwoReversedMetersInSeriesReadTheSameCurrent) {
   EXPECT_NEAR(g, -6e-9, 1e-12 * 6e-9);
 }
 
+// A lamp with two 2e-7 Ω resistors beside it, fed through 1 Ω and a 0.1 Ω
+// ammeter from 6 V: the three together are just below 1e-7 Ω and take nearly
+// all the current, so the lamp stays dark, and the ammeter reads what flows,
+// 6 / (1.1 + 9.9999999e-8) A, not 6 / 1.1.
+TEST_F(MeterLesson, ALampBesideTwoNearShortsStaysDarkAndTheAmmeterReadsWhatFlows) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  const auto ammeter = place_real_meter("单选框_电流表", {350, 150}, "0.1");
+  enter_value("额流编辑框", "10");
+  const auto feed = place("单选框_电阻", {650, 150});
+  enter_value("电阻值编辑框", "1");
+  const auto lamp = place("单选框_电灯", {300, 400});
+  const QImage unlit = bulb(lamp);
+  const auto first = place("单选框_电阻", {600, 420});
+  enter_value("电阻值编辑框", "2e-7");
+  const auto second = place("单选框_电阻", {600, 540});
+  enter_value("电阻值编辑框", "2e-7");
+  wire(supply_plus(supply), meter_large_plus(ammeter));
+  wire(meter_minus(ammeter), resistor_plus(feed));
+  wire_via(resistor_minus(feed), lamp_plus(lamp), {{800, 250}, {180, 250}});
+  wire_via(lamp_minus(lamp), supply_minus(supply), {{480, 650}, {30, 650}, {30, 60}});
+  for (const auto beside : {first, second}) {
+    wire_via(lamp_plus(lamp), resistor_plus(beside), {{280, 580}, {560, 580}});
+    wire_via(lamp_minus(lamp), resistor_minus(beside), {{470, 610}, {760, 610}});
+  }
+  EXPECT_EQ(hint(), " 提示：电路畅通。   电流表1实际电流为5.454544958678安培");
+  EXPECT_EQ(part(lamp).state, 0);
+  EXPECT_EQ(bulb(lamp), unlit) << "the lamp stays dark";
+}
+
 class MultimeterLesson : public Lab {
  protected:
   panels::MultimeterWindow* face() { return w().instruments().multimeter_window(); }

@@ -234,8 +234,12 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
     expected.name = expected.type_key == TYPE_SOURCE       ? SOURCE_NAME
                     : expected.type_key == TYPE_MULTIMETER ? MULTIMETER_NAME
                                                            : "甲1";
+    const std::string written = expected.name;
+    // A meter left with no internal resistance is the ideal one.
+    for (const std::string_view meter : {TYPE_GALVANOMETER, TYPE_AMMETER, TYPE_DUAL_AMMETER, TYPE_VOLTMETER, TYPE_DUAL_VOLTMETER})
+      if (expected.type_key == meter && expected.resistance == 0) expected.name = "理想甲1";
     TextReading reading;
-    const Experiment e = parsed(expected.name + "■" + c.fields + "‖", &reading);
+    const Experiment e = parsed(written + "■" + c.fields + "‖", &reading);
     ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
     EXPECT_EQ(e.component_list[0], expected) << c.fields;
     EXPECT_EQ(reading.records_changed, 1) << c.fields;
@@ -257,6 +261,42 @@ TEST(ExperimentText, ComponentsThatBreakTheModelAreLeftOut) {
   EXPECT_EQ(e.component_list[0].type_key, "电灯");
   EXPECT_EQ(e.component_list[1].name, "电源1");
   EXPECT_EQ(e.multimeter_index, 0);
+}
+
+// A meter of no internal resistance under a real meter's name is the ideal
+// meter that the parameter dialog makes of that value: the name takes "理想"
+// and the wires and test-lead contacts at its terminals follow it.
+TEST(ExperimentText, AMeterOfNoInternalResistanceIsReadAsTheIdealMeter) {
+  auto meter = [](std::string_view name, std::string_view type, std::string_view ohms) {
+    return std::string(name) + "■" + std::string(type) + "■0■0■0■0■0■" + std::string(ohms) + "■0.6■3■0■假■0■0■0■0‖";
+  };
+  TextReading reading;
+  Experiment e = parsed(meter("电流表1", TYPE_AMMETER, "0") + meter("电压表2", TYPE_DUAL_VOLTMETER, "0") +
+                                  meter("电流计3", TYPE_GALVANOMETER, "0") + meter("电流表4", TYPE_AMMETER, "0.1") +
+                                  meter("理想电压表5", TYPE_VOLTMETER, "0") +
+                                  // Another record gives the ideal name, before or after: left out.
+                                  meter("电流表6", TYPE_AMMETER, "0") + meter("理想电流表6", TYPE_AMMETER, "0") +
+                                  meter("理想电流表7", TYPE_AMMETER, "0") + meter("电流表7", TYPE_AMMETER, "0") +
+                                  "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0‖"
+                                  "电流表1∧⊙电压表2∨⊙1|1┇⊙0‖"
+                                  "电流计3∨◎◎3|4┇◎0‖"
+                                  "多用表1∧⊙电流表1∨⊙⊙0‖"
+                                  "电流表4∧⊙电流计3∧⊙1|1┇⊙0‖"
+                                  "电流表6∧⊙理想电流表6∨⊙1|1┇⊙0‖",
+                              &reading);
+  std::vector<std::string> names;
+  for (const ComponentRecord& c : e.component_list) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"理想电流表1", "理想电压表2", "理想电流计3", "电流表4", "理想电压表5",
+                                             "理想电流表6", "理想电流表7", "多用表1"}));
+  EXPECT_EQ(e.wire_list, (std::vector<WireRecord>{{"理想电流表1∧", "理想电压表2∨", {{1, 1}}, 0},
+                                                  {"多用表1∧", "理想电流表1∨", {}, 0},
+                                                  {"电流表4∧", "理想电流计3∧", {{1, 1}}, 0}}));
+  EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"理想电流计3∨", "", {{3, 4}}, 0}}));
+  EXPECT_EQ(reading.records_changed, 0);
+  // 电流表6, its wire, and 电流表7.
+  EXPECT_EQ(reading.records_left_out, 3);
+  EXPECT_EQ(e.type_counter(COUNTER_AMMETER), 7);
+  EXPECT_EQ(e.type_counter(COUNTER_VOLTMETER), 5);
 }
 
 TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {
