@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "model/component_types.h"
-
 namespace brelvane::model {
 
 bool detach_wires(Experiment& e, const std::function<bool(const WireRecord&)>& taken,
@@ -23,15 +21,6 @@ bool detach_wires(Experiment& e, const std::function<bool(const WireRecord&)>& t
   }
   if (any) e.wire_list = std::move(kept);
   return any;
-}
-
-void rename_wire_ends(WireRecord& wire, std::string_view old_name, std::string_view new_name) {
-  for (std::string* end : {&wire.start_terminal, &wire.end_terminal})
-    for (const std::string_view mark : {MARK_POSITIVE, MARK_NEGATIVE})
-      if (end->size() == old_name.size() + mark.size() && end->starts_with(old_name) && end->ends_with(mark)) {
-        *end = std::string(new_name) + std::string(mark);
-        break;
-      }
 }
 
 }  // namespace brelvane::model

@@ -3,7 +3,6 @@
 // lead is picked up or lifted and when the multimeter moves.
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "model/experiment.h"
 
@@ -15,9 +14,5 @@ namespace brelvane::model {
 // simply gone. Order is kept in both lists. Whether any wire was taken.
 bool detach_wires(Experiment& experiment, const std::function<bool(const WireRecord&)>& taken,
                   const std::function<bool(const std::string&)>& loose_end);
-
-// An end of the wire at old_name∧ or old_name∨ moves to new_name∧ or new_name∨:
-// what renaming a component does to the wires at its terminals.
-void rename_wire_ends(WireRecord& wire, std::string_view old_name, std::string_view new_name);
 
 }  // namespace brelvane::model

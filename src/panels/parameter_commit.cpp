@@ -6,14 +6,25 @@
 #include "core/text.h"
 #include "model/component_types.h"
 #include "model/components.h"
-#include "model/wires.h"
 
 namespace brelvane::panels {
 
 namespace {
 
+void rename_end(std::string& terminal, const std::string& old_name, std::string_view new_name) {
+  for (std::string_view mark : {model::MARK_POSITIVE, model::MARK_NEGATIVE}) {
+    if (terminal == old_name + std::string(mark)) {
+      terminal = std::string(new_name) + std::string(mark);
+      return;
+    }
+  }
+}
+
 void rename_in(std::vector<model::WireRecord>& wires, const std::string& old_name, std::string_view new_name) {
-  for (model::WireRecord& wire : wires) model::rename_wire_ends(wire, old_name, new_name);
+  for (model::WireRecord& wire : wires) {
+    rename_end(wire.start_terminal, old_name, new_name);
+    rename_end(wire.end_terminal, old_name, new_name);
+  }
 }
 
 void write_resistance_box(PanelControls& panel, std::string_view text, core::Colour colour) {
