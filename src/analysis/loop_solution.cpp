@@ -23,7 +23,7 @@ LoopSolution solve_source_loop(double emf, double internal_resistance, std::stri
   s.resistance = r;
   s.current = guarded_divide(emf, internal_resistance + r);
   s.internal_drop = internal_resistance * s.current;
-  s.voltage = internal_resistance == 0.0 ? emf - s.internal_drop : r * s.current;
+  s.voltage = internal_resistance == 0.0 ? emf : r * s.current;
   return s;
 }
 

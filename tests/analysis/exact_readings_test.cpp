@@ -442,10 +442,9 @@ std::vector<Circuit> make(int count, Circuit (Generator::*recipe)(), unsigned se
   std::mt19937 random(seed);
   Generator generator(random);
   std::vector<Circuit> circuits;
-  while (static_cast<int>(circuits.size()) < count) {
-    Circuit c = (generator.*recipe)();
-    solve_exactly(c);
-    circuits.push_back(std::move(c));
+  for (int i = 0; i < count; ++i) {
+    circuits.push_back((generator.*recipe)());
+    solve_exactly(circuits.back());
   }
   return circuits;
 }

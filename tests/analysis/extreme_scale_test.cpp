@@ -25,6 +25,9 @@ namespace {
 
 using model::ComponentRecord;
 using model::Experiment;
+using testing::add_part;
+using testing::add_source;
+using testing::add_wire;
 
 struct Scale {
   double resistances;
@@ -101,9 +104,6 @@ TEST(ExtremeScale, ResultsFollowTheScaleOfTheValuesAtTheEdgesOfTheRange) {
 // follow the scale, to 1e-12. A millionth takes parts of tenths of an ohm below
 // EPSILON together, where they conduct all the same. Lamp levels and needles
 // compare with bounds of their own, and are not compared here.
-using testing::add_part;
-using testing::add_source;
-using testing::add_wire;
 
 // A lamp fed through a resistor and an ammeter, five resistors of 0.4 Ω beside it.
 void lamp_beside_near_shorts(Experiment& e) {
