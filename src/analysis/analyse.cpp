@@ -1,6 +1,5 @@
 #include "analysis/analyse.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,7 +51,7 @@ Node seed_of(const ComponentRecord& c) {
     return {};
   }
   const bool shorted = (c.type_key == model::TYPE_SWITCH && c.state == model::SWITCH_CLOSED) ||
-                       (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) ||
+                       (c.type_key == model::TYPE_RESISTANCE_BOX && c.resistance == 0.0) ||
                        is_ideal_current_meter(c) || (is_multimeter(c) && model::multimeter_on_dc_amperes(c.state));
   if (shorted) return {id(x, MARK_POSITIVE), id(x, MARK_NEGATIVE)};
   return {};
@@ -183,7 +182,7 @@ void Run::main_pass() {
   // Only the hand-down below reads the records: the indexed loop lists their
   // members instead of writing structure texts.
   VirtualMembers& members = lease.records().members;
-  ReductionContext context = make_reduction_context(ReductionType::MainCircuit, false, &components, virtuals, counter);
+  ReductionContext context = make_reduction_context(ReductionType::MainCircuit, &components, virtuals, counter);
   context.members = &members;
   std::vector<PartResult>& results = report.part_results;
   results.reserve(e.component_list.size() + 1);
@@ -206,8 +205,7 @@ void Run::main_pass() {
     if (shorted) {
       report.outcome = AnalysisOutcome::ShortCircuit;
       set_status(STATUS_SHORT_CIRCUIT);
-      const double r = e.source_internal_resistance;
-      const double current = r == 0.0 ? -core::INFINITE_READING : -guarded_divide(e.source_emf, r);
+      const double current = -guarded_divide(e.source_emf, e.source_internal_resistance);
       results.push_back({std::string(model::SOURCE_NAME), 0.0, 0.0, current, 0, 0.0});
       measure_ohmmeter_after_main();
       fixed_tail();

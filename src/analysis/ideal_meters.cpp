@@ -311,8 +311,10 @@ class VoltagePaths {
 void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_nodes,
                                     const std::vector<PartResult>& results) {
   if (results.empty()) return;
-  const model::ComponentRecord* multimeter = e.multimeter();
-  const bool current_range = multimeter && model::multimeter_on_dc_amperes(multimeter->state);
+  std::vector<std::string> meter_names;
+  for (const model::ComponentRecord& c : e.component_list)
+    if (is_ideal_current_meter(c) || multimeter_on_current_range(c)) meter_names.push_back(c.name);
+  const MeterParts meter_parts(std::move(meter_names));
 
   NodeList working = meter_nodes;
   take_out_open_parts(e.component_list, e.lamp_damage_mode, working);
@@ -323,8 +325,8 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
 
   VirtualComponentList virtuals;
   int counter = 0;
-  const ReductionContext context =
-      make_reduction_context(ReductionType::CurrentMeters, current_range, nullptr, virtuals, counter);
+  ReductionContext context = make_reduction_context(ReductionType::CurrentMeters, nullptr, virtuals, counter);
+  context.meter_parts = &meter_parts;
   while (true) {
     int changed = RULE_UNCHANGED;
     remove_shorted_parts(working, context, changed);
@@ -341,7 +343,7 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
   for (const Node& node : working) {
     if (node.size() < 2) continue;
     for (const std::string& id : node) {
-      if (!is_meter_path(id, current_range)) continue;
+      if (!is_meter_path_id(id, context)) continue;
       std::string name = part_name_of(id);
       if (std::find(meters.begin(), meters.end(), name) == meters.end()) meters.push_back(std::move(name));
     }
@@ -387,7 +389,7 @@ void measure_ideal_ammeter_currents(model::Experiment& e, const NodeList& meter_
   for (const MeterReading& reading : readings)
     for (model::ComponentRecord& c : e.component_list) {
       if (c.name != reading.name) continue;
-      if (!is_ideal_current_meter(c) && !(current_range && c.name.starts_with(model::TYPE_MULTIMETER))) continue;
+      if (!is_ideal_current_meter(c) && !multimeter_on_current_range(c)) continue;
       c.current_reading = reading.current;
       c.in_circuit = 1;
       break;
@@ -402,7 +404,7 @@ NodeList join_nodes_without_results(const model::Experiment& e, const std::vecto
     if (c.name == model::SOURCE_NAME || c.name == model::MULTIMETER_NAME) continue;
     if (is_ideal_current_meter(c) || is_ideal_voltmeter(c)) continue;
     if (c.type_key == model::TYPE_SWITCH || c.type_key == model::TYPE_DOUBLE_THROW) continue;
-    if (c.type_key == model::TYPE_RESISTANCE_BOX && std::abs(c.resistance) <= core::EPSILON) continue;
+    if (c.type_key == model::TYPE_RESISTANCE_BOX && c.resistance == 0.0) continue;
     if (c.type_key == model::TYPE_LAMP && c.state == model::LAMP_BURNT_OUT) continue;
     if (c.type_key == model::TYPE_RHEOSTAT) {
       const std::string left = c.name + std::string(model::SIDE_LEFT);

@@ -92,7 +92,7 @@ void measure_resistance_with_multimeter(model::Experiment& e, const NodeList& ci
   const ComponentIndex components(e.component_list);
   VirtualComponentList virtuals;
   int counter = 0;
-  const ReductionContext context = make_reduction_context(ReductionType::Ohmmeter, false, &components, virtuals, counter);
+  const ReductionContext context = make_reduction_context(ReductionType::Ohmmeter, &components, virtuals, counter);
   const std::string meter_name(model::MULTIMETER_NAME);
 
   while (true) {

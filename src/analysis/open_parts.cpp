@@ -6,10 +6,12 @@
 namespace brelvane::analysis {
 
 bool is_ideal_current_meter(const model::ComponentRecord& c) {
-  return c.name.starts_with("理想电流表") || c.name.starts_with("理想电流计");
+  return model::is_current_meter_type(c.type_key) && model::is_ideal_meter(c);
 }
 
-bool is_ideal_voltmeter(const model::ComponentRecord& c) { return c.name.starts_with("理想电压表"); }
+bool is_ideal_voltmeter(const model::ComponentRecord& c) {
+  return model::is_voltmeter_type(c.type_key) && model::is_ideal_meter(c);
+}
 
 namespace {
 

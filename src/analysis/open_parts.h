@@ -16,6 +16,8 @@ void list_open_part_ids(const std::vector<model::ComponentRecord>& components, i
 // Whether take_out_open_parts may remove something (false: it leaves any list as it is).
 bool has_open_parts(const std::vector<model::ComponentRecord>& components, int lamp_damage_mode);
 
+// The ideal meters by kind (model::is_ideal_meter): an ideal ammeter or
+// galvanometer is a short, an ideal voltmeter an open.
 bool is_ideal_current_meter(const model::ComponentRecord& c);
 bool is_ideal_voltmeter(const model::ComponentRecord& c);
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -36,7 +37,7 @@ std::string_view protected_name(ReductionType type) {
 
 // Whether a part may become a member of a series chain or a dangling removal.
 bool part_eligible(std::string_view part, const ReductionContext& c) {
-  if (c.type == ReductionType::CurrentMeters) return is_meter_path(part, c.current_range_flag);
+  if (c.type == ReductionType::CurrentMeters) return is_meter_path_part(part, c);
   return part != protected_name(c.type);
 }
 
@@ -60,7 +61,7 @@ constexpr std::array<std::string_view, 3> END_MARKS = {"○", "◎", "●"};
 
 // Whether an id may become a member of a parallel group.
 bool parallel_id_eligible(std::string_view id, const ReductionContext& c) {
-  if (c.type == ReductionType::CurrentMeters) return is_meter_path(id, c.current_range_flag);
+  if (c.type == ReductionType::CurrentMeters) return is_meter_path_id(id, c);
   if (c.type == ReductionType::Diagram && has_end_mark(id)) return false;
   return part_view(id) != protected_name(c.type);
 }
@@ -215,22 +216,29 @@ std::string plus(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
-                                        const ComponentIndex* components, VirtualComponentList& virtuals,
-                                        int& counter) {
+MeterParts::MeterParts(std::vector<std::string> names) : names_(std::move(names)) {
+  std::sort(names_.begin(), names_.end());
+}
+
+bool MeterParts::holds(std::string_view part) const {
+  return std::binary_search(names_.begin(), names_.end(), part, std::less<>());
+}
+
+ReductionContext make_reduction_context(ReductionType type, const ComponentIndex* components,
+                                        VirtualComponentList& virtuals, int& counter) {
   ReductionContext context;
   context.type = type;
-  context.current_range_flag = current_range_flag;
   context.components = components;
   context.virtual_components = &virtuals;
   context.virtual_component_counter = &counter;
   return context;
 }
 
-bool is_meter_path(std::string_view id, bool current_range_flag) {
-  return id.starts_with("理想电流计") || id.starts_with("理想电流表") || id.starts_with(VIRTUAL_PREFIX) ||
-         (current_range_flag && id.starts_with(model::TYPE_MULTIMETER));
+bool is_meter_path_part(std::string_view part, const ReductionContext& c) {
+  return part.starts_with(VIRTUAL_PREFIX) || (c.meter_parts && c.meter_parts->holds(part));
 }
+
+bool is_meter_path_id(std::string_view id, const ReductionContext& c) { return is_meter_path_part(part_view(id), c); }
 
 bool has_end_mark(std::string_view text) {
   return std::any_of(END_MARKS.begin(), END_MARKS.end(),
@@ -271,7 +279,7 @@ int remove_shorted_parts(NodeList& nodes, const ReductionContext& c, int& change
       if (!guarded.empty() && c.type != ReductionType::CurrentMeters &&
           (id == plus(guarded, MARK_POSITIVE) || id == plus(guarded, MARK_NEGATIVE)))
         return SOURCE_SHORTED;
-      if (c.type == ReductionType::CurrentMeters && !is_meter_path(id, c.current_range_flag)) continue;
+      if (c.type == ReductionType::CurrentMeters && !is_meter_path_id(id, c)) continue;
       replace_terminals_in_place(node, id, "", split[k], "");
       changed = RULE_CHANGED;
     }
@@ -378,7 +386,7 @@ std::pair<std::size_t, std::size_t> first_parallel_pair(const NodeList& nodes, c
   for (std::size_t e = 0; e < groups.entries.size(); ++e) {
     PartGroups::Entry& entry = groups.entries[e];
     if (c.type == ReductionType::CurrentMeters)
-      entry.flag = is_meter_path(entry.part, c.current_range_flag);  // an id and its part share the prefix
+      entry.flag = is_meter_path_part(entry.part, c);
     else
       entry.flag = entry.part != guarded && !(c.type == ReductionType::Diagram && has_end_mark(entry.part));
   }
@@ -687,7 +695,7 @@ int prune_dangling_parts(NodeList& nodes, const ReductionContext& c, std::vector
       switch (c.type) {
         case ReductionType::MainCircuit: return !t.starts_with(model::SOURCE_NAME);
         case ReductionType::Ohmmeter: return !t.starts_with(model::TYPE_MULTIMETER);
-        default: return is_meter_path(t, c.current_range_flag);
+        default: return is_meter_path_id(t, c);
       }
     });
     if (removed) result = RULE_CHANGED;

@@ -22,11 +22,24 @@ enum class ReductionType : int {
   Diagram = 4,       // protects "拟电源1", avoids the end marks; computes layout sizes
 };
 
+// The parts whose currents the CurrentMeters type follows: the ideal ammeters
+// and galvanometers, and the multimeter on a current range, by name. Virtual
+// components always count.
+class MeterParts {
+ public:
+  MeterParts() = default;
+  explicit MeterParts(std::vector<std::string> names);
+  bool holds(std::string_view part) const;
+
+ private:
+  std::vector<std::string> names_;  // sorted
+};
+
 // What one reduction run shares between its rule calls.
 struct ReductionContext {
   ReductionType type = ReductionType::MainCircuit;
-  // Current meters: the multimeter in a direct-current range is a meter-path part.
-  bool current_range_flag = false;
+  // Current meters: the parts on a meter path besides the virtual components.
+  const MeterParts* meter_parts = nullptr;
   // The component list, for resistances in the main and ohmmeter types; the
   // diagram may leave it empty.
   const ComponentIndex* components = nullptr;
@@ -41,13 +54,13 @@ struct ReductionContext {
 };
 
 // A context over the given lists.
-ReductionContext make_reduction_context(ReductionType type, bool current_range_flag,
-                                        const ComponentIndex* components, VirtualComponentList& virtuals,
-                                        int& counter);
+ReductionContext make_reduction_context(ReductionType type, const ComponentIndex* components,
+                                        VirtualComponentList& virtuals, int& counter);
 
-// Whether an id or part name lies on a meter path (ideal current meters, virtual
-// components, the multimeter on a current range).
-bool is_meter_path(std::string_view id_or_part, bool current_range_flag);
+// Whether a part, or the part of a terminal id, lies on a meter path: a virtual
+// component or one of the context's meter parts.
+bool is_meter_path_part(std::string_view part, const ReductionContext& context);
+bool is_meter_path_id(std::string_view id, const ReductionContext& context);
 // Whether a text carries one of the diagram's end marks "○", "◎", "●".
 bool has_end_mark(std::string_view text);
 

@@ -13,21 +13,6 @@ namespace brelvane::analysis {
 
 namespace {
 
-// The bridge's denominators are products of three resistances, so only an
-// exact zero (a zero-resistance path) is taken as one.
-double bridge_quotient(double num, double den) {
-  if (den == 0.0) {
-    if (num == 0.0 || std::isnan(num)) return 0.0;
-    return num > 0 ? core::INFINITE_READING : -core::INFINITE_READING;
-  }
-  const double q = num / den;
-  return std::isnan(q) ? 0.0 : q;
-}
-
-}  // namespace
-
-namespace {
-
 // The slot to start probing at (the hash's top bits) and the tag (its low half).
 std::size_t name_slot(std::uint64_t hash, int bits) { return static_cast<std::size_t>(hash >> (64 - bits)); }
 std::uint32_t name_tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
@@ -208,7 +193,7 @@ BridgeTerms bridge_terms(double a, double b, double c, double d, double e) {
 }
 
 // Δ / S; a bridge made of shorts (S = 0, and then Δ = 0) is a short.
-double bridge_resistance(const BridgeTerms& t) { return bridge_quotient(t.delta, t.s); }
+double bridge_resistance(const BridgeTerms& t) { return guarded_divide(t.delta, t.s); }
 
 }  // namespace
 
@@ -216,7 +201,7 @@ double solve_bridge_network(double a, double b, double c, double d, double e, do
                             BridgeVoltages& v) {
   const BridgeTerms t = bridge_terms(a, b, c, d, e);
   // A zero Δ is a zero-resistance path from P to Q: the currents are unbounded.
-  auto current = [&](int k) { return bridge_quotient(t.n[k] * U, t.delta); };
+  auto current = [&](int k) { return guarded_divide(t.n[k] * U, t.delta); };
   v.u1 = a * current(0);
   v.u2 = b * current(1);
   v.u3 = c * current(2);
@@ -228,7 +213,7 @@ double solve_bridge_network(double a, double b, double c, double d, double e, do
 double share_bridge_current(double a, double b, double c, double d, double e, double current,
                             double (&currents)[5]) {
   const BridgeTerms t = bridge_terms(a, b, c, d, e);
-  for (int k = 0; k < 5; ++k) currents[k] = bridge_quotient(t.n[k] * current, t.s);
+  for (int k = 0; k < 5; ++k) currents[k] = guarded_divide(t.n[k] * current, t.s);
   return bridge_resistance(t);
 }
 

@@ -51,12 +51,9 @@ class ComponentIndex {
   bool names_repeat_ = false;
 };
 
-// num / den, kept finite. Only an exact 0 is no resistance: parts of none are
-// joined into nodes before the reduction, and every positive resistance,
-// however small, divides by Ohm's law (accepted parts combine below EPSILON,
-// and a circuit of micro-ohms on micro-volts carries the currents of its copy
-// in ohms and volts). A zero denominator gives 0 for a zero numerator and
-// ±INFINITE_READING otherwise. Inline: the hand-down divides once for every part.
+// num / den, kept finite: a denominator of exactly 0 (a path of no resistance)
+// gives 0 for a zero numerator and ±INFINITE_READING otherwise. Inline: the
+// hand-down divides once for every part.
 inline double guarded_divide(double num, double den) {
   if (den == 0.0) {
     if (num == 0.0 || std::isnan(num)) return 0.0;

@@ -13,15 +13,13 @@ namespace {
 
 using core::EPSILON;
 
-bool is_current_meter(const model::ComponentRecord& c) {
-  return (c.type_key == model::TYPE_GALVANOMETER || c.type_key == model::TYPE_AMMETER ||
-          c.type_key == model::TYPE_DUAL_AMMETER) &&
-         c.name.find(model::IDEAL_PREFIX) == std::string::npos;
+// The real meters read their own record; the ideal ones are read apart.
+bool is_real_current_meter(const model::ComponentRecord& c) {
+  return model::is_current_meter_type(c.type_key) && !model::is_ideal_meter(c);
 }
 
-bool is_voltmeter(const model::ComponentRecord& c) {
-  return (c.type_key == model::TYPE_VOLTMETER || c.type_key == model::TYPE_DUAL_VOLTMETER) &&
-         c.name.find(model::IDEAL_PREFIX) == std::string::npos;
+bool is_real_voltmeter(const model::ComponentRecord& c) {
+  return model::is_voltmeter_type(c.type_key) && !model::is_ideal_meter(c);
 }
 
 // Each part judges by its own voltage and current, not by its potentials.
@@ -30,9 +28,9 @@ void show_result(model::Experiment& experiment, model::ComponentRecord& c, doubl
     c.state = lamp_brightness_level(experiment.lamp_damage_mode, c.rated_voltage, voltage, c.state);
   } else if (c.type_key == model::TYPE_MOTOR) {
     set_motor_rotation(experiment, c.name, c.x, c.y, c.rated_voltage, voltage);
-  } else if (is_current_meter(c)) {
+  } else if (is_real_current_meter(c)) {
     c.current_reading = current;
-  } else if (is_voltmeter(c)) {
+  } else if (is_real_voltmeter(c)) {
     c.voltage_reading = voltage;
   }
 }

@@ -65,7 +65,7 @@ NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUs
 void reduce_diagram_nodes(NodeList& nodes, CompositeList& composites, int& counter,
                           std::vector<FreeSubcircuit>& free_found) {
   const analysis::ReductionContext context =
-      analysis::make_reduction_context(ReductionType::Diagram, false, nullptr, composites, counter);
+      analysis::make_reduction_context(ReductionType::Diagram, nullptr, composites, counter);
   bool changed = true;
   while (changed) {
     changed = false;

@@ -98,8 +98,15 @@ void put_leads_at_rest(ComponentRecord& multimeter);
 ComponentRecord make_component(std::string_view type_key, std::int32_t x, std::int32_t y,
                                int rest_offset_choice = 1);
 
-// Whether the name marks an ideal meter (begins with "理想").
-bool is_ideal_name(std::string_view name);
+// The meter types: the galvanometer and the single- and dual-range ammeters
+// (current meters), the single- and dual-range voltmeters. The multimeter is none.
+bool is_current_meter_type(std::string_view type_key);
+bool is_voltmeter_type(std::string_view type_key);
+bool is_meter_type(std::string_view type_key);
+// Whether the component is an ideal meter (no internal resistance): a meter type
+// whose name begins with "理想". The type alone says what kind of meter it is;
+// the name only marks it ideal. Every layer asks this one question.
+bool is_ideal_meter(const ComponentRecord& component);
 // The name with every "理想" taken out, as the reading texts and panels show it.
 std::string display_name(std::string_view name);
 

@@ -141,11 +141,6 @@ void count_name(Experiment& e, std::string_view name) {
   }
 }
 
-bool is_current_meter(std::string_view type_key) {
-  return type_key == TYPE_GALVANOMETER || type_key == TYPE_AMMETER || type_key == TYPE_DUAL_AMMETER;
-}
-bool is_voltmeter(std::string_view type_key) { return type_key == TYPE_VOLTMETER || type_key == TYPE_DUAL_VOLTMETER; }
-
 // Brings the values of a component read from a file into the ranges the rest of
 // the program relies on; a value it cannot use becomes the type's default.
 // True when it changed anything.
@@ -194,11 +189,11 @@ bool check_component(ComponentRecord& c) {
     positive(&ComponentRecord::resistance);
     positive(&ComponentRecord::rated_voltage);
     positive(&ComponentRecord::rated_power);
-  } else if (is_current_meter(type)) {
+  } else if (is_current_meter_type(type)) {
     if (type == TYPE_DUAL_AMMETER) c.state = std::clamp(c.state, 0, 2);
     zero_or_positive(&ComponentRecord::resistance);
     positive(&ComponentRecord::rated_current);
-  } else if (is_voltmeter(type)) {
+  } else if (is_voltmeter_type(type)) {
     if (type == TYPE_DUAL_VOLTMETER) c.state = std::clamp(c.state, 0, 2);
     zero_or_positive(&ComponentRecord::resistance);
     positive(&ComponentRecord::rated_voltage);
@@ -234,7 +229,7 @@ bool component_fields_sound(const std::vector<std::string>& f) {
 // A meter that a file gives no internal resistance but a real meter's name:
 // it is the ideal meter that the parameter dialog makes of that value.
 bool zero_resistance_real_meter(const ComponentRecord& c) {
-  return (is_current_meter(c.type_key) || is_voltmeter(c.type_key)) && c.resistance == 0.0 && !is_ideal_name(c.name);
+  return is_meter_type(c.type_key) && c.resistance == 0.0 && !is_ideal_meter(c);
 }
 
 // What reading the component records keeps besides the list.

@@ -59,10 +59,10 @@ void rename_terminals_in_wires(model::Experiment& e, const model::ComponentRecor
 }
 
 void set_meter_ideal(model::Experiment& e, model::ComponentRecord& meter, bool ideal) {
-  const bool has_prefix = meter.name.find(model::IDEAL_PREFIX) != std::string::npos;
+  const bool is_ideal = model::is_ideal_meter(meter);
   std::string new_name;
-  if (ideal && !has_prefix) new_name = std::string(model::IDEAL_PREFIX) + meter.name;
-  else if (!ideal && has_prefix) new_name = core::replace_all(meter.name, model::IDEAL_PREFIX, "");
+  if (ideal && !is_ideal) new_name = std::string(model::IDEAL_PREFIX) + meter.name;
+  else if (!ideal && is_ideal) new_name = core::replace_all(meter.name, model::IDEAL_PREFIX, "");
   else return;
   rename_terminals_in_wires(e, meter, new_name);
   if (e.face_window_open && e.face_window_meter == meter.name) e.face_window_meter = new_name;

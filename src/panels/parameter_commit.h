@@ -16,8 +16,9 @@ namespace brelvane::panels {
 void rename_terminals_in_wires(model::Experiment& experiment, const model::ComponentRecord& component,
                                std::string_view new_name);
 
-// Makes a meter ideal (the prefix "理想" on its name) or real (no "理想"),
-// carrying the new name into the wires and the meter face window.
+// Makes a meter ideal (the prefix "理想" on its name) or real (every "理想"
+// taken out), as model::is_ideal_meter judges it, carrying the new name into the
+// wires and the meter face window.
 void set_meter_ideal(model::Experiment& experiment, model::ComponentRecord& meter, bool ideal);
 
 // The checks of the mode on the entry, then of what committing its value would

@@ -90,12 +90,6 @@ constexpr std::string_view DESCRIPTION_DUAL_VOLTMETER_RESET =
     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
     "  鼠标右击双量程电压表可显示放大的表盘。\r\n  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
 
-bool is_meter(std::string_view type) {
-  return type == model::TYPE_GALVANOMETER || type == model::TYPE_AMMETER ||
-         type == model::TYPE_DUAL_AMMETER || type == model::TYPE_VOLTMETER ||
-         type == model::TYPE_DUAL_VOLTMETER;
-}
-
 std::string real_text(double value) { return core::format_real(value); }
 
 BoxValue box(std::string text, bool enabled) { return {std::move(text), enabled}; }
@@ -182,7 +176,7 @@ void write_box(PanelControls& panel, PanelBox which, const BoxValue& value) {
 
 bool can_hide_values(std::string_view type) {
   return type == model::TYPE_SOURCE || type == model::TYPE_LAMP || type == model::TYPE_RESISTOR ||
-         type == model::TYPE_RHEOSTAT || type == model::TYPE_MOTOR || is_meter(type);
+         type == model::TYPE_RHEOSTAT || type == model::TYPE_MOTOR || model::is_meter_type(type);
 }
 
 std::optional<ValueBoxes> value_boxes(const model::Experiment& experiment, const ComponentRecord& component,
@@ -221,7 +215,7 @@ void show_component_settings(model::Experiment& e, PanelControls& panel, std::in
   const auto boxes = value_boxes(e, *c, c->values_hidden);
   if (!boxes) return;  // an unknown type only becomes the selected one
 
-  panel.set_text(PanelBox::Name, is_meter(c->type_key) ? model::display_name(c->name) : c->name);
+  panel.set_text(PanelBox::Name, model::is_meter_type(c->type_key) ? model::display_name(c->name) : c->name);
   panel.set_text(PanelBox::Category, model::category_text(*c));
 
   const bool source = c->type_key == model::TYPE_SOURCE;

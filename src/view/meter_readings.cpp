@@ -36,11 +36,7 @@ std::optional<NeedleRow> needle_for_deflection(int deflection) {
   return needle_table[static_cast<std::size_t>(deflection + 1)];
 }
 
-bool is_panel_meter(std::string_view type_key) {
-  return type_key == model::TYPE_GALVANOMETER || type_key == model::TYPE_AMMETER ||
-         type_key == model::TYPE_DUAL_AMMETER || type_key == model::TYPE_VOLTMETER ||
-         type_key == model::TYPE_DUAL_VOLTMETER;
-}
+bool is_panel_meter(std::string_view type_key) { return model::is_meter_type(type_key); }
 
 bool has_meter_face(std::string_view type_key) {
   return type_key == model::TYPE_GALVANOMETER || type_key == model::TYPE_DUAL_AMMETER ||
@@ -48,10 +44,6 @@ bool has_meter_face(std::string_view type_key) {
 }
 
 namespace {
-
-bool is_voltmeter(std::string_view type_key) {
-  return type_key == model::TYPE_VOLTMETER || type_key == model::TYPE_DUAL_VOLTMETER;
-}
 
 bool is_infinite(double v) { return std::abs(v - INFINITE_READING) <= EPSILON; }
 
@@ -62,11 +54,11 @@ int scaled_step(double reading, int full_steps, double range) {
 }  // namespace
 
 double meter_range(const model::ComponentRecord& meter) {
-  return is_voltmeter(meter.type_key) ? meter.rated_voltage : meter.rated_current;
+  return model::is_voltmeter_type(meter.type_key) ? meter.rated_voltage : meter.rated_current;
 }
 
 double& meter_reading(model::ComponentRecord& meter) {
-  return is_voltmeter(meter.type_key) ? meter.voltage_reading : meter.current_reading;
+  return model::is_voltmeter_type(meter.type_key) ? meter.voltage_reading : meter.current_reading;
 }
 
 namespace {
@@ -91,7 +83,7 @@ PanelMeterResult on_scale(double v, double range, const Stops& stops, std::strin
 
 PanelMeterResult panel_meter_result(std::string_view type_key, double v, double range) {
   const std::string number = core::format_real(v);
-  if (is_voltmeter(type_key)) {
+  if (model::is_voltmeter_type(type_key)) {
     const Stops stops{{-1, "负极电势大于正极电势，无法测出电压值！"}, {61, "两端电压超出了测量范围！"}};
     if (v < -EPSILON) return stops.below;
     if (v - range > EPSILON) return stops.over;
@@ -148,7 +140,7 @@ std::string multimeter_text(const model::ComponentRecord& multimeter, bool has_w
 }
 
 void add_reading_item(ReadingTexts& texts, std::string_view type_key, const std::string& item) {
-  if (is_voltmeter(type_key))
+  if (model::is_voltmeter_type(type_key))
     texts.voltmeters += item;
   else if (type_key == model::TYPE_GALVANOMETER)
     texts.galvanometers += item;

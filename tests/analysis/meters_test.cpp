@@ -264,6 +264,77 @@ TEST(IdealMeters, AFilesAmmeterOfNoInternalResistanceShortsThePartItSpans) {
     }
 }
 
+// A meter reads as its type says, whatever a hand-made file names it: each
+// meter, read back through the file, beside its twin under the name the program
+// gives. Of no internal resistance the file's meter becomes the ideal one.
+TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
+  struct Case {
+    std::string_view type;
+    std::string name, twin;
+    double ohms;
+    double reading;  // amperes through the 10 ohm resistor, or volts across the lamp
+  };
+  const double lamp_and_meter = 1.0 / (1.0 / 10 + 1.0 / 1e4);
+  const Case cases[] = {
+      {model::TYPE_AMMETER, "甲1", "理想电流表1", 0, 0.6},
+      {model::TYPE_AMMETER, "电压表9", "理想电流表1", 0, 0.6},
+      {model::TYPE_GALVANOMETER, "乙2", "理想电流计1", 0, 0.6},
+      {model::TYPE_DUAL_AMMETER, "丙3", "理想电流表1", 0, 0.6},
+      {model::TYPE_VOLTMETER, "甲1", "理想电压表1", 0, 60.0 / 11},
+      {model::TYPE_VOLTMETER, "电流表9", "理想电压表1", 0, 60.0 / 11},
+      {model::TYPE_DUAL_VOLTMETER, "丁4", "理想电压表1", 0, 60.0 / 11},
+      // Real meters of an odd name keep it and read their own record.
+      {model::TYPE_AMMETER, "甲1", "电流表1", 2, 0.5},
+      {model::TYPE_VOLTMETER, "乙1", "电压表1", 1e4, 6 * lamp_and_meter / (lamp_and_meter + 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.name + " of " + std::to_string(c.ohms) + " ohms");
+    const bool volts = model::is_voltmeter_type(c.type);
+    struct Shown {
+      double reading, supply;
+      int lamp;
+    };
+    const auto solve = [&](const std::string& name) {
+      Experiment written;
+      add_source(written, 6, volts ? 1 : 0);
+      ComponentRecord& meter = add_part(written, name, c.type, c.ohms);
+      meter.rated_current = meter.rated_voltage = 100;
+      const bool renamed = c.ohms == 0 && !model::is_ideal_meter(meter);
+      if (volts) {
+        add_part(written, "电灯1", model::TYPE_LAMP, 10).rated_voltage = 6;
+        add_wire(written, "电源1∧", "电灯1∧");
+        add_wire(written, "电灯1∨", "电源1∨");
+        add_wire(written, name + "∧", "电灯1∧");
+        add_wire(written, name + "∨", "电灯1∨");
+      } else {
+        add_part(written, "电阻1", model::TYPE_RESISTOR, 10);
+        add_wire(written, "电源1∧", name + "∧");
+        add_wire(written, name + "∨", "电阻1∧");
+        add_wire(written, "电阻1∨", "电源1∨");
+      }
+      Experiment e;
+      model::parse_experiment_text(e, model::serialize_experiment(written));
+      const AnalysisReport report = run(e);
+      EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
+      const auto read = std::find_if(e.component_list.begin(), e.component_list.end(),
+                                     [&](const ComponentRecord& r) { return r.type_key == c.type; });
+      EXPECT_EQ(read->name, renamed ? "理想" + name : name);
+      const auto supply = std::find_if(report.part_results.begin(), report.part_results.end(),
+                                       [](const PartResult& r) { return r.name == model::SOURCE_NAME; });
+      const int lamp = volts ? part(e, "电灯1").state : -1;
+      return Shown{volts ? read->voltage_reading : read->current_reading, supply->current, lamp};
+    };
+    const Shown odd = solve(c.name), twin = solve(c.twin);
+    EXPECT_NEAR(odd.reading, c.reading, 1e-12);
+    EXPECT_EQ(odd.reading, twin.reading);
+    EXPECT_EQ(odd.supply, twin.supply);
+    EXPECT_EQ(odd.lamp, twin.lamp);
+    if (volts && c.ohms == 0) {
+      EXPECT_EQ(odd.lamp, 3);  // five sixths of its rating or more
+    }
+  }
+}
+
 TEST(IdealMeters, AmmeterWithoutCurrentAndMultimeterOnACurrentRange) {
   Experiment idle = loop_with([](Experiment& e) {
     add_wire(e, "电灯1∨", "电源1∨");

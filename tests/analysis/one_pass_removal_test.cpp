@@ -56,7 +56,7 @@ int prune_one_by_one(NodeList& nodes, const ReductionContext& c, std::vector<std
     switch (c.type) {
       case ReductionType::MainCircuit: eligible = !t.starts_with(model::SOURCE_NAME); break;
       case ReductionType::Ohmmeter: eligible = !t.starts_with(model::TYPE_MULTIMETER); break;
-      default: eligible = is_meter_path(t, c.current_range_flag); break;
+      default: eligible = is_meter_path_id(t, c); break;
     }
     if (!eligible) continue;
     remove_ids_from_nodes(nodes, {t, partner_terminal_name(t)});
@@ -229,11 +229,19 @@ TEST(OnePassRemoval, DanglingPartsLeaveAsOneAtATime) {
       if (random() % 6 == 0) s.chain(std::string(names[random() % 5]) + "c" + std::to_string(k) + "_", 1 + static_cast<int>(random() % 4));
     }
     const NodeList nodes = s.shuffled();
+    std::vector<std::string> parts;
+    list_parts_in_nodes(nodes, parts);
     for (const ReductionType type : {ReductionType::MainCircuit, ReductionType::Ohmmeter, ReductionType::CurrentMeters}) {
+      // The ideal ammeters, and the multimeter when it is on a current range.
       const bool current_range = random() % 2;
+      std::vector<std::string> meters;
+      for (const std::string& part : parts)
+        if (part.starts_with("理想电流表") || (current_range && part.starts_with("多用表"))) meters.push_back(part);
+      const MeterParts meter_parts(std::move(meters));
       VirtualComponentList virtuals;
       int counter = 0;
-      const ReductionContext c = make_reduction_context(type, current_range, nullptr, virtuals, counter);
+      ReductionContext c = make_reduction_context(type, nullptr, virtuals, counter);
+      c.meter_parts = &meter_parts;
       NodeList expected = nodes, actual = nodes;
       std::vector<std::string> expected_free;
       std::vector<FreeSubcircuit> actual_free;

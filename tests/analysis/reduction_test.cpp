@@ -14,7 +14,7 @@ using Texts = std::vector<std::string>;
 // One reduction run over a node list.
 struct Reducer {
   ReductionType type;
-  bool current_range_flag = false;
+  MeterParts meter_parts;  // for the current meters' network
   ComponentList components;
   std::optional<ComponentIndex> index;
   VirtualComponentList virtuals;
@@ -24,7 +24,9 @@ struct Reducer {
   Reducer(ReductionType t, Texts texts) : type(t), nodes(parse_node_texts(texts)) {}
   ReductionContext context() {
     index.emplace(components);
-    return make_reduction_context(type, current_range_flag, &*index, virtuals, counter);
+    ReductionContext c = make_reduction_context(type, &*index, virtuals, counter);
+    c.meter_parts = &meter_parts;
+    return c;
   }
   Texts texts() const { return node_texts(nodes); }
   std::string structure(int n) const { return virtuals.at(static_cast<std::size_t>(n - 1)).structure; }
@@ -135,7 +137,8 @@ TEST(Reduction, ShortedPartsByType) {
   };
   for (const Case& c : cases) {
     Reducer r(c.type, {c.node});
-    r.current_range_flag = c.current_range;
+    // The multimeter is on a meter path only on a current range.
+    r.meter_parts = MeterParts(c.current_range ? Texts{"理想电流表1", "多用表1"} : Texts{"理想电流表1"});
     int changed = 0;
     EXPECT_EQ(remove_shorted_parts(r.nodes, r.context(), changed), c.result) << c.node;
     EXPECT_EQ(node_text(r.nodes[0]), c.after) << c.node;
@@ -300,7 +303,7 @@ TEST(Reduction, FastBridgeSearchAgreesWithTheExhaustiveOne) {
     list_parts_in_nodes(nodes, parts);
     VirtualComponentList virtuals;
     int counter = 0;
-    const ReductionContext context = make_reduction_context(type, false, nullptr, virtuals, counter);
+    const ReductionContext context = make_reduction_context(type, nullptr, virtuals, counter);
     const auto expected = literal_bridge_search(nodes, parts, type);
     EXPECT_EQ(find_bridge_network(nodes, parts, context), expected) << node_texts(nodes).front();
     found += expected.has_value();
@@ -361,7 +364,7 @@ TEST(Reduction, IndexedParallelRuleAgreesWithThePairwiseOne) {
     VirtualComponentList expected, actual;
     int expected_counter = 0, actual_counter = 0;
     literal_parallel_groups(expected_nodes, expected, expected_counter, type);
-    const ReductionContext context = make_reduction_context(type, false, nullptr, actual, actual_counter);
+    const ReductionContext context = make_reduction_context(type, nullptr, actual, actual_counter);
     reduce_parallel_groups(nodes, context);
     EXPECT_EQ(node_texts(nodes), node_texts(expected_nodes)) << round;
     ASSERT_EQ(actual.size(), expected.size()) << round;
@@ -473,7 +476,8 @@ LoopOutcome run_loop(NodeList nodes, ReductionType type, const Reducer& parts, b
                      const std::string& positive, const std::string& negative, bool listed = false) {
   LoopOutcome out;
   const ComponentIndex index(parts.components);
-  ReductionContext c = make_reduction_context(type, false, &index, out.virtuals, out.counter);
+  ReductionContext c = make_reduction_context(type, &index, out.virtuals, out.counter);
+  c.meter_parts = &parts.meter_parts;
   if (listed) c.members = &out.members;
   out.flags = stepwise ? stepwise_loop(nodes, c, positive, negative, literal)
                        : reduce_driven_circuit(nodes, c, positive, negative);
@@ -564,7 +568,12 @@ TEST(Reduction, IndexedLoopAgreesWithTheStepwiseRules) {
     if (round % 41 == 7) net.nodes[random() % net.nodes.size()].push_back("");
     const NodeList nodes = net.shuffled();
     Reducer parts(type, {});
-    for (int k = 1; k <= net.parts; ++k) parts.resistor("r" + std::to_string(k), k % 9 == 0 ? 0.0 : 1.0 + k % 7);
+    Texts meters;
+    for (int k = 1; k <= net.parts; ++k) {
+      parts.resistor("r" + std::to_string(k), k % 9 == 0 ? 0.0 : 1.0 + k % 7);
+      if (net.meters && k % 2) meters.push_back("理想电流表" + std::to_string(k));
+    }
+    parts.meter_parts = MeterParts(std::move(meters));
     const std::string what = "round " + std::to_string(round);
     const LoopOutcome fast = run_loop(nodes, type, parts, false, false, source + "∧", source + "∨");
     expect_same(fast, run_loop(nodes, type, parts, true, false, source + "∧", source + "∨"), true, what);

@@ -100,8 +100,19 @@ TEST(ComponentTypes, DefaultsAndCategories) {
   EXPECT_EQ(find_component_type(TYPE_DUAL_VOLTMETER)->name_word, "理想电压表");
   EXPECT_EQ(find_component_type("灯泡"), nullptr);
   EXPECT_EQ(display_name("理想电流表2"), "电流表2");
-  EXPECT_TRUE(is_ideal_name("理想电压表1"));
-  EXPECT_FALSE(is_ideal_name("电压表1"));
+  // A meter type whose name begins with the mark; the type alone says which kind.
+  const auto ideal = [](std::string_view type, std::string name) {
+    ComponentRecord c = make_component(type, 0, 0);
+    c.name = std::move(name);
+    return is_ideal_meter(c);
+  };
+  EXPECT_TRUE(ideal(TYPE_VOLTMETER, "理想电压表1"));
+  EXPECT_TRUE(ideal(TYPE_DUAL_VOLTMETER, "理想电流表9"));
+  EXPECT_TRUE(ideal(TYPE_GALVANOMETER, "理想甲1"));
+  EXPECT_FALSE(ideal(TYPE_AMMETER, "电流表1"));
+  EXPECT_FALSE(ideal(TYPE_AMMETER, "甲理想1"));
+  EXPECT_FALSE(ideal(TYPE_RESISTOR, "理想电流表1"));
+  EXPECT_FALSE(ideal(TYPE_MULTIMETER, "理想多用表1"));
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
       } else if (type == model::TYPE_RESISTOR || type == model::TYPE_RHEOSTAT) {
         c.resistance = value();
       } else if (view::is_panel_meter(type)) {
-        if (!model::is_ideal_name(c.name)) c.resistance = value();
+        if (!model::is_ideal_meter(c)) c.resistance = value();
         if (type == model::TYPE_AMMETER || type == model::TYPE_GALVANOMETER) c.rated_current = value();
         if (type == model::TYPE_VOLTMETER) c.rated_voltage = value();
       }

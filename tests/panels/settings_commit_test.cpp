@@ -94,6 +94,32 @@ TEST(CommitParameterValue, SameIdealStateChangesNoNameButStillAnalyses) {
   EXPECT_EQ(commit.panel.text(PanelBox::Resistance), " 1e5");  // the voltmeter's box shows the entry as typed
 }
 
+// A meter is ideal when its name begins with "理想"; the word elsewhere in a
+// file's name marks nothing, so a value keeps that name and ideal prefixes it.
+TEST(CommitParameterValue, OnlyTheNamesPrefixMakesAMeterIdeal) {
+  struct Case {
+    std::string name;
+    EntryOutcome outcome;
+    std::string renamed;
+  };
+  const Case cases[] = {
+      {"甲理想1", EntryOutcome::Value, "甲理想1"},
+      {"甲理想1", EntryOutcome::Ideal, "理想甲理想1"},
+      {"理想甲1", EntryOutcome::Value, "甲1"},
+      {"理想甲1", EntryOutcome::Ideal, "理想甲1"},
+  };
+  for (const Case& c : cases) {
+    Commit commit;
+    add(commit.e, "单流计", c.name);
+    commit.e.wire_list = {{c.name + "∧", "电源1∧", {{1, 1}}, 0}};
+    commit.select(1);
+    commit(panels::MODE_GALVANOMETER_RESISTANCE, c.outcome, 20, "20");
+    EXPECT_EQ(commit.e.component_list[0].name, c.renamed) << c.name;
+    EXPECT_EQ(commit.e.wire_list[0].start_terminal, c.renamed + "∧") << c.name;
+    EXPECT_EQ(model::is_ideal_meter(commit.e.component_list[0]), c.outcome == EntryOutcome::Ideal) << c.name;
+  }
+}
+
 TEST(CommitParameterValue, MotorResistanceFollowsRatedVoltageAndPower) {
   for (const auto& [mode, value, resistance] :
        {std::tuple{panels::MODE_RATED_VOLTAGE, 12.0, 72.0}, std::tuple{panels::MODE_RATED_POWER, 3.0, 12.0}}) {

@@ -28,7 +28,7 @@ std::string CircuitGenerator::add(std::string_view type) {
     const std::optional<std::string> name = model::next_component_name(e_, type);
     model::ComponentRecord c = model::make_component(type, 0, 0, 1 + pick(5));
     c.name = *name;
-    if (model::is_ideal_name(c.name) && chance(0.5)) c.name = model::display_name(c.name);
+    if (model::is_ideal_meter(c) && chance(0.5)) c.name = model::display_name(c.name);
     if (type == model::TYPE_SOURCE) {
       c.state = pick(model::SOURCE_MOST_CELLS + 1);  // the supply or one to four cells
       c.voltage = c.state == model::SOURCE_ADJUSTABLE_SUPPLY ? 1.0 + pick(12) : 1.5 * c.state;
@@ -47,7 +47,7 @@ std::string CircuitGenerator::add(std::string_view type) {
   model::ComponentRecord c = model::make_component(type, 0, 0);
   c.name = std::string(t->name_word) + std::to_string(++e_.type_counter(t->counter));
   // Some meters are real ones, whose names lose the word "理想".
-  if (model::is_ideal_name(c.name) && chance(0.5)) c.name = model::display_name(c.name);
+  if (model::is_ideal_meter(c) && chance(0.5)) c.name = model::display_name(c.name);
   if (type == model::TYPE_SWITCH) {
     c.state = pick(2);
     if (c.state == 0) kinds_.open_switch = true;
