@@ -55,44 +55,69 @@ std::size_t fold_char(std::string_view s, std::size_t i, char& out) {
   return len;
 }
 
-}  // namespace
+// The text folded to ASCII up to its first character that cannot take part in a
+// number; `whole` tells whether that was the end of the text.
+struct Folded {
+  std::string text;
+  bool whole = true;
+};
 
-double read_number(std::string_view text) {
-  // Fold the text to ASCII as far as it can take part in a number.
-  std::string folded;
-  folded.reserve(text.size());
+Folded fold_text(std::string_view text) {
+  Folded folded;
+  folded.text.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char c = 0;
     i += fold_char(text, i, c);
-    if (c == 0) break;
-    folded.push_back(c);
+    if (c == 0) {
+      folded.whole = false;
+      break;
+    }
+    folded.text.push_back(c);
   }
-  std::size_t p = 0;
-  while (p < folded.size() && (folded[p] == ' ' || folded[p] == '\t' || folded[p] == '\r' || folded[p] == '\n')) ++p;
+  return folded;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest number at s[p]: optional sign, digits with an optional point (at
+// least one digit in all), and an exponent only where it has a digit.
+struct Scanned {
+  std::size_t mantissa = 0;  // after the sign
+  std::size_t end = 0;       // one past the number
   bool negative = false;
-  if (p < folded.size() && (folded[p] == '+' || folded[p] == '-')) {
-    negative = folded[p] == '-';
+  bool found = false;        // false: no digit, no number
+};
+
+Scanned scan_number(std::string_view s, std::size_t p) {
+  Scanned n;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+    n.negative = s[p] == '-';
     ++p;
   }
-  const std::size_t mantissa = p;
+  n.mantissa = p;
   std::size_t digits = 0;
-  while (p < folded.size() && folded[p] >= '0' && folded[p] <= '9') ++p, ++digits;
-  if (p < folded.size() && folded[p] == '.') {
+  while (p < s.size() && is_digit(s[p])) ++p, ++digits;
+  if (p < s.size() && s[p] == '.') {
     ++p;
-    while (p < folded.size() && folded[p] >= '0' && folded[p] <= '9') ++p, ++digits;
+    while (p < s.size() && is_digit(s[p])) ++p, ++digits;
   }
-  if (digits == 0) return 0.0;
-  std::size_t end = p;
-  if (p < folded.size() && (folded[p] == 'e' || folded[p] == 'E')) {
+  n.found = digits > 0;
+  n.end = p;
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
     std::size_t q = p + 1;
-    if (q < folded.size() && (folded[q] == '+' || folded[q] == '-')) ++q;
+    if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
     const std::size_t exp_digits = q;
-    while (q < folded.size() && folded[q] >= '0' && folded[q] <= '9') ++q;
-    if (q > exp_digits) end = q;
+    while (q < s.size() && is_digit(s[q])) ++q;
+    if (q > exp_digits) n.end = q;
   }
+  return n;
+}
+
+// The value of a scanned number; overflow gives +-infinity, underflow 0.
+double scanned_value(std::string_view s, const Scanned& n) {
   double value = 0.0;
-  const char* first = folded.data() + mantissa;
-  const char* last = folded.data() + end;
+  const char* first = s.data() + n.mantissa;
+  const char* last = s.data() + n.end;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
@@ -102,7 +127,25 @@ double read_number(std::string_view text) {
     const bool tiny = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
     value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
   }
-  return negative ? -value : value;
+  return n.negative ? -value : value;
+}
+
+}  // namespace
+
+double read_number(std::string_view text) {
+  const std::string folded = fold_text(text).text;
+  std::size_t p = 0;
+  while (p < folded.size() && (folded[p] == ' ' || folded[p] == '\t' || folded[p] == '\r' || folded[p] == '\n')) ++p;
+  const Scanned n = scan_number(folded, p);
+  return n.found ? scanned_value(folded, n) : 0.0;
+}
+
+std::optional<double> read_strict_number(std::string_view text) {
+  const Folded folded = fold_text(text);
+  if (!folded.whole) return std::nullopt;
+  const Scanned n = scan_number(folded.text, 0);
+  if (!n.found || n.end != folded.text.size()) return std::nullopt;
+  return scanned_value(folded.text, n);
 }
 
 namespace {

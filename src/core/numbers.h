@@ -2,6 +2,7 @@
 // Number text that never depends on the process locale, and the real-to-integer
 // conversions used for drawing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string format_real(double value);
 // optional sign, fraction and exponent is read and the rest ignored. A text that
 // does not begin with a number reads as 0. Overflow gives +-infinity.
 double read_number(std::string_view text);
+// The text as one number and nothing else, read as read_number reads it, or
+// nullopt: no blank, word or second number around it, and an exponent only
+// with its digits ("2e-" is no number).
+std::optional<double> read_strict_number(std::string_view text);
 
 // The value as an experiment file keeps it: its "%.13g" text read back.
 double as_saved(double value);

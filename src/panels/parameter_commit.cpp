@@ -32,6 +32,12 @@ void write_resistance_box(PanelControls& panel, std::string_view text, core::Col
   panel.set_text(PanelBox::Resistance, text);
 }
 
+// A motor's resistance, its rated voltage squared over its rated power, as the
+// file keeps it: the value a reopened experiment reads.
+double motor_resistance(double rated_voltage, double rated_power) {
+  return core::as_saved(rated_voltage * rated_voltage / rated_power);
+}
+
 // The internal resistance of a meter: ideal makes it 0 with the symbol, a value
 // makes the meter real.
 void commit_meter_resistance(model::Experiment& e, model::ComponentRecord& meter, PanelControls& panel,
@@ -75,9 +81,10 @@ EntryCheck check_entry_for(const model::ComponentRecord* selected, std::string_v
   const bool derives = mode == MODE_RATED_VOLTAGE || mode == MODE_RATED_POWER;
   if (check.outcome != EntryOutcome::Value || !derives || !selected || selected->type_key != model::TYPE_MOTOR)
     return check;
-  const double v = check.number;
-  const double resistance = mode == MODE_RATED_VOLTAGE ? v * v / selected->rated_power
-                                                       : selected->rated_voltage * selected->rated_voltage / v;
+  // Judged as it will be stored: from the rating as the file keeps it.
+  const double v = core::as_saved(check.number);
+  const double resistance = mode == MODE_RATED_VOLTAGE ? motor_resistance(v, selected->rated_power)
+                                                       : motor_resistance(selected->rated_voltage, v);
   if (core::is_value_in_range(resistance)) return check;
   return {EntryOutcome::Refused, 0.0, std::string(INCORRECT_INPUT), "提示", true};
 }
@@ -88,12 +95,15 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
   if (!selected || outcome == EntryOutcome::Refused) return;
   model::ComponentRecord& c = *selected;
   const model::ComponentRecord before = c;
+  // The value as the file keeps it, so that a saved and reopened experiment
+  // reads as this one; the boxes still show the entry.
+  const double value = core::as_saved(number);
   const std::string trimmed = trimmed_entry(typed);
   const bool is_source = c.name == model::SOURCE_NAME;
 
   if (mode == MODE_SOURCE_VOLTAGE) {
     panel.set_text(PanelBox::Voltage, typed);
-    c.voltage = number;
+    c.voltage = value;
   } else if (mode == MODE_CELL_COUNT) {
     // The count is a whole number 1..4 (the dialog refuses anything else); the
     // voltage follows from it.
@@ -103,28 +113,27 @@ void commit_parameter_value(model::Experiment& e, PanelControls& panel, model::S
     c.voltage = 1.5 * cells;
   } else if (mode == MODE_RESISTANCE) {
     panel.set_text(PanelBox::Resistance, trimmed);
-    c.resistance = number;
+    c.resistance = value;
   } else if (mode == MODE_SOURCE_RESISTANCE) {
     const bool zero = outcome == EntryOutcome::Zero;
     write_resistance_box(panel, zero ? std::string_view("0") : std::string_view(trimmed),
                          zero ? RESISTANCE_BLACK : RESISTANCE_RED);
-    c.resistance = zero ? 0.0 : number;
+    c.resistance = zero ? 0.0 : value;
   } else if (mode == MODE_GALVANOMETER_RESISTANCE || mode == MODE_AMMETER_RESISTANCE) {
-    commit_meter_resistance(e, c, panel, outcome, number, "≈0", trimmed);
+    commit_meter_resistance(e, c, panel, outcome, value, "≈0", trimmed);
   } else if (mode == MODE_VOLTMETER_RESISTANCE) {
-    commit_meter_resistance(e, c, panel, outcome, number, "∞", typed);
+    commit_meter_resistance(e, c, panel, outcome, value, "∞", typed);
   } else if (mode == MODE_RATED_VOLTAGE) {
     panel.set_text(PanelBox::RatedVoltage, trimmed);
-    c.rated_voltage = number;
-    // A motor's resistance is its rated voltage squared over its rated power.
-    if (c.type_key == model::TYPE_MOTOR) c.resistance = number * number / c.rated_power;
+    c.rated_voltage = value;
+    if (c.type_key == model::TYPE_MOTOR) c.resistance = motor_resistance(c.rated_voltage, c.rated_power);
   } else if (mode == MODE_RATED_CURRENT) {
     panel.set_text(PanelBox::RatedCurrent, trimmed);
-    c.rated_current = number;
+    c.rated_current = value;
   } else if (mode == MODE_RATED_POWER) {
     panel.set_text(PanelBox::RatedCurrent, trimmed);
-    c.resistance = c.rated_voltage * c.rated_voltage / number;
-    c.rated_power = number;
+    c.rated_power = value;
+    c.resistance = motor_resistance(c.rated_voltage, c.rated_power);
   } else {
     return;
   }

@@ -23,12 +23,14 @@ void set_meter_ideal(model::Experiment& experiment, model::ComponentRecord& mete
 
 // The checks of the mode on the entry, then of what committing its value would
 // derive: a motor's resistance, its rated voltage squared over its rated power,
-// must lie in range as every value does. `selected` may be null.
+// must lie in range as every value does, as it will be stored. `selected` may be null.
 EntryCheck check_entry_for(const model::ComponentRecord* selected, std::string_view mode, std::string_view entry,
                            std::string_view displayed_name);
 
 // Writes an accepted entry for the selected component, then analyses the
-// circuit (a new cell count only redraws). `typed` is the entry as typed.
+// circuit (a new cell count only redraws). `typed` is the entry as typed, for
+// the panel box; values, and a motor's resistance derived from them, are stored
+// as the experiment file keeps them (13 significant digits).
 // Marks the experiment modified when a saved value changed.
 void commit_parameter_value(model::Experiment& experiment, PanelControls& panel, model::Services& services,
                             std::string_view mode, EntryOutcome outcome, double number, std::string_view typed);

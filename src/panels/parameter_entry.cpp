@@ -1,5 +1,7 @@
 #include "panels/parameter_entry.h"
 
+#include <optional>
+
 #include "core/numbers.h"
 #include "core/real.h"
 
@@ -95,35 +97,37 @@ EntryCheck check_parameter_entry(std::string_view mode, std::string_view entry,
                                  std::string_view displayed_name) {
   const std::string compact = compact_entry(entry);
   const std::string trimmed = trimmed_entry(entry);
-  const double number = core::read_number(trimmed);
+  // Only a text that is wholly one number has a value: "2e-" is not 2, nor "1 e-7" 1.
+  const std::optional<double> number = core::read_strict_number(trimmed);
+  const bool in_range = number && core::is_value_in_range(*number);
 
   if (mode == MODE_CELL_COUNT) {
     if (compact == "0") return refused("电池数不能为零，请重新输入。", "提示：");
-    if (number - 4.0 > core::EPSILON) return refused("电池数不能大于4，请重新输入。", "提示：");
+    if (number && *number - 4.0 > core::EPSILON) return refused("电池数不能大于4，请重新输入。", "提示：");
     // Only a whole number of cells: "2.5" or "0.99999999" would store a count
     // that disagrees with the voltage.
-    if (is_whole_number_text(trimmed) && number >= 1.0) return accepted(EntryOutcome::CellCount, number);
+    if (number && is_whole_number_text(trimmed) && *number >= 1.0) return accepted(EntryOutcome::CellCount, *number);
     return incorrect(false);
   }
   if (mode == MODE_SOURCE_RESISTANCE) {
     if (compact == "0" || trimmed == "≈0") return accepted(EntryOutcome::Zero, 0.0);
-    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
+    if (in_range) return accepted(EntryOutcome::Value, *number);
     return incorrect();
   }
   if (mode == MODE_GALVANOMETER_RESISTANCE || mode == MODE_AMMETER_RESISTANCE) {
     if (compact == "0" || trimmed == "≈0") return accepted(EntryOutcome::Ideal, 0.0);
-    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
+    if (in_range) return accepted(EntryOutcome::Value, *number);
     return incorrect();
   }
   if (mode == MODE_VOLTMETER_RESISTANCE) {
     if (compact == "∞" || trimmed == "无穷大") return accepted(EntryOutcome::Ideal, 0.0);
-    if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
+    if (in_range) return accepted(EntryOutcome::Value, *number);
     return incorrect(false);
   }
   const std::string_view zero = zero_message(mode);
   if (zero.empty()) return incorrect();  // not a mode of the dialog
   if (compact == "0") return refused(std::string(displayed_name) + std::string(zero), "提示：");
-  if (core::is_value_in_range(number)) return accepted(EntryOutcome::Value, number);
+  if (in_range) return accepted(EntryOutcome::Value, *number);
   return incorrect();
 }
 

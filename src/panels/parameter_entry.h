@@ -39,8 +39,9 @@ struct EntryCheck {
   bool information_icon = true;  // false: the box shows no icon
 };
 
-// The checks of one mode on one entry. `displayed_name` is the component's name
-// as the panel shows it, used by the zero messages.
+// The checks of one mode on one entry. Besides the mode's own words, a value is
+// taken only from an entry that, trimmed, is wholly one number. `displayed_name`
+// is the component's name as the panel shows it, used by the zero messages.
 EntryCheck check_parameter_entry(std::string_view mode, std::string_view entry,
                                  std::string_view displayed_name);
 

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/numbers.h"
 #include "core/real.h"
@@ -41,6 +42,33 @@ TEST(Numbers, ReadsTheLeadingNumber) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isinf(read_number("1e999")));
   EXPECT_EQ(read_number("1e-999"), 0.0);
+}
+
+// The strict reader takes a text only when it is one number from end to end,
+// with the leading reader's notion of a number.
+TEST(Numbers, ReadsAStrictNumberOnlyFromAWholeText) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"2e-7", 2e-7},   {"1E3", 1000},    {"+5", 5},        {".5", 0.5},     {"5.", 5},
+      {"1e+3", 1000},   {"-0.25", -0.25}, {"０", 0},        {"６", 6},       {"１２．５ｅ－１", 1.25},
+      {"－３", -3},     {"007", 7},       {"1e", {}},       {"1e-", {}},     {"2e-", {}},
+      {"1 e-7", {}},    {"1-2", {}},      {"1.2.3", {}},    {"2e-7e", {}},   {"5 5", {}},
+      {" 5", {}},       {"5 ", {}},       {"5　", {}},      {"", {}},        {"+", {}},
+      {".", {}},        {"-.", {}},       {"e5", {}},       {"1e5.5", {}},   {"12∧", {}},
+      {"5≈", {}},       {"abc", {}},      {"1,5", {}},      {"0x10", {}},    {"inf", {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> read = read_strict_number(c.text);
+    ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
+    if (read) {
+      EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+    }
+  }
+  EXPECT_TRUE(std::isinf(*read_strict_number("1e999")));
+  EXPECT_EQ(read_strict_number("1e-999"), 0.0);
 }
 
 TEST(Numbers, IgnoreTheProcessLocale) {

@@ -70,5 +70,65 @@ TEST_F(SaveLesson, EverythingComesBackFromTheFile) {
   EXPECT_FALSE(lab().experiment_modified);
 }
 
+// A value typed with 15 significant digits, two more than the file keeps, in a
+// small circuit with an ammeter: the reading before saving is the reading after
+// 新建 and opening the file, to every digit.
+struct TypedDigits {
+  const char* what;
+  const char* box;      // the settings panel's box the value is typed into
+  const char* value;
+  const char* current;  // the ammeter's reading as printed
+};
+
+constexpr TypedDigits TYPED_DIGITS[] = {
+    {"source voltage over 7 Ω", "电压编辑框", "6.00000000000052", "0.857142857143"},
+    {"rated power of a 7 V motor", "额流编辑框", "3.00000000000004", "0.3673469387756"},
+    {"rated voltage of a 2 W motor", "额压编辑框", "7.00000000000052", "0.2448979591836"},
+};
+
+TEST_F(SaveLesson, AValueTypedWithMoreDigitsReadsTheSameFromTheFile) {
+  open_lab();
+  int saved_files = 0;
+  for (const TypedDigits& row : TYPED_DIGITS) {
+    SCOPED_TRACE(row.what);
+    const bool on_supply = std::string_view(row.box) == "电压编辑框";
+    const auto type_the_value = [&] {
+      enter_value(row.box, QString::fromUtf8(row.value));
+      EXPECT_EQ(panel_box(row.box)->text(), QString::fromUtf8(row.value)) << "the box shows the value as typed";
+    };
+    command(1);
+    ASSERT_TRUE(lab().component_list.empty());
+    const auto supply = place("单选框_电源", {100, 150});
+    if (on_supply) type_the_value();
+    const auto ammeter = place("单选框_电流表", {350, 150});
+    Spot load_plus, load_minus;
+    if (on_supply) {
+      const auto resistor = place("单选框_电阻", {400, 400});
+      enter_value("电阻值编辑框", "7");
+      load_plus = resistor_plus(resistor), load_minus = resistor_minus(resistor);
+    } else {
+      const auto motor = place("单选框_电动机", {400, 400});
+      if (std::string_view(row.box) == "额流编辑框") enter_value("额压编辑框", "7");
+      type_the_value();
+      load_plus = motor_plus(motor), load_minus = motor_minus(motor);
+    }
+    wire(supply_plus(supply), meter_large_plus(ammeter));
+    wire(meter_minus(ammeter), load_plus);
+    wire(load_minus, supply_minus(supply), 80);
+    const std::string before = hint();
+    EXPECT_NE(before.find(std::string("电流表1实际电流为") + row.current + "安培"), std::string::npos) << before;
+
+    const std::string file = path("digits" + std::to_string(++saved_files) + ".aie");
+    dialogs.file_answers.push_back(file);
+    command(3);
+    command(1);
+    ASSERT_TRUE(lab().component_list.empty());
+    dialogs.file_answers.push_back(file);
+    command(2);
+    EXPECT_EQ(hint(), before);
+  }
+  EXPECT_TRUE(dialogs.questions.empty()) << "every 新建 came after a save or an open";
+}
+
 }  // namespace
 }  // namespace brelvane::testing

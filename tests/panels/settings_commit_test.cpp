@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
 #include "model/component_types.h"
 #include "panels/parameter_commit.h"
 #include "panels/settings_contents.h"
@@ -142,6 +143,83 @@ TEST(CommitParameterValue, MotorResistanceFollowsRatedVoltageAndPower) {
   lamp(panels::MODE_RATED_VOLTAGE, EntryOutcome::Value, 12, "12");
   EXPECT_EQ(lamp.e.component_list[0].resistance, 10);
   EXPECT_EQ(lamp.e.component_list[0].rated_voltage, 12);
+}
+
+// A value typed with more digits than the file keeps is stored as the file
+// keeps it, and so is a motor's resistance derived from its ratings; the box
+// shows the entry as before.
+TEST(CommitParameterValue, StoresValuesAsTheFileKeepsThem) {
+  using Field = double model::ComponentRecord::*;
+  const struct {
+    std::string_view type, mode;
+    const char* typed;
+    Field field;
+    double stored;
+    PanelBox box;
+    const char* shown;
+  } cases[] = {
+      {"电源", panels::MODE_SOURCE_VOLTAGE, "6.00000000000052 ", &model::ComponentRecord::voltage, 6.000000000001,
+       PanelBox::Voltage, "6.00000000000052 "},
+      {"电源", panels::MODE_SOURCE_RESISTANCE, "0.500000000000049", &model::ComponentRecord::resistance, 0.5,
+       PanelBox::Resistance, "0.500000000000049"},
+      {"电阻", panels::MODE_RESISTANCE, " 2.2222222222222222", &model::ComponentRecord::resistance, 2.222222222222,
+       PanelBox::Resistance, "2.2222222222222222"},
+      {"单流表", panels::MODE_AMMETER_RESISTANCE, "0.100000000000051", &model::ComponentRecord::resistance,
+       0.1000000000001, PanelBox::Resistance, "0.100000000000051"},
+      {"单压表", panels::MODE_VOLTMETER_RESISTANCE, "1.23456789012345e6", &model::ComponentRecord::resistance,
+       1234567.890123, PanelBox::Resistance, "1.23456789012345e6"},
+      {"单流计", panels::MODE_RATED_CURRENT, "0.00123456789012345", &model::ComponentRecord::rated_current,
+       0.001234567890123, PanelBox::RatedCurrent, "0.00123456789012345"},
+      {"电灯", panels::MODE_RATED_VOLTAGE, "2.50000000000051", &model::ComponentRecord::rated_voltage,
+       2.500000000001, PanelBox::RatedVoltage, "2.50000000000051"},
+      // A motor rated 6 V: 36 W over the rated power.
+      {"电动机", panels::MODE_RATED_POWER, "3.00000000000049", &model::ComponentRecord::rated_power, 3,
+       PanelBox::RatedCurrent, "3.00000000000049"},
+  };
+  for (const auto& c : cases) {
+    Commit commit;
+    add(commit.e, c.type, std::string(c.type) + "1");
+    commit.select(1);
+    commit(c.mode, EntryOutcome::Value, core::read_number(c.typed), c.typed);
+    EXPECT_EQ(commit.e.component_list[0].*c.field, c.stored) << c.typed;
+    EXPECT_EQ(commit.panel.text(c.box), c.shown) << c.typed;
+  }
+
+  // 49/3 Ω is kept as 16.33333333333 Ω, whichever rating comes last.
+  Commit motor;
+  auto& m = add(motor.e, "电动机", "电动机1");
+  motor.select(1);
+  motor(panels::MODE_RATED_VOLTAGE, EntryOutcome::Value, 7, "7");
+  EXPECT_EQ(m.resistance, 24.5);
+  motor(panels::MODE_RATED_POWER, EntryOutcome::Value, 3, "3");
+  EXPECT_EQ(m.resistance, 16.33333333333);
+  motor(panels::MODE_RATED_POWER, EntryOutcome::Value, 6, "6");
+  motor(panels::MODE_RATED_VOLTAGE, EntryOutcome::Value, 7.00000000000049, "7.00000000000049");
+  EXPECT_EQ(m.rated_voltage, 7);
+  EXPECT_EQ(m.resistance, 8.166666666667);
+}
+
+// The check of a motor's derived resistance judges the resistance that would be
+// stored: from a rating of 1.00000000000049 V the file keeps 1 V, and 1 V² over
+// 1e7 W is 1e-7 Ω, not above the lower edge, though the typed rating would give
+// 1.000000000001e-7 Ω.
+TEST(CheckEntryFor, JudgesAMotorsResistanceAsItWillBeStored) {
+  Commit commit;
+  auto& m = add(commit.e, "电动机", "电动机1");
+  commit.select(1);
+  commit(panels::MODE_RATED_POWER, EntryOutcome::Value, 1e7, "1e7");
+  const auto check = [&](const char* typed) {
+    return panels::check_entry_for(&m, panels::MODE_RATED_VOLTAGE, typed, "电动机1");
+  };
+  const panels::EntryCheck refused = check("1.00000000000049");
+  EXPECT_EQ(refused.outcome, EntryOutcome::Refused);
+  EXPECT_EQ(refused.message, panels::INCORRECT_INPUT);
+
+  const panels::EntryCheck taken = check("1.0000000000006");
+  ASSERT_EQ(taken.outcome, EntryOutcome::Value);
+  commit(panels::MODE_RATED_VOLTAGE, taken.outcome, taken.number, "1.0000000000006");
+  EXPECT_EQ(m.rated_voltage, 1.000000000001);
+  EXPECT_EQ(m.resistance, 1.000000000002e-7);
 }
 
 TEST(CommitParameterValue, SourceValuesKeepTheGlobalsInStep) {

@@ -195,6 +195,29 @@ TEST_F(ParameterDialogTest, ValuesBeyondTheEdgesAreIncorrectInput) {
   EXPECT_EQ(experiment.component_list[1].rated_current, 1.000000000001e-7);
 }
 
+// A text that begins with a number but is not one reaches the check (the box
+// admits its characters) and is refused; an ideal voltmeter stays ideal rather
+// than becoming a real one of 1 Ω.
+TEST_F(ParameterDialogTest, AnEntryThatIsNotWhollyANumberChangesNothing) {
+  open("单压表", "理想电压表1", "修改电压表内阻");
+  const model::ComponentRecord before = experiment.component_list[0];
+  const std::string shown = panel.text(PanelBox::Resistance);
+  type("1e-");
+  EXPECT_EQ(entry_box()->text(), "1e-");
+  enter();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::None);
+  type("2e-7e");
+  EXPECT_EQ(entry_box()->text(), "2e-7e");
+  click_ok();
+  expect_refused("输入内容不正确，请重新输入。", "提示", DialogIcon::None);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(experiment.component_list[0] == before);
+  EXPECT_EQ(experiment.component_list[0].name, "理想电压表1");
+  EXPECT_EQ(panel.text(PanelBox::Resistance), shown);
+  EXPECT_FALSE(experiment.experiment_modified);
+  EXPECT_TRUE(services.calls.empty());
+}
+
 TEST_F(ParameterDialogTest, ZeroMessageNamesTheMeterWithoutItsPrefix) {
   open("单流表", "理想电流表2", "修改额定电流");
   type("0");

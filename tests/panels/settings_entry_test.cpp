@@ -69,7 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{panels::MODE_AMMETER_RESISTANCE, "1.00000000000004e-7", REFUSED, 0, BAD, "提示", true},
         EntryCase{panels::MODE_SOURCE_VOLTAGE, "1.000000000001e-7", EntryOutcome::Value, 1.000000000001e-7, "", "",
                   true},
-        EntryCase{panels::MODE_RESISTANCE, " 12.5kΩ", EntryOutcome::Value, 12.5, "", "", true},
         EntryCase{panels::MODE_RATED_POWER, "１．５", EntryOutcome::Value, 1.5, "", "", true},
         // Internal resistances.
         EntryCase{panels::MODE_SOURCE_RESISTANCE, "≈0", EntryOutcome::Zero, 0, "", "", true},
@@ -90,9 +89,50 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{panels::MODE_CELL_COUNT, "0.99999999", REFUSED, 0, BAD, "提示", false},
         EntryCase{panels::MODE_CELL_COUNT, "2.5", REFUSED, 0, BAD, "提示", false},
         EntryCase{panels::MODE_CELL_COUNT, "3abc", REFUSED, 0, BAD, "提示", false},
+        // "Greater than 4" is for numbers only: "5 5" is no number at all.
+        EntryCase{panels::MODE_CELL_COUNT, "5 5", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "4.5", REFUSED, 0, "电池数不能大于4，请重新输入。", "提示：", true},
+        EntryCase{panels::MODE_CELL_COUNT, "1-2", REFUSED, 0, BAD, "提示", false},
+        EntryCase{panels::MODE_CELL_COUNT, "+3", EntryOutcome::CellCount, 3, "", "", true},
         EntryCase{panels::MODE_CELL_COUNT, "4", EntryOutcome::CellCount, 4, "", "", true},
         EntryCase{panels::MODE_CELL_COUNT, " １ ", EntryOutcome::CellCount, 1, "", "", true}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// In every mode that takes a value, only an entry that is wholly one number
+// gives one; a leading number followed by anything else is refused, not read
+// as its leading digits.
+TEST(CheckParameterEntry, TakesAValueOnlyFromAnEntryThatIsOneNumber) {
+  const std::string_view value_modes[] = {
+      panels::MODE_SOURCE_VOLTAGE,         panels::MODE_RESISTANCE,         panels::MODE_SOURCE_RESISTANCE,
+      panels::MODE_GALVANOMETER_RESISTANCE, panels::MODE_AMMETER_RESISTANCE, panels::MODE_VOLTMETER_RESISTANCE,
+      panels::MODE_RATED_VOLTAGE,          panels::MODE_RATED_CURRENT,      panels::MODE_RATED_POWER,
+  };
+  const char* const refused[] = {"1e-",   "2e-", "1 e-7", "1-2",    "1.2.3", "2e-7e", "5 5",
+                                 "12.5kΩ", "3V",  "1e",    "1e+",    "+",     ".",     "1　2"};
+  const struct {
+    const char* entry;
+    double number;
+  } taken[] = {
+      {"2e-7", 2e-7}, {" 2e-7 ", 2e-7}, {"1E3", 1000}, {"+5", 5},       {".5", 0.5},
+      {"5.", 5},      {"1e+3", 1000},   {"６", 6},     {"　１．５ｅ２　", 150},
+  };
+  for (const std::string_view mode : value_modes) {
+    // The voltmeter's refusal shows no icon, as for any other incorrect input.
+    const bool icon = mode != panels::MODE_VOLTMETER_RESISTANCE;
+    for (const char* entry : refused) {
+      const panels::EntryCheck check = panels::check_parameter_entry(mode, entry, "电流表2");
+      EXPECT_EQ(check.outcome, REFUSED) << mode << " '" << entry << "' gave " << check.number;
+      EXPECT_EQ(check.message, BAD) << mode << " '" << entry << "'";
+      EXPECT_EQ(check.title, "提示");
+      EXPECT_EQ(check.information_icon, icon) << mode;
+    }
+    for (const auto& t : taken) {
+      const panels::EntryCheck check = panels::check_parameter_entry(mode, t.entry, "电流表2");
+      EXPECT_EQ(check.outcome, EntryOutcome::Value) << mode << " '" << t.entry << "'";
+      EXPECT_EQ(check.number, t.number) << mode << " '" << t.entry << "'";
+    }
+  }
+}
 
 TEST(EntryTexts, CompactAndTrimmedKnowBothSpaces) {
   EXPECT_EQ(panels::compact_entry(" 1　2 3\t"), "123\t");
