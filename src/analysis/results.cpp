@@ -22,6 +22,11 @@ bool is_real_voltmeter(const model::ComponentRecord& c) {
   return model::is_voltmeter_type(c.type_key) && !model::is_ideal_meter(c);
 }
 
+// How near a lamp's or motor's voltage may come to a fraction of its rating and
+// count as that fraction: relative, so that every accepted rating, from just
+// above EPSILON to VALUE_LIMIT, shows the same state at the same fraction.
+double rating_tolerance(double rated_voltage) { return EPSILON * rated_voltage; }
+
 // Each part judges by its own voltage and current, not by its potentials.
 void show_result(model::Experiment& experiment, model::ComponentRecord& c, double voltage, double current) {
   if (c.type_key == model::TYPE_LAMP) {
@@ -93,7 +98,7 @@ bool burn_out_overdriven_lamps(model::Experiment& e, const ComponentIndex& compo
          i = next_of_name.empty() ? NONE : next_of_name[i]) {
       model::ComponentRecord& lamp = list[i];
       if (lamp.type_key != model::TYPE_LAMP || lamp.state == model::LAMP_BURNT_OUT) continue;
-      if (std::abs(r.voltage) - 1.2 * lamp.rated_voltage > core::EPSILON) {
+      if (std::abs(r.voltage) - 1.2 * lamp.rated_voltage > rating_tolerance(lamp.rated_voltage)) {
         lamp.state = model::LAMP_BURNT_OUT;
         burnt = true;
       }
@@ -106,11 +111,12 @@ int lamp_brightness_level(int lamp_damage_mode, double rated_voltage, double vol
   if (lamp_damage_mode == model::LAMP_DAMAGE_BURNS_OUT && state == model::LAMP_BURNT_OUT) return model::LAMP_BURNT_OUT;
   const double x = std::abs(voltage);
   const double q = rated_voltage / 4;
-  if (x - q <= EPSILON) return 0;
-  if (x - 2 * q <= EPSILON) return 1;
-  if (x - 3 * q <= EPSILON) return 2;
-  if (x - 1.1 * rated_voltage <= EPSILON) return 3;
-  if (x - 1.2 * rated_voltage <= EPSILON) return 4;
+  const double tolerance = rating_tolerance(rated_voltage);
+  if (x - q <= tolerance) return 0;
+  if (x - 2 * q <= tolerance) return 1;
+  if (x - 3 * q <= tolerance) return 2;
+  if (x - 1.1 * rated_voltage <= tolerance) return 3;
+  if (x - 1.2 * rated_voltage <= tolerance) return 4;
   return model::LAMP_BURNT_OUT;
 }
 
@@ -121,14 +127,15 @@ void set_motor_rotation(model::Experiment& experiment, std::string_view name, in
     m.tick_count = 0;
     m.x = x;
     m.y = y;
-    m.direction = voltage > EPSILON ? 1 : 0;
+    const double tolerance = rating_tolerance(rated_voltage);
+    m.direction = voltage > tolerance ? 1 : 0;
     const double v = std::abs(voltage);
     const double t = rated_voltage / 3;
-    if (v <= EPSILON)
+    if (v <= tolerance)
       m.period = 0;
-    else if (v - t <= EPSILON)
+    else if (v - t <= tolerance)
       m.period = 6;
-    else if (v - 2 * t <= EPSILON)
+    else if (v - 2 * t <= tolerance)
       m.period = 3;
     else
       m.period = 1;

@@ -2,19 +2,23 @@
 // circuits around one bridge, with every value drawn over the whole range the
 // program takes, are built through the model and solved again here in long
 // double along their own tree: sums of positive terms, products and quotients
-// only. Every reading must keep its digits, wherever the potentials stand.
+// only. Every reading must keep its digits, wherever the potentials stand, and
+// every lamp and motor show what its exact voltage makes of its rating.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <numeric>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analyse.h"
 #include "analysis/circuit_builder.h"
-#include "analysis/results.h"
 #include "core/numbers.h"
 #include "core/real.h"
 #include "model/component_states.h"
@@ -154,7 +158,7 @@ class Generator {
     p.forward = coin(2);
     p.ohms = ohms;
     model::ComponentRecord& record = testing::add_part(c_.experiment, p.name, type, ohms);
-    if (type == model::TYPE_LAMP || type == model::TYPE_MOTOR) record.rated_voltage = value(1e-6, 1e6);
+    if (type == model::TYPE_LAMP || type == model::TYPE_MOTOR) record.rated_voltage = value();
     if (type == model::TYPE_AMMETER || type == model::TYPE_GALVANOMETER) record.rated_current = 1e15;
     if (type == model::TYPE_VOLTMETER) record.rated_voltage = 1e15;
     terminals_[static_cast<std::size_t>(p.forward ? a : b)].push_back(p.name + "∧");
@@ -350,14 +354,50 @@ Scale bridge_scale(const Circuit& c, int bridge) {
                                        << static_cast<double>((program - exact) / exact) << ")";
 }
 
-// What a lamp or a motor shows at a voltage within 1e-9 of the exact one.
-bool shows_alike(Real exact, const std::function<bool(double)>& shows) {
-  return shows(static_cast<double>(exact)) || shows(static_cast<double>(exact * (1 + 1e-9L))) ||
-         shows(static_cast<double>(exact * (1 - 1e-9L)));
+// How many of the fractions of the rating the exact voltage lies above, either
+// way round; none where it lies within 1e-6 of one (relative), or within the
+// error `allowed` of the voltage.
+std::optional<int> fractions_passed(Real voltage, Real rating, std::initializer_list<Real> fractions, Real allowed) {
+  int passed = 0;
+  for (const Real f : fractions) {
+    const Real at = f * rating;
+    if (std::abs(std::abs(voltage) - at) <= 1e-6L * at + allowed) return std::nullopt;
+    passed += std::abs(voltage) > at;
+  }
+  return passed;
 }
 
+// A lamp's level at the exact voltage: past a quarter, a half, three quarters,
+// 1.1 and 1.2 of its rating it shows 1 to 4 and then burnt out (5).
+std::optional<int> exact_lamp_level(Real voltage, Real rating, Real allowed) {
+  return fractions_passed(voltage, rating, {0.25L, 0.5L, 0.75L, 1.1L, 1.2L}, allowed);
+}
+
+// A motor's period and direction at the exact voltage: it stands within EPSILON
+// times its rating of nothing, else turns every 6, 3 or 1 ticks up to a third,
+// two thirds and beyond; forwards when "∧" stands above "∨".
+std::optional<std::pair<int, int>> exact_motor_turning(Real voltage, Real rating, Real allowed) {
+  const std::optional<int> passed =
+      fractions_passed(voltage, rating, {static_cast<Real>(core::EPSILON), 1.0L / 3, 2.0L / 3}, allowed);
+  if (!passed) return std::nullopt;
+  constexpr int PERIODS[] = {0, 6, 3, 1};
+  return std::pair{PERIODS[*passed], *passed > 0 && voltage > 0 ? 1 : 0};
+}
+
+// How many lamps were judged at each level and motors at each period, and how
+// many lay too near a threshold to judge.
+struct Judged {
+  int levels[6] = {};
+  int periods[7] = {};  // 0, 1, 3 and 6
+  int near_threshold = 0;
+  int count() const {
+    return std::accumulate(std::begin(levels), std::end(levels), 0) +
+           std::accumulate(std::begin(periods), std::end(periods), 0);
+  }
+};
+
 // Checks every reading and result of a solved circuit; returns how many it checked.
-int check(Circuit& c, const AnalysisReport& report, const std::string& label) {
+int check(Circuit& c, const AnalysisReport& report, const std::string& label, Judged& judged) {
   Experiment& e = c.experiment;
   int checked = 0;
   for (const Block& b : c.blocks) {
@@ -386,21 +426,31 @@ int check(Circuit& c, const AnalysisReport& report, const std::string& label) {
     if (b.type == model::TYPE_VOLTMETER) {
       EXPECT_TRUE(agrees(part.voltage_reading, sign * b.voltage, scale.voltage)) << what << " reading";
     }
-    if (b.type == model::TYPE_LAMP && b.bridge < 0) {
-      const int level = part.state;
-      EXPECT_TRUE(shows_alike(sign * b.voltage, [&](double v) {
-        return lamp_brightness_level(model::LAMP_DAMAGE_KEEPS_CONDUCTING, part.rated_voltage, v, 0) == level;
-      })) << what << " level " << level << " at " << static_cast<double>(b.voltage);
+    // Judged from the exact voltage; inside a bridge, not nearer a threshold
+    // than the error its voltage is allowed.
+    const Real allowed = 1e-9L * scale.voltage;
+    if (b.type == model::TYPE_LAMP) {
+      if (const std::optional<int> level = exact_lamp_level(sign * b.voltage, part.rated_voltage, allowed)) {
+        EXPECT_EQ(part.state, *level) << what << " level at " << static_cast<double>(sign * b.voltage) << " rated "
+                                      << part.rated_voltage;
+        ++judged.levels[*level];
+      } else {
+        ++judged.near_threshold;
+      }
     }
-    if (b.type == model::TYPE_MOTOR && b.bridge < 0) {
-      const model::MotorRecord shown = *std::find_if(e.motor_list.begin(), e.motor_list.end(),
-                                                     [&](const model::MotorRecord& m) { return m.component_name == b.name; });
-      EXPECT_TRUE(shows_alike(sign * b.voltage, [&](double v) {
-        Experiment alone;
-        alone.motor_list.push_back(shown);
-        set_motor_rotation(alone, b.name, shown.x, shown.y, part.rated_voltage, v);
-        return alone.motor_list[0].period == shown.period && alone.motor_list[0].direction == shown.direction;
-      })) << what << " motor at " << static_cast<double>(b.voltage);
+    if (b.type == model::TYPE_MOTOR) {
+      const auto shown = std::find_if(e.motor_list.begin(), e.motor_list.end(),
+                                      [&](const model::MotorRecord& m) { return m.component_name == b.name; });
+      if (shown == e.motor_list.end()) {
+        ADD_FAILURE() << what << " has no motor record";
+      } else if (const auto turning = exact_motor_turning(sign * b.voltage, part.rated_voltage, allowed)) {
+        const std::pair<int, int> turns{shown->period, shown->direction};
+        EXPECT_EQ(turns, *turning)
+            << what << " motor at " << static_cast<double>(sign * b.voltage) << " rated " << part.rated_voltage;
+        ++judged.periods[turning->first];
+      } else {
+        ++judged.near_threshold;
+      }
     }
     checked += 2;
   }
@@ -426,14 +476,14 @@ void reduce_rule_by_rule(Circuit& c) {
   testing::add_wire(e, at, "拟组件99999∧");
 }
 
-void run(std::vector<Circuit>& circuits, int& solved, int& checked) {
+void run(std::vector<Circuit>& circuits, int& solved, int& checked, Judged& judged) {
   for (std::size_t i = 0; i < circuits.size(); ++i) {
     Circuit& c = circuits[i];
     testing::RecordingServices services;
     const AnalysisReport report = analyse_circuit_with_report(c.experiment, services);
     const std::string label = "circuit " + std::to_string(i);
     ASSERT_EQ(report.outcome, c.ohmmeter ? AnalysisOutcome::NoSource : AnalysisOutcome::Solved) << label;
-    checked += check(c, report, label);
+    checked += check(c, report, label, judged);
     ++solved;
   }
 }
@@ -455,29 +505,45 @@ bool has_group_below_tolerance(const Circuit& c) {
                      [](const Block& b) { return b.kind != Block::Part && b.resistance <= core::EPSILON; });
 }
 
+struct RecipeSummary {
+  int below_tolerance = 0;  // circuits with a group below EPSILON
+  Judged judged;            // the lamps and motors of one of the two runs
+};
+
 // Each recipe's circuits are solved twice: through the indexed reduction, and
-// through the rules one by one. Returns how many have a group below EPSILON.
-int check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int at_least) {
-  int below = 0;
+// through the rules one by one.
+RecipeSummary check_recipe(Circuit (Generator::*recipe)(), int count, unsigned seed, int at_least) {
+  RecipeSummary summary;
   for (const bool rules : {false, true}) {
     std::vector<Circuit> circuits = make(count, recipe, seed);
-    below = static_cast<int>(std::count_if(circuits.begin(), circuits.end(), has_group_below_tolerance));
+    summary.below_tolerance =
+        static_cast<int>(std::count_if(circuits.begin(), circuits.end(), has_group_below_tolerance));
     if (rules)
       for (Circuit& c : circuits) reduce_rule_by_rule(c);
     int solved = 0, checked = 0;
-    run(circuits, solved, checked);
+    summary.judged = Judged{};
+    run(circuits, solved, checked, summary.judged);
     EXPECT_EQ(solved, count);
     EXPECT_GT(checked, at_least) << (rules ? "rule by rule" : "indexed");
+    // Few lamps and motors lie too near a threshold to be judged.
+    EXPECT_GT(summary.judged.count(), 10 * summary.judged.near_threshold) << (rules ? "rule by rule" : "indexed");
   }
-  return below;
+  return summary;
 }
 
 TEST(ExactReadings, SeriesParallelCircuitsOverTheWholeRangeKeepEveryDigit) {
-  check_recipe(&Generator::series_parallel, 300, 39, 3000);
+  const Judged judged = check_recipe(&Generator::series_parallel, 300, 39, 3000).judged;
+  // Ratings over the whole range: motors stand at a small part of a large one.
+  EXPECT_GT(judged.periods[0], 10);
+  EXPECT_GT(judged.periods[6], 10);
 }
 
 TEST(ExactReadings, PartsOfMicroOhmsConductThroughGroupsBelowTheTolerance) {
-  EXPECT_GT(check_recipe(&Generator::near_shorts, 200, 42, 2000), 100);
+  const RecipeSummary summary = check_recipe(&Generator::near_shorts, 200, 42, 2000);
+  EXPECT_GT(summary.below_tolerance, 100);
+  // Ratings as small as the values: lamps show every level and motors every speed.
+  for (const int level : {0, 1, 2, 3, 4, 5}) EXPECT_GT(summary.judged.levels[level], 0) << "level " << level;
+  for (const int period : {6, 3, 1}) EXPECT_GT(summary.judged.periods[period], 0) << "period " << period;
 }
 
 TEST(ExactReadings, TheOhmmetersCircuitKeepsEveryDigitToo) { check_recipe(&Generator::measured, 150, 40, 1000); }

@@ -49,11 +49,12 @@ TEST(Results, LampLevelsAtSixVolts) {
 TEST(Results, MotorPeriodsAndDirection) {
   Experiment e;
   add_part(e, "电动机1", model::TYPE_MOTOR, 18);
-  const std::pair<double, int> cases[] = {{2.0, 6}, {2.5, 3}, {4.0, 3}, {4.1, 1}, {1e-8, 0}};
+  // 5e-7 V is within EPSILON times the 6 V rating of nothing: the motor stands.
+  const std::pair<double, int> cases[] = {{2.0, 6}, {2.5, 3}, {4.0, 3}, {4.1, 1}, {1e-6, 6}, {5e-7, 0}, {1e-8, 0}};
   for (const auto& [volts, period] : cases) {
     set_motor_rotation(e, "电动机1", 7, 8, 6.0, volts);
     EXPECT_EQ(e.motor_list[0].period, period) << volts;
-    EXPECT_EQ(e.motor_list[0].direction, volts > 1e-7 ? 1 : 0);
+    EXPECT_EQ(e.motor_list[0].direction, period > 0 ? 1 : 0) << volts;
     set_motor_rotation(e, "电动机1", 7, 8, 6.0, -volts);
     EXPECT_EQ(e.motor_list[0].period, period) << volts;
     EXPECT_EQ(e.motor_list[0].direction, 0);
