@@ -18,7 +18,8 @@ void apply_results_to_parts(model::Experiment& experiment, const std::vector<Par
 
 // When over-driven lamps burn out: burns out every lamp not yet burnt that a
 // result of its name drives more than a fifth over its rating (beyond EPSILON
-// times the rating); whether one burnt. `components` indexes the experiment's component list as it stands.
+// times the rating); whether one burnt. `components` indexes the experiment's
+// component list as it stands.
 bool burn_out_overdriven_lamps(model::Experiment& experiment, const ComponentIndex& components,
                                const std::vector<PartResult>& results);
 
