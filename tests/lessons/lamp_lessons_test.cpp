@@ -1,5 +1,5 @@
 // Lessons with lamps: a switched lamp on a battery, two lamps in series and in
-// parallel.
+// parallel, a lamp at its rating on volts and on a fraction of a micro-volt.
 #include "lessons/lab_fixture.h"
 
 namespace brelvane::testing {
@@ -86,6 +86,33 @@ TEST_F(LampLesson, TwoLampsInSeriesThenInParallel) {
   EXPECT_EQ(hint(), std::string(CLOSED_LOOP) + "   电流表1实际电流为1.2安培");
   EXPECT_GT(lamp_glow(first), glow(series) + 50) << "brighter in parallel";
   EXPECT_EQ(bulb(second), bulb(first));
+}
+
+// A lamp on a supply of its own rating shines the same whatever the scale: the
+// pupil types 6 V for both, then starts anew with 2e-7 V for both.
+TEST_F(LampLesson, ALampAtItsRatingShinesAlikeOnVoltsAndOnAFractionOfAMicroVolt) {
+  open_lab();
+  std::optional<QImage> in_volts;
+  for (const char* volts : {"6", "2e-7"}) {
+    SCOPED_TRACE(volts);
+    command(1);
+    ASSERT_TRUE(lab().component_list.empty());
+    const auto supply = place("单选框_电源", {150, 200});
+    enter_value("电压编辑框", volts);
+    const auto lamp = place("单选框_电灯", {400, 450});
+    enter_value("额压编辑框", volts);
+    const QImage unlit = bulb(lamp);
+    wire(supply_plus(supply), lamp_plus(lamp));
+    wire(lamp_minus(lamp), supply_minus(supply), -40);
+    EXPECT_EQ(hint(), CLOSED_LOOP);
+    EXPECT_EQ(part(lamp).state, 3) << "bright";
+    EXPECT_GT(lamp_glow(lamp), glow(unlit) + 50) << "the bulb shines on the screen";
+    if (in_volts) {
+      EXPECT_EQ(bulb(lamp), *in_volts) << "as it shines on volts";
+    } else {
+      in_volts = bulb(lamp);
+    }
+  }
 }
 
 }  // namespace
