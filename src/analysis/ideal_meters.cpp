@@ -402,7 +402,7 @@ NodeList join_nodes_without_results(const model::Experiment& e, const std::vecto
   std::vector<std::string> conducting;
   for (const model::ComponentRecord& c : e.component_list) {
     if (c.name == model::SOURCE_NAME || c.name == model::MULTIMETER_NAME) continue;
-    if (is_ideal_current_meter(c) || is_ideal_voltmeter(c)) continue;
+    if (model::is_ideal_meter(c)) continue;
     if (c.type_key == model::TYPE_SWITCH || c.type_key == model::TYPE_DOUBLE_THROW) continue;
     if (c.type_key == model::TYPE_RESISTANCE_BOX && c.resistance == 0.0) continue;
     if (c.type_key == model::TYPE_LAMP && c.state == model::LAMP_BURNT_OUT) continue;

@@ -5,14 +5,6 @@
 
 namespace brelvane::analysis {
 
-bool is_ideal_current_meter(const model::ComponentRecord& c) {
-  return model::is_current_meter_type(c.type_key) && model::is_ideal_meter(c);
-}
-
-bool is_ideal_voltmeter(const model::ComponentRecord& c) {
-  return model::is_voltmeter_type(c.type_key) && model::is_ideal_meter(c);
-}
-
 namespace {
 
 bool is_open(const model::ComponentRecord& c, int lamp_damage_mode) {

@@ -1,6 +1,7 @@
 #pragma once
 // Taking the terminals of open components out of a node list.
 #include "analysis/node_texts.h"
+#include "model/component_types.h"
 #include "model/records.h"
 
 namespace brelvane::analysis {
@@ -18,7 +19,12 @@ bool has_open_parts(const std::vector<model::ComponentRecord>& components, int l
 
 // The ideal meters by kind (model::is_ideal_meter): an ideal ammeter or
 // galvanometer is a short, an ideal voltmeter an open.
-bool is_ideal_current_meter(const model::ComponentRecord& c);
-bool is_ideal_voltmeter(const model::ComponentRecord& c);
+// Inline: asked of every component on every run.
+inline bool is_ideal_current_meter(const model::ComponentRecord& c) {
+  return model::is_current_meter_type(c.type_key) && model::is_ideal_meter(c);
+}
+inline bool is_ideal_voltmeter(const model::ComponentRecord& c) {
+  return model::is_voltmeter_type(c.type_key) && model::is_ideal_meter(c);
+}
 
 }  // namespace brelvane::analysis

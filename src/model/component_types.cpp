@@ -110,18 +110,6 @@ void put_leads_at_rest(ComponentRecord& m) {
   m.probe2_y = m.y + TIP_REST_DY;
 }
 
-bool is_current_meter_type(std::string_view type_key) {
-  return type_key == TYPE_GALVANOMETER || type_key == TYPE_AMMETER || type_key == TYPE_DUAL_AMMETER;
-}
-
-bool is_voltmeter_type(std::string_view type_key) {
-  return type_key == TYPE_VOLTMETER || type_key == TYPE_DUAL_VOLTMETER;
-}
-
-bool is_meter_type(std::string_view type_key) { return is_current_meter_type(type_key) || is_voltmeter_type(type_key); }
-
-bool is_ideal_meter(const ComponentRecord& c) { return is_meter_type(c.type_key) && c.name.starts_with(IDEAL_PREFIX); }
-
 std::string display_name(std::string_view name) { return core::replace_all(name, IDEAL_PREFIX, ""); }
 
 }  // namespace brelvane::model

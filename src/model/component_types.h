@@ -100,13 +100,24 @@ ComponentRecord make_component(std::string_view type_key, std::int32_t x, std::i
 
 // The meter types: the galvanometer and the single- and dual-range ammeters
 // (current meters), the single- and dual-range voltmeters. The multimeter is none.
-bool is_current_meter_type(std::string_view type_key);
-bool is_voltmeter_type(std::string_view type_key);
-bool is_meter_type(std::string_view type_key);
+// Inline: the analysis asks them of every component on every run.
+inline bool is_current_meter_type(std::string_view type_key) {
+  return type_key == TYPE_GALVANOMETER || type_key == TYPE_AMMETER || type_key == TYPE_DUAL_AMMETER;
+}
+inline bool is_voltmeter_type(std::string_view type_key) {
+  return type_key == TYPE_VOLTMETER || type_key == TYPE_DUAL_VOLTMETER;
+}
+inline bool is_meter_type(std::string_view type_key) {
+  return is_current_meter_type(type_key) || is_voltmeter_type(type_key);
+}
 // Whether the component is an ideal meter (no internal resistance): a meter type
 // whose name begins with "理想". The type alone says what kind of meter it is;
 // the name only marks it ideal. Every layer asks this one question.
-bool is_ideal_meter(const ComponentRecord& component);
+inline bool is_ideal_meter(const ComponentRecord& component) {
+  // The type first: the other types' keys differ from the meters' in length,
+  // which rules them out without comparing a byte.
+  return is_meter_type(component.type_key) && component.name.starts_with(IDEAL_PREFIX);
+}
 // The name with every "理想" taken out, as the reading texts and panels show it.
 std::string display_name(std::string_view name);
 
