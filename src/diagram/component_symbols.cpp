@@ -1,12 +1,14 @@
 #include "diagram/component_symbols.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "analysis/node_texts.h"
 #include "core/canvas.h"
 #include "diagram/end_marks.h"
 #include "model/component_states.h"
+#include "model/component_types.h"
 #include "model/experiment.h"
 
 namespace brelvane::diagram {
@@ -307,6 +309,23 @@ void draw_double_throw(Painter& p, std::string_view name, std::string_view mark,
   }
 }
 
+// Which meter the part is, if any. A record's type says it, whatever a
+// hand-made file named the meter; only a part with no record goes by its name.
+std::optional<MeterLetter> meter_letter(std::string_view terminal, const model::ComponentRecord* record) {
+  if (record) {
+    if (record->type_key == model::TYPE_GALVANOMETER) return MeterLetter::G;
+    if (model::is_current_meter_type(record->type_key)) return MeterLetter::A;
+    if (model::is_voltmeter_type(record->type_key)) return MeterLetter::V;
+    return std::nullopt;
+  }
+  std::string_view bare = terminal;
+  if (bare.starts_with(model::IDEAL_PREFIX)) bare.remove_prefix(model::IDEAL_PREFIX.size());
+  if (bare.starts_with("电流计")) return MeterLetter::G;
+  if (bare.starts_with("电流表")) return MeterLetter::A;
+  if (bare.starts_with("电压表")) return MeterLetter::V;
+  return std::nullopt;
+}
+
 // The meter's label: its name with the first "理想" taken out.
 std::string meter_label(std::string_view name) {
   std::string label(name);
@@ -337,7 +356,11 @@ void draw_component_symbol(const RenderContext& context, std::string_view termin
     }
   const auto begins = [terminal](std::string_view head) { return terminal.starts_with(head); };
 
-  if (begins("电源")) {
+  // Meters first: a meter's record decides, whatever word its name begins with.
+  if (const std::optional<MeterLetter> letter = meter_letter(terminal, record)) {
+    p.text(-20, -24, meter_label(name));
+    draw_meter(p, mark, *letter, 0);
+  } else if (begins("电源")) {
     p.text(-15, -24, name);
     draw_source(p, state, mark);
   } else if (begins("开关")) {
@@ -360,15 +383,6 @@ void draw_component_symbol(const RenderContext& context, std::string_view termin
     p.text(-20, -24, name);
     p.draw(TWO_LEADS), p.draw(CIRCLE);
     p.draw({L(-4, -5, -4, 4), L(3, -5, 3, 4), L(-4, -5, 0, 0), L(3, -5, -1, 0)});
-  } else if (begins("电流计") || begins("理想电流计")) {
-    p.text(-20, -24, meter_label(name));
-    draw_meter(p, mark, MeterLetter::G, 0);
-  } else if (begins("电流表") || begins("理想电流表")) {
-    p.text(-20, -24, meter_label(name));
-    draw_meter(p, mark, MeterLetter::A, 0);
-  } else if (begins("电压表") || begins("理想电压表")) {
-    p.text(-20, -24, meter_label(name));
-    draw_meter(p, mark, MeterLetter::V, 0);
   } else if (begins("多用表")) {
     p.text(-20, -24, meter_label(name));
     const model::ComponentRecord* multimeter = context.experiment.component(context.experiment.multimeter_index);

@@ -1,8 +1,10 @@
 #pragma once
-// Circuits written as text, the way a failing page is reported: the parts, each
-// with its state in parentheses where it has one ("电源1(0) 双掷开关1(2) 电阻1"),
-// and the wires as "a~b" pairs of terminal ids. Each part's type follows from
-// its name word; an ideal meter keeps its "理想" prefix.
+// Circuits written as text, the way a failing page is reported
+// (testing::circuit_notation): the parts, each with its state in parentheses
+// where it has one ("电源1(0) 双掷开关1(2) 电阻1"), and the wires as "a~b" pairs
+// of terminal ids. A part's type is the key in brackets after its name where
+// the report gives one ("甲101[单压表]", a name that tells no type), else it
+// follows from its name word; an ideal meter keeps its "理想" prefix.
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,20 +34,24 @@ inline std::string_view described_type(std::string_view name) {
   return {};
 }
 
-// The experiment the two texts describe; an unknown part name is an empty
+// The experiment the two texts describe; a part of no known type is an empty
 // experiment, which no page draws.
 inline model::Experiment described_circuit(std::string_view parts, std::string_view wires) {
   model::Experiment e;
   std::istringstream part_words{std::string(parts)};
   for (std::string word; part_words >> word;) {
-    std::string name = word;
     int state = 0;
     if (const std::size_t open = word.find('('); open != std::string::npos) {
-      name = word.substr(0, open);
       state = std::stoi(word.substr(open + 1));
+      word.erase(open);
     }
-    const std::string_view type = described_type(name);
-    if (type.empty()) return {};
+    std::string name = word, given;
+    if (const std::size_t open = word.find('['); open != std::string::npos && word.ends_with(']')) {
+      name = word.substr(0, open);
+      given = word.substr(open + 1, word.size() - open - 2);
+    }
+    const std::string_view type = given.empty() ? described_type(name) : std::string_view(given);
+    if (!model::find_component_type(type)) return {};
     model::ComponentRecord c = model::make_component(type, 0, 0);
     c.name = name;
     c.state = state;

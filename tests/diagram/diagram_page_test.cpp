@@ -6,6 +6,7 @@
 
 #include "analysis/circuit_builder.h"
 #include "diagram/circuit_diagram.h"
+#include "diagram/described_circuit.h"
 #include "diagram/page_check.h"
 #include "support/circuit_generator.h"
 
@@ -350,6 +351,46 @@ TEST(DiagramPage, WiresSideBySideAreFoundAsOne) {
     const std::vector<std::string> found = testing::side_by_side_wires(canvas.recording());
     EXPECT_EQ(found.size(), c.reported ? 1u : 0u)
         << (c.vertical ? "upright, " : "") << c.apart << " px across, " << c.shift << " px along";
+  }
+}
+
+// Meters named as a hand-made file may name them: each shows the letter of its
+// type on the page, and a report of the circuit reads back with those types.
+TEST(DiagramPage, MetersShowTheirTypesWhateverTheirNames) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  add_part(e, "电灯1", model::TYPE_LAMP, 10.0);
+  add_part(e, "理想电压表9", model::TYPE_AMMETER);
+  add_part(e, "乙2", model::TYPE_GALVANOMETER, 100.0);
+  add_part(e, "电流表9", model::TYPE_VOLTMETER, 1e4);
+  add_wire(e, "电源1∧", "理想电压表9∧");
+  add_wire(e, "理想电压表9∨", "乙2∧");
+  add_wire(e, "乙2∨", "电灯1∧");
+  add_wire(e, "电灯1∨", "电源1∨");
+  add_wire(e, "电灯1∧", "电流表9∧");
+  add_wire(e, "电灯1∨", "电流表9∨");
+  const std::string report = testing::circuit_notation(e);
+  const std::size_t split = report.find("; wires:");
+  model::Experiment read =
+      testing::described_circuit(report.substr(0, split), report.substr(split + std::string_view("; wires:").size()));
+  ASSERT_EQ(read.component_list.size(), e.component_list.size()) << report;
+  for (std::size_t i = 0; i < e.component_list.size(); ++i) {
+    EXPECT_EQ(read.component_list[i].name, e.component_list[i].name) << report;
+    EXPECT_EQ(read.component_list[i].type_key, e.component_list[i].type_key) << report;
+  }
+  for (const model::Experiment* circuit : {&e, &read}) {
+    const DiagramPage page = plan_circuit_diagram(*circuit);
+    ASSERT_EQ(page.result, 0) << page.refusal_message;
+    RecordingCanvas canvas(page.width, page.height);
+    const test::ConnectionResult result = testing::check_page(*circuit, page, canvas);
+    EXPECT_TRUE(result.ok()) << result.summary();
+    std::vector<std::string> letters;
+    for (const testing::SymbolStrokes& symbol : testing::symbol_strokes(canvas.recording()))
+      if (model::is_meter_type(circuit->component(circuit->find_component(symbol.name))->type_key))
+        letters.push_back(symbol.name + " " + testing::meter_letter(symbol));
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(letters, (Texts{"乙2 G", "理想电压表9 A", "电流表9 V"}));
+    EXPECT_NE(find_text(canvas.recording(), "电压表9"), nullptr);  // the label less 理想
   }
 }
 

@@ -2,8 +2,9 @@
 // Draws a planned page on a recording canvas and checks what it connects
 // against the experiment's own wiring: the model's wires merged into nodes,
 // restricted to the terminals the page shows; that no two wires run so close
-// side by side that the page shows them joined; and that every lead and wire
-// end that joins something reaches it on the pixels.
+// side by side that the page shows them joined; that every lead and wire
+// end that joins something reaches it on the pixels; and that every meter
+// shows the letter of its type.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "core/text.h"
 #include "diagram/circuit_diagram.h"
+#include "diagram/meter_letters.h"
 #include "diagram/terminal_resolution.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
@@ -178,6 +180,7 @@ inline test::ConnectionResult check_page(const model::Experiment& experiment, co
   test::ConnectionResult result = test::check_connections(recording, expected);
   for (std::string& fault : side_by_side_wires(recording)) result.faults.push_back(std::move(fault));
   for (std::string& fault : ends_short_of_their_wires(recording)) result.faults.push_back(std::move(fault));
+  for (std::string& fault : meters_unlike_their_types(experiment, recording)) result.faults.push_back(std::move(fault));
   return result;
 }
 

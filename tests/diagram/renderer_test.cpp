@@ -11,9 +11,12 @@
 #include <sstream>
 
 #include "diagram/composite_letters.h"
+#include "diagram/described_circuit.h"
 #include "diagram/drawing_support.h"
 #include "diagram/end_marks.h"
+#include "diagram/meter_letters.h"
 #include "diagram/renderer.h"
+#include "model/component_types.h"
 #include "model/experiment.h"
 #include "support/connection_check.h"
 #include "support/recording_canvas.h"
@@ -427,6 +430,7 @@ TEST(Renderer, EverySymbolStaysBetweenItsLeads) {
     const std::string name = analysis::part_name_of(k.entry);
     model::ComponentRecord record;
     record.name = name;
+    record.type_key = testing::described_type(name);  // a meter's kind comes from its record
     record.state = k.state;
     scene.experiment.component_list.push_back(record);
     scene.experiment.multimeter_index = name == "多用表1" ? 1 : 0;
@@ -460,6 +464,46 @@ TEST(Renderer, EverySymbolStaysBetweenItsLeads) {
     test::ConnectionExpectation expected = expectation_of(e);
     if (!middle) std::erase_if(expected.terminal_points, [](const test::TerminalPoint& p) { return p.name == "mid"; });
     const test::ConnectionResult r = test::check_connections(rec, expected);
+    EXPECT_TRUE(r.ok()) << r.summary();
+  }
+}
+
+// A meter shows the letter of its record's type whatever a hand-made file named
+// it, labelled with its name less "理想"; with no record, its name decides.
+TEST(Renderer, AMeterShowsTheLetterOfItsType) {
+  struct Row {
+    std::string entry;
+    std::string_view type;  // empty: no record
+    std::string letter, label;
+  };
+  const Row rows[] = {
+      {"乙2∧", model::TYPE_GALVANOMETER, "G", "乙2"},
+      {"电流表9∨", model::TYPE_VOLTMETER, "V", "电流表9"},
+      {"电压表9∧", model::TYPE_AMMETER, "A", "电压表9"},
+      {"理想电流计4∧", model::TYPE_DUAL_VOLTMETER, "V", "电流计4"},
+      {"电阻3∨", model::TYPE_DUAL_AMMETER, "A", "电阻3"},
+      {"电流表9∨", {}, "A", "电流表9"},
+      {"理想电压表2∧", {}, "V", "电压表2"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry + " of type " + std::string(row.type));
+    Scene scene;
+    const std::string name = analysis::part_name_of(row.entry);
+    if (!row.type.empty()) {
+      model::ComponentRecord meter = model::make_component(row.type, 0, 0);
+      meter.name = name;
+      scene.experiment.component_list.push_back(meter);
+    }
+    render_diagram_element(scene.context(), row.entry, SX, SY, 96, 48, 0, 0, "");
+    const std::vector<testing::SymbolStrokes> symbols = testing::symbol_strokes(scene.canvas.recording());
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(testing::meter_letter(symbols[0]), row.letter);
+    const auto& log = scene.canvas.recording().log;
+    EXPECT_NE(std::find(log.begin(), log.end(), "text 80 36 " + row.label), log.end());
+    const test::ConnectionResult r = test::check_connections(
+        scene.canvas.recording(),
+        expectation_of({.entry = row.entry, .x = SX, .y = SY,
+                        .nets = "in " + row.entry + "; out " + analysis::partner_terminal_name(row.entry)}));
     EXPECT_TRUE(r.ok()) << r.summary();
   }
 }

@@ -113,6 +113,8 @@ inline test::ConnectionResult check_lab_page(const model::Experiment& experiment
   test::ConnectionResult result = test::check_connections(canvas.recording(), expected);
   if (!result.ok()) result = allow_dead_ends(canvas.recording(), expected, result, allowed);
   for (std::string& fault : ends_short_of_their_wires(canvas.recording())) result.faults.push_back(std::move(fault));
+  for (std::string& fault : meters_unlike_their_types(experiment, canvas.recording()))
+    result.faults.push_back(std::move(fault));
   return result;
 }
 

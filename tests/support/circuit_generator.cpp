@@ -40,6 +40,7 @@ std::string CircuitGenerator::add(std::string_view type) {
     if (type == model::TYPE_RHEOSTAT) c.state = pick(model::RHEOSTAT_SLIDER_RIGHT_END + 1);
     if (type == model::TYPE_DUAL_AMMETER || type == model::TYPE_DUAL_VOLTMETER)
       model::set_meter_range(c, chance(0.5) ? model::METER_RANGE_SMALL : model::METER_RANGE_LARGE);
+    maybe_name_oddly(c);
     model::add_component(e_, c);
     return c.name;
   }
@@ -56,11 +57,26 @@ std::string CircuitGenerator::add(std::string_view type) {
   if (type == model::TYPE_MOTOR) e_.motor_list.push_back(model::MotorRecord{c.name});
   // A dual-range meter wired on its large range.
   if (type == model::TYPE_DUAL_AMMETER || type == model::TYPE_DUAL_VOLTMETER) c.state = 2;
-  if (type == model::TYPE_AMMETER || type == model::TYPE_VOLTMETER || type == model::TYPE_GALVANOMETER ||
-      type == model::TYPE_DUAL_AMMETER || type == model::TYPE_DUAL_VOLTMETER)
-    kinds_.meter = true;
+  if (model::is_meter_type(type)) kinds_.meter = true;
+  maybe_name_oddly(c);
   e_.component_list.push_back(c);
   return c.name;
+}
+
+void CircuitGenerator::maybe_name_oddly(model::ComponentRecord& meter) {
+  if (!model::is_meter_type(meter.type_key)) return;
+  Dice names(names_engine_);
+  if (!names.chance(0.2)) return;
+  static constexpr std::string_view WORDS[] = {"甲", "乙", "丙", "电流计", "电流表", "电压表"};
+  const std::string own_word = model::display_name(model::find_component_type(meter.type_key)->name_word);
+  std::string_view word;
+  do {
+    word = WORDS[names.pick(static_cast<int>(std::size(WORDS)))];
+  } while (word == own_word);
+  const bool ideal = names.chance(0.5);
+  meter.resistance = ideal ? 0.0 : model::is_voltmeter_type(meter.type_key) ? 1e4 : 0.5;
+  // Past every counter a recipe reaches, so the number is no other part's.
+  meter.name = (ideal ? std::string(model::IDEAL_PREFIX) : "") + std::string(word) + std::to_string(100 + ++odd_names_);
 }
 
 void CircuitGenerator::wire(const std::string& a, const std::string& b) {

@@ -22,7 +22,10 @@
 //  - make_soak_circuit: the hand-run letter soak's mixture of them all.
 //
 // The builders share one way of picking, of adding parts and of wiring, so a
-// seed replays the same circuit everywhere.
+// seed replays the same circuit everywhere. Now and then a meter gets a name
+// that a hand-made file may give it (a word of no type, or another meter
+// kind's word, with a number no other part uses); those names come from a
+// second engine, so the circuits themselves are the same as without them.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -79,7 +82,8 @@ enum class PartStyle { Plain, Bench };
 // Builds one experiment through the model, part by part.
 class CircuitGenerator {
  public:
-  CircuitGenerator(std::uint32_t seed, PartStyle style) : engine_(seed), dice_(engine_), style_(style) {}
+  CircuitGenerator(std::uint32_t seed, PartStyle style)
+      : engine_(seed), dice_(engine_), names_engine_(seed ^ 0x9E3779B9u), style_(style) {}
 
   Dice& dice() { return dice_; }
   int pick(int n) { return dice_.pick(n); }
@@ -111,8 +115,14 @@ class CircuitGenerator {
   void hang_on(const std::string& at, const std::function<Ends()>& leaf, const std::function<bool()>& room);
 
  private:
+  // Now and then renames the meter as a hand-made file may name it, ideal
+  // (no internal resistance, the name with "理想" before it) or real.
+  void maybe_name_oddly(model::ComponentRecord& meter);
+
   std::mt19937 engine_;
   Dice dice_;
+  std::mt19937 names_engine_;  // the odd names only
+  int odd_names_ = 0;
   PartStyle style_;
   CircuitKinds kinds_;
   model::Experiment e_;
@@ -221,8 +231,9 @@ model::Experiment make_soak_circuit(std::uint32_t seed, const PairPieces& pairs 
 
 // The circuit in the notation of a bug report: the components with their
 // states in parentheses (the source's cells, 0 the adjustable supply; a
-// switch's or double-throw switch's state), then "wires:" and each wire as
-// a~b.
+// switch's or double-throw switch's state), a name that does not begin with
+// its type's word followed by the type key in brackets ("甲101[单压表]"), then
+// "wires:" and each wire as a~b.
 std::string circuit_notation(const model::Experiment& experiment);
 
 // The wires, one a line, for a failure message.

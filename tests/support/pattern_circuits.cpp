@@ -313,6 +313,10 @@ std::string circuit_notation(const model::Experiment& experiment) {
   for (const model::ComponentRecord& c : experiment.component_list) {
     if (!out.empty()) out += " ";
     out += c.name;
+    // A name that does not begin with its type's word (a hand-made file's meter) gives no type: write it.
+    const model::ComponentType* type = model::find_component_type(c.type_key);
+    if (type && !model::display_name(c.name).starts_with(model::display_name(type->name_word)))
+      out += "[" + c.type_key + "]";
     if (c.type_key == model::TYPE_SOURCE || c.type_key == model::TYPE_SWITCH || c.type_key == model::TYPE_DOUBLE_THROW)
       out += "(" + std::to_string(c.state) + ")";
   }
