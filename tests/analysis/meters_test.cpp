@@ -336,6 +336,28 @@ TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
   }
 }
 
+// The ideal mark belongs to meters: a resistor that a file names 理想电流表1
+// is a resistor of its own resistance, not a short.
+TEST(IdealMeters, APartOfAnotherTypeNamedAsAnIdealMeterIsNoMeter) {
+  Experiment written;
+  add_source(written, 6, 0);
+  add_part(written, "理想电流表1", model::TYPE_RESISTOR, 10);
+  add_part(written, "理想电压表1", model::TYPE_LAMP, 10).rated_voltage = 3;
+  add_wire(written, "电源1∧", "理想电流表1∧");
+  add_wire(written, "理想电流表1∨", "理想电压表1∧");
+  add_wire(written, "理想电压表1∨", "电源1∨");
+  Experiment e;
+  model::parse_experiment_text(e, model::serialize_experiment(written));
+  const AnalysisReport report = run(e);
+  ASSERT_EQ(report.outcome, AnalysisOutcome::Solved);
+  for (const PartResult& r : report.part_results) {
+    if (r.name != model::SOURCE_NAME) {
+      EXPECT_NEAR(r.voltage, 3.0, 1e-12) << r.name;
+    }
+  }
+  EXPECT_EQ(part(e, "理想电压表1").state, 3);  // the lamp at its rating
+}
+
 TEST(IdealMeters, AmmeterWithoutCurrentAndMultimeterOnACurrentRange) {
   Experiment idle = loop_with([](Experiment& e) {
     add_wire(e, "电灯1∨", "电源1∨");
