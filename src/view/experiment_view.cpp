@@ -74,7 +74,7 @@ void redraw_experiment(model::Experiment& experiment, model::Services& services,
   core::Canvas& canvas = layers.components;
   for (model::ComponentRecord& component : experiment.component_list) {
     const std::string_view type = component.type_key;
-    if (is_panel_meter(type)) {
+    if (model::is_meter_type(type)) {
       draw_meter_with_reading(experiment, services, canvas, pictures, component, compose_texts, texts);
     } else if (type == model::TYPE_RHEOSTAT) {
       draw_rheostat(canvas, pictures, component.x, component.y, component.state);

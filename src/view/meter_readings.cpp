@@ -36,8 +36,6 @@ std::optional<NeedleRow> needle_for_deflection(int deflection) {
   return needle_table[static_cast<std::size_t>(deflection + 1)];
 }
 
-bool is_panel_meter(std::string_view type_key) { return model::is_meter_type(type_key); }
-
 bool has_meter_face(std::string_view type_key) {
   return type_key == model::TYPE_GALVANOMETER || type_key == model::TYPE_DUAL_AMMETER ||
          type_key == model::TYPE_DUAL_VOLTMETER;

@@ -22,8 +22,6 @@ extern const std::array<NeedleRow, 63> needle_table;
 // The row for a deflection, nullopt outside -1..61.
 std::optional<NeedleRow> needle_for_deflection(int deflection);
 
-// Whether the type is one of the five panel meters.
-bool is_panel_meter(std::string_view type_key);
 // Whether the meter has an enlarged face window (单流计, 双流表, 双压表).
 bool has_meter_face(std::string_view type_key);
 // A panel meter's measuring range: rated_current for current meters, rated_voltage

@@ -168,7 +168,7 @@ void expect_numbers_and_needles(Experiment& e, LabServices& services) {
     EXPECT_TRUE(finite(r.potential_start) && finite(r.potential_end) && finite(r.current)) << r.name;
   for (const ComponentRecord& c : e.component_list) {
     EXPECT_TRUE(finite(c.current_reading) && finite(c.voltage_reading) && finite(c.resistance_reading)) << c.name;
-    if (!view::is_panel_meter(c.type_key)) continue;
+    if (!model::is_meter_type(c.type_key)) continue;
     // The needle: one red stroke inside the meter's picture, a row of the table.
     int needles = 0;
     bool on_dial = false;
@@ -325,7 +325,7 @@ TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
         if (type == model::TYPE_MOTOR) c.rated_power = value();
       } else if (type == model::TYPE_RESISTOR || type == model::TYPE_RHEOSTAT) {
         c.resistance = value();
-      } else if (view::is_panel_meter(type)) {
+      } else if (model::is_meter_type(type)) {
         if (!model::is_ideal_meter(c)) c.resistance = value();
         if (type == model::TYPE_AMMETER || type == model::TYPE_GALVANOMETER) c.rated_current = value();
         if (type == model::TYPE_VOLTMETER) c.rated_voltage = value();
