@@ -93,7 +93,7 @@ Drive parallel_share(Drive group, double resistance) {
 // the caller has found.
 void HandDown::potentials(std::string_view name, double va, double vb, Drive drive, const VirtualComponent* v) {
   if (!v) {
-    results.emplace_back(std::string(name), va, vb, drive.current, circuit_id, drive.voltage);
+    results.push_back({std::string(name), va, vb, drive.current, circuit_id, drive.voltage});
     return;
   }
   if (members) {
@@ -184,7 +184,7 @@ void HandDown::member(const VirtualMembers::Member& m, double near, double far, 
   if (m.record < 0) {
     const std::string& name = members->leaves[static_cast<std::size_t>(m.leaf)].name;
     // Made in place: a large circuit has a record for nearly every part.
-    results.emplace_back(name, va, vb, own.current, circuit_id, own.voltage);
+    results.push_back({name, va, vb, own.current, circuit_id, own.voltage});
     return;
   }
   if (const VirtualMembers::Range* range = members->range_of(static_cast<std::size_t>(m.record))) {

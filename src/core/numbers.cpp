@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -113,6 +114,28 @@ Scanned scan_number(std::string_view s, std::size_t p) {
   return n;
 }
 
+// Whether a number too large or too small for a double is small: the power of
+// ten of its first nonzero digit, from the point and the exponent, is negative.
+// Out of range it is far from 0 either way, so the exponent's digits saturate.
+bool underflows(std::string_view number) {
+  const std::size_t e = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;  // all zeros (from_chars never calls that out of range)
+  std::int64_t power = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                     : -static_cast<std::int64_t>(first - point);
+  if (e != std::string_view::npos) {
+    std::string_view exponent = number.substr(e + 1);
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
+    std::int64_t value = 0;
+    for (const char c : exponent) value = std::min<std::int64_t>(value * 10 + (c - '0'), 1'000'000'000'000);
+    power += negative ? -value : value;
+  }
+  return power < 0;
+}
+
 // The value of a scanned number; overflow gives +-infinity, underflow 0.
 double scanned_value(std::string_view s, const Scanned& n) {
   double value = 0.0;
@@ -120,13 +143,10 @@ double scanned_value(std::string_view s, const Scanned& n) {
   const char* last = s.data() + n.end;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   (void)ptr;
-  if (ec == std::errc::result_out_of_range) {
-    // Tell overflow from underflow by the exponent's sign.
-    const std::string_view rest(first, static_cast<std::size_t>(last - first));
-    const auto e = rest.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  }
+  if (ec == std::errc::result_out_of_range)
+    value = underflows(std::string_view(first, static_cast<std::size_t>(last - first)))
+                ? 0.0
+                : std::numeric_limits<double>::infinity();
   return n.negative ? -value : value;
 }
 

@@ -8,6 +8,7 @@
 #include "core/real.h"
 #include "model/component_states.h"
 #include "model/component_types.h"
+#include "model/part_names.h"
 #include "model/terminals.h"
 
 namespace brelvane::model {
@@ -128,6 +129,25 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> experiment_problems(const Experiment& experiment) { return Checker(experiment).run(); }
+
+std::vector<std::string> name_problems(const Experiment& e) {
+  std::vector<std::string> problems;
+  std::set<std::pair<int, std::int32_t>> numbers;
+  for (const ComponentRecord& c : e.component_list) {
+    const ComponentType* type = find_component_type(c.type_key);
+    if (!type || c.type_key == TYPE_SOURCE || c.type_key == TYPE_MULTIMETER) continue;
+    const std::int32_t number = name_number(c.name, c.type_key);
+    if (number == 0 || c.name != form_name(c, number)) {
+      problems.push_back(c.name + " is no name of the program's form for " + c.type_key);
+      continue;
+    }
+    if (!numbers.emplace(type->counter, number).second)
+      problems.push_back(c.name + " has the number of another part of its counter");
+    if (e.type_counters[static_cast<std::size_t>(type->counter - 1)] < number)
+      problems.push_back("the counter of " + c.name + " is below its number");
+  }
+  return problems;
+}
 
 std::vector<std::string> wire_problems(const Experiment& e, const WireRecord& w, bool free_wire) {
   std::vector<std::string> problems;

@@ -20,6 +20,15 @@ namespace brelvane::model {
 //   path; a free wire has a loose end and a path.
 std::vector<std::string> experiment_problems(const Experiment& experiment);
 
+// One line for every part whose name breaks the one form the program gives
+// (part_names.h), empty when every name keeps it: the source and the multimeter
+// aside, each name is its type's word and a number, "理想" in front exactly on a
+// meter of no internal resistance; no two parts of one counter share a number;
+// and every counter has reached the numbers of its parts, so that a part placed
+// next gets a name of its own. The program's own experiments keep it; so does
+// whatever the file reader reads.
+std::vector<std::string> name_problems(const Experiment& experiment);
+
 // The wire rules above for one wire of wire_list (`free_wire` false) or of
 // free_wire_list: one line for every rule it breaks, empty when it is sound.
 // The file reader leaves out the wires it finds broken.

@@ -12,6 +12,7 @@
 #include "core/file_cipher.h"
 #include "model/components.h"
 #include "model/consistency.h"
+#include "model/part_names.h"
 
 namespace brelvane::model {
 
@@ -91,55 +92,9 @@ bool is_number_text(std::string_view s, bool integer) {
 }
 
 // How one record was read.
-enum class RecordRead { Sound, Changed, LeftOut, OldFormat };
+enum class RecordRead { Read, LeftOut, OldFormat };
 
 std::int32_t clamp_coordinate(std::int32_t v) { return std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT); }
-
-// The number in the name after `marker`'s first occurrence. Only a double-throw
-// name can lack its marker "关"; the whole name is then read, which gives 0.
-double number_after(std::string_view name, std::string_view marker) {
-  const std::size_t at = name.find(marker);
-  return core::read_number(at == std::string_view::npos ? name : name.substr(at + marker.size()));
-}
-
-// Raises the name counter that the name belongs to; the first matching rule
-// wins, so "电阻箱" is tested before "电阻".
-void count_name(Experiment& e, std::string_view name) {
-  struct Rule {
-    std::string_view text;
-    bool prefix;            // the name begins with text; otherwise it contains it
-    int counter;
-    std::string_view after;  // number read after this; empty: right after the prefix
-    bool presence;           // the counter is a presence flag set to 1
-  };
-  static constexpr Rule RULES[] = {
-      {"电源", true, COUNTER_SOURCE, "", true},
-      {"开关", true, COUNTER_SWITCH, "", false},
-      {"电灯", true, COUNTER_LAMP, "", false},
-      {"电阻箱", true, COUNTER_RESISTANCE_BOX, "", false},
-      {"电阻", true, COUNTER_RESISTOR, "", false},
-      {"变阻器", true, COUNTER_RHEOSTAT, "", false},
-      {"电动机", true, COUNTER_MOTOR, "", false},
-      {"电流表", false, COUNTER_AMMETER, "表", false},
-      {"电压表", false, COUNTER_VOLTMETER, "表", false},
-      {"电流计", false, COUNTER_GALVANOMETER, "计", false},
-      {"多用表", true, COUNTER_MULTIMETER, "", true},
-      {"双掷", true, COUNTER_DOUBLE_THROW, "关", false},
-  };
-  for (const Rule& rule : RULES) {
-    const bool match = rule.prefix ? name.starts_with(rule.text) : name.find(rule.text) != std::string_view::npos;
-    if (!match) continue;
-    std::int32_t& counter = e.type_counter(rule.counter);
-    if (rule.presence) {
-      counter = 1;
-    } else {
-      const double number = rule.after.empty() ? core::read_number(name.substr(rule.text.size()))
-                                                : number_after(name, rule.after);
-      counter = std::clamp(std::max(counter, core::truncate_to_int(number)), 0, COUNTER_LIMIT);
-    }
-    return;
-  }
-}
 
 // Brings the values of a component read from a file into the ranges the rest of
 // the program relies on; a value it cannot use becomes the type's default.
@@ -226,40 +181,19 @@ bool component_fields_sound(const std::vector<std::string>& f) {
   return true;
 }
 
-// A meter that a file gives no internal resistance but a real meter's name:
-// it is the ideal meter that the parameter dialog makes of that value.
-bool zero_resistance_real_meter(const ComponentRecord& c) {
-  return is_meter_type(c.type_key) && c.resistance == 0.0 && !is_ideal_meter(c);
-}
-
-// What reading the component records keeps besides the list.
-struct ComponentNames {
-  const std::vector<std::string>& records;  // every record of the text
-  std::unordered_set<std::string> taken;    // names the list holds or a record read before gave
-  // The components renamed, old name to new: the wires at their terminals
-  // follow once every component is known.
-  std::unordered_map<std::string, std::string> renamed;
-  // Every name a component record gives, read or not; made when first asked.
-  std::optional<std::unordered_set<std::string_view>> given;
-
-  bool given_by_a_record(const std::string& name) {
-    if (!given) {
-      given.emplace();
-      for (const std::string& record : records)
-        if (const std::size_t at = record.find(COMPONENT_FIELD_SEPARATOR); at != std::string::npos)
-          given->insert(std::string_view(record).substr(0, at));
-    }
-    return given->contains(name);
-  }
+// A component record as read, named once every record is known.
+struct ReadComponent {
+  ComponentRecord component;  // under the record's name until named
+  bool changed = false;       // values repaired or fields not as written
 };
 
-// Reads one component record. A meter of no internal resistance takes the
-// prefix "理想" as the dialog gives it; where another record gives that name,
-// the meter is left out, as a repeated name is.
-RecordRead read_component(Experiment& e, std::string_view record, ComponentNames& names) {
+// Reads one component record into `parts`. `taken` holds the names of the
+// records read before: a record that repeats one is left out.
+RecordRead read_component(std::string_view record, std::unordered_set<std::string>& taken,
+                          std::vector<ReadComponent>& parts) {
   const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
   if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return RecordRead::OldFormat;
-  if (!fits_the_model(f[0], f[1], names.taken)) return RecordRead::LeftOut;
+  if (!fits_the_model(f[0], f[1], taken)) return RecordRead::LeftOut;
 
   ComponentRecord c;
   c.name = f[0];
@@ -279,28 +213,71 @@ RecordRead read_component(Experiment& e, std::string_view record, ComponentNames
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
   const bool changed = check_component(c) || !component_fields_sound(f);
-  // The name as read stays taken, so that a later record of it is left out as before.
-  names.taken.insert(f[0]);
-  if (zero_resistance_real_meter(c)) {
-    std::string ideal = std::string(IDEAL_PREFIX) + c.name;
-    if (names.given_by_a_record(ideal)) return RecordRead::LeftOut;
-    names.taken.insert(ideal);
-    names.renamed.emplace(c.name, ideal);
-    c.name = std::move(ideal);
-  }
-  count_name(e, c.name);
-  add_component(e, std::move(c));
-  return changed ? RecordRead::Changed : RecordRead::Sound;
+  taken.insert(f[0]);
+  parts.push_back({std::move(c), changed});
+  return RecordRead::Read;
 }
 
-// Moves the wire's ends at a renamed component's terminals to its new name.
-void follow_renames(WireRecord& w, const std::unordered_map<std::string, std::string>& renames) {
-  for (std::string* end : {&w.start_terminal, &w.end_terminal}) {
-    const std::string_view mark = core::last_char(*end);
-    if (mark != MARK_POSITIVE && mark != MARK_NEGATIVE) continue;
-    const auto renamed = renames.find(std::string(core::drop_last_char(*end)));
-    if (renamed != renames.end()) *end = renamed->second + std::string(mark);
+// Gives every part read a name of the program's form and adds it to the list.
+// In record order a part keeps the number of a name of its type's form that no
+// earlier part kept; the others then get, in record order, the next numbers of
+// their types' counters, as parts placed then would. A meter is "理想" exactly
+// when it has no internal resistance. Where a counter has reached COUNTER_LIMIT,
+// the lowest free numbers are given instead, so that every name keeps the form.
+// Returns each part's index in the list by the name its record gave, for the
+// wires to follow.
+std::unordered_map<std::string, std::size_t> add_named(Experiment& e, std::vector<ReadComponent>& parts,
+                                                       TextReading& reading) {
+  std::unordered_map<std::string, std::size_t> by_record_name;
+  by_record_name.reserve(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) by_record_name.emplace(parts[i].component.name, i);
+
+  std::unordered_set<std::int64_t> kept;  // counter and number of every name given
+  auto key = [](int counter, std::int32_t number) { return std::int64_t{counter} << 32 | number; };
+  std::vector<std::size_t> unnumbered;
+  auto name = [&](ReadComponent& part, std::string given) {
+    if (given == part.component.name) return;
+    part.component.name = std::move(given);
+    part.changed = true;
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ComponentRecord& c = parts[i].component;
+    const int counter = find_component_type(c.type_key)->counter;
+    if (c.type_key == TYPE_SOURCE || c.type_key == TYPE_MULTIMETER) {
+      e.type_counter(counter) = 1;  // a presence flag; the name was checked as read
+      continue;
+    }
+    const std::int32_t number = name_number(c.name, c.type_key);
+    if (number > 0 && kept.insert(key(counter, number)).second) {
+      e.type_counter(counter) = std::max(e.type_counter(counter), number);
+      name(parts[i], form_name(c, number));
+    } else {
+      unnumbered.push_back(i);
+    }
   }
+  std::unordered_map<int, std::int32_t> lowest_free;  // per counter, where numbering has reached its end
+  for (const std::size_t i : unnumbered) {
+    ReadComponent& part = parts[i];
+    const int counter = find_component_type(part.component.type_key)->counter;
+    std::int32_t& last = e.type_counter(counter);
+    std::int32_t number = 0;
+    if (last < COUNTER_LIMIT) {
+      number = ++last;
+    } else {
+      // No number lies above the last: the lowest that no part has.
+      std::int32_t& free = lowest_free.try_emplace(counter, 1).first->second;
+      while (kept.contains(key(counter, free))) ++free;
+      number = free++;
+    }
+    kept.insert(key(counter, number));
+    name(part, form_name(part.component, number));
+  }
+
+  for (ReadComponent& part : parts) {
+    if (part.changed) ++reading.records_changed;
+    add_component(e, std::move(part.component));
+  }
+  return by_record_name;
 }
 
 // A wire record as read, kept aside until every component is known.
@@ -331,6 +308,26 @@ std::optional<ReadWire> read_wire(std::string_view record, bool free_wire) {
   w.colour = static_cast<std::uint32_t>(std::clamp(colour, 0, 0xFFFFFF));
   changed = changed || !is_number_text(f[3], true) || w.colour != static_cast<std::uint32_t>(colour);
   return read;
+}
+
+// A wire end as the list names it: the terminal of the part that the record's
+// name gave, by a mark of the part's type, under the part's name in the list.
+// An empty end stays empty. nullopt for an end at no such terminal. A file's
+// name may hold "左" or "右", so the ends are matched against the names read,
+// not taken apart by their marks.
+std::optional<std::string> end_in_list(const std::string& end, const Experiment& e,
+                                       const std::unordered_map<std::string, std::size_t>& by_record_name) {
+  if (end.empty()) return end;
+  std::string_view name = core::drop_last_char(end);  // less a mark of one character, then of two
+  for (int mark_chars = 1; mark_chars <= 2 && !name.empty(); ++mark_chars, name = core::drop_last_char(name)) {
+    const auto found = by_record_name.find(std::string(name));
+    if (found == by_record_name.end()) continue;
+    const ComponentRecord& part = e.component_list[found->second];
+    const std::string_view mark = std::string_view(end).substr(name.size());
+    const auto marks = terminal_marks(part.type_key);
+    if (std::find(marks.begin(), marks.end(), mark) != marks.end()) return part.name + std::string(mark);
+  }
+  return std::nullopt;
 }
 
 // The records of GBK text that follows a zero byte: the rest of the record the
@@ -369,13 +366,13 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   e.multimeter_index = 0;
 
   TextReading reading;
-  const std::vector<std::string> records = core::split_pieces(text, EXPERIMENT_RECORD_END);
-  ComponentNames names{records, {}, {}, std::nullopt};
+  std::unordered_set<std::string> taken;  // the names of the component records read
+  std::vector<ReadComponent> parts;
   std::vector<ReadWire> wires;
-  for (const std::string& record : records) {
+  for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
     RecordRead read = RecordRead::LeftOut;  // a piece of no kind is no record the writer wrote
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
-      read = read_component(e, record, names);
+      read = read_component(record, taken, parts);
     } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos ||
                record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
       const bool free_wire = record.find(WIRE_FIELD_SEPARATOR) == std::string::npos;
@@ -390,14 +387,20 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
       break;
     }
     if (read == RecordRead::LeftOut) ++reading.records_left_out;
-    if (read == RecordRead::Changed) ++reading.records_changed;
   }
-  // A wire is held to the model's own rules: one that could not be followed or
-  // drawn, or whose end names a terminal no component has (its component was
-  // left out, or never was), is left out rather than hanging in empty space.
+  const std::unordered_map<std::string, std::size_t> by_record_name = add_named(e, parts, reading);
+  // A wire follows its parts to their names in the list and is held to the
+  // model's own rules: one that could not be followed or drawn, or whose end
+  // names a terminal no component has (its component was left out, or never
+  // was), is left out rather than hanging in empty space.
   for (ReadWire& read : wires) {
-    if (!names.renamed.empty()) follow_renames(read.wire, names.renamed);
-    if (!wire_problems(e, read.wire, read.free_wire).empty()) {
+    std::optional<std::string> start = end_in_list(read.wire.start_terminal, e, by_record_name);
+    std::optional<std::string> end = end_in_list(read.wire.end_terminal, e, by_record_name);
+    if (start && end) {
+      read.wire.start_terminal = std::move(*start);
+      read.wire.end_terminal = std::move(*end);
+    }
+    if (!start || !end || !wire_problems(e, read.wire, read.free_wire).empty()) {
       ++reading.records_left_out;
       continue;
     }

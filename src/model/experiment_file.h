@@ -31,8 +31,6 @@ inline constexpr std::string_view EXPERIMENT_FILE_PASSWORD = "◆※★◇○●
 // Positions read from a file are kept within this many pixels of the origin, so
 // that no later sum or product of coordinates can overflow.
 inline constexpr std::int32_t COORDINATE_LIMIT = 16383;
-// Name counters read from a file stay below this, so that numbering goes on.
-inline constexpr std::int32_t COUNTER_LIMIT = 1000000000;
 
 // The experiment text of the model: components, then wire_list, then free_wire_list.
 std::string serialize_experiment(const Experiment& experiment);
@@ -42,15 +40,17 @@ std::string serialize_experiment(const Experiment& experiment);
 struct TextReading {
   bool old_format = false;            // stopped at a component record of an older version
   std::int32_t records_left_out = 0;  // records skipped: unusable, or no record at all
-  std::int32_t records_changed = 0;   // records kept with values or points repaired
+  std::int32_t records_changed = 0;   // records kept with values or points repaired, or renamed
   bool damaged() const { return records_left_out > 0 || records_changed > 0; }
 };
 
 // Replaces the lists of the model by what the text holds and rebuilds motor_list,
 // the name counters, the source's values and multimeter_index. Values are checked
-// as they enter; wires are held to the model's wire rules once every component
-// is read, so a wire whose end names no terminal (its component left out, or
-// never there) is left out too. A component record of an older version ends the
+// as they enter. Every part takes a name of the program's form (part_names.h):
+// a record whose name has another form, or a number an earlier part kept, is
+// renamed and counts as changed. Wires follow their parts' names and are held
+// to the model's wire rules once every component is read, so a wire whose end
+// names no terminal (its component left out, or never there) is left out too. A component record of an older version ends the
 // reading; what was read before it stays. The caller tells the user what the
 // result says.
 TextReading parse_experiment_text(Experiment& experiment, std::string_view text);

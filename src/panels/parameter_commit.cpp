@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/numbers.h"
-#include "core/text.h"
 #include "model/component_types.h"
 #include "model/components.h"
 
@@ -68,7 +67,7 @@ void set_meter_ideal(model::Experiment& e, model::ComponentRecord& meter, bool i
   const bool is_ideal = model::is_ideal_meter(meter);
   std::string new_name;
   if (ideal && !is_ideal) new_name = std::string(model::IDEAL_PREFIX) + meter.name;
-  else if (!ideal && is_ideal) new_name = core::replace_all(meter.name, model::IDEAL_PREFIX, "");
+  else if (!ideal && is_ideal) new_name = meter.name.substr(model::IDEAL_PREFIX.size());  // the leading mark only
   else return;
   rename_terminals_in_wires(e, meter, new_name);
   if (e.face_window_open && e.face_window_meter == meter.name) e.face_window_meter = new_name;

@@ -16,8 +16,8 @@ namespace brelvane::panels {
 void rename_terminals_in_wires(model::Experiment& experiment, const model::ComponentRecord& component,
                                std::string_view new_name);
 
-// Makes a meter ideal (the prefix "理想" on its name) or real (every "理想"
-// taken out), as model::is_ideal_meter judges it, carrying the new name into the
+// Makes a meter ideal (the prefix "理想" put in front of its name) or real (that
+// prefix taken away), as model::is_ideal_meter judges it, carrying the new name into the
 // wires and the meter face window.
 void set_meter_ideal(model::Experiment& experiment, model::ComponentRecord& meter, bool ideal);
 

@@ -258,16 +258,19 @@ TEST(IdealMeters, AFilesAmmeterOfNoInternalResistanceShortsThePartItSpans) {
       const ComponentRecord& meter = part(e, "理想电流表1");
       EXPECT_EQ(meter.in_circuit, 1);
       EXPECT_DOUBLE_EQ(meter.current_reading, behind_resistor ? 2.0 : 6.0);
+      // 甲1 takes its type's name as it is read.
+      const std::string spanned = e.component_list[1].name;
       const auto shorted = std::find_if(report.part_results.begin(), report.part_results.end(),
-                                        [](const PartResult& r) { return r.name == "甲1"; });
+                                        [&](const PartResult& r) { return r.name == spanned; });
       EXPECT_TRUE(shorted == report.part_results.end() || shorted->current == 0.0);
-      EXPECT_EQ(part(e, "甲1").state, 0);  // a lamp stays dark
+      EXPECT_EQ(part(e, spanned).state, 0);  // a lamp stays dark
     }
 }
 
 // A meter reads as its type says, whatever a hand-made file names it: each
-// meter, read back through the file, beside its twin under the name the program
-// gives. Of no internal resistance the file's meter becomes the ideal one.
+// meter, read back through the file, takes the name of its twin, the name the
+// program gives, and reads as it does. Of no internal resistance the file's
+// meter becomes the ideal one.
 TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
   struct Case {
     std::string_view type;
@@ -284,7 +287,7 @@ TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
       {model::TYPE_VOLTMETER, "甲1", "理想电压表1", 0, 60.0 / 11},
       {model::TYPE_VOLTMETER, "电流表9", "理想电压表1", 0, 60.0 / 11},
       {model::TYPE_DUAL_VOLTMETER, "丁4", "理想电压表1", 0, 60.0 / 11},
-      // Real meters of an odd name keep it and read their own record.
+      // Real meters of an odd name read their own record.
       {model::TYPE_AMMETER, "甲1", "电流表1", 2, 0.5},
       {model::TYPE_VOLTMETER, "乙1", "电压表1", 1e4, 6 * lamp_and_meter / (lamp_and_meter + 1)},
   };
@@ -300,7 +303,6 @@ TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
       add_source(written, 6, volts ? 1 : 0);
       ComponentRecord& meter = add_part(written, name, c.type, c.ohms);
       meter.rated_current = meter.rated_voltage = 100;
-      const bool renamed = c.ohms == 0 && !model::is_ideal_meter(meter);
       if (volts) {
         add_part(written, "电灯1", model::TYPE_LAMP, 10).rated_voltage = 6;
         add_wire(written, "电源1∧", "电灯1∧");
@@ -319,7 +321,7 @@ TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
       EXPECT_EQ(report.outcome, AnalysisOutcome::Solved);
       const auto read = std::find_if(e.component_list.begin(), e.component_list.end(),
                                      [&](const ComponentRecord& r) { return r.type_key == c.type; });
-      EXPECT_EQ(read->name, renamed ? "理想" + name : name);
+      EXPECT_EQ(read->name, c.twin);
       const auto supply = std::find_if(report.part_results.begin(), report.part_results.end(),
                                        [](const PartResult& r) { return r.name == model::SOURCE_NAME; });
       const int lamp = volts ? part(e, "电灯1").state : -1;
@@ -337,7 +339,7 @@ TEST(IdealMeters, AFilesMeterReadsAsItsTypeWhateverItsName) {
 }
 
 // The ideal mark belongs to meters: a resistor that a file names 理想电流表1
-// is a resistor of its own resistance, not a short.
+// is a resistor of its own resistance, not a short, and takes a resistor's name.
 TEST(IdealMeters, APartOfAnotherTypeNamedAsAnIdealMeterIsNoMeter) {
   Experiment written;
   add_source(written, 6, 0);
@@ -355,7 +357,8 @@ TEST(IdealMeters, APartOfAnotherTypeNamedAsAnIdealMeterIsNoMeter) {
       EXPECT_NEAR(r.voltage, 3.0, 1e-12) << r.name;
     }
   }
-  EXPECT_EQ(part(e, "理想电压表1").state, 3);  // the lamp at its rating
+  EXPECT_EQ(part(e, "电阻1").resistance, 10);
+  EXPECT_EQ(part(e, "电灯1").state, 3);  // the lamp at its rating
 }
 
 TEST(IdealMeters, AmmeterWithoutCurrentAndMultimeterOnACurrentRange) {

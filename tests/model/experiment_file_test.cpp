@@ -5,6 +5,7 @@
 
 #include "core/real.h"
 #include "model/experiment_file.h"
+#include "model/part_names.h"
 
 namespace brelvane::model {
 
@@ -165,7 +166,7 @@ TEST(ExperimentText, CountersContinueAfterTheHighestNumbers) {
                            record("理想电流表4", TYPE_AMMETER) + record("电流表6", TYPE_DUAL_AMMETER) +
                            record("电压表3", TYPE_VOLTMETER) + record("理想电流计9", TYPE_GALVANOMETER) +
                            record("双掷开关11", TYPE_DOUBLE_THROW) + record("开关12", TYPE_SWITCH) +
-                           record("变阻器4", TYPE_RHEOSTAT) + record("电动机99999999999", TYPE_MOTOR) +
+                           record("变阻器4", TYPE_RHEOSTAT) + record("电动机1000000000", TYPE_MOTOR) +
                            record("电源1", TYPE_SOURCE) + record("多用表1", TYPE_MULTIMETER);
   Experiment e = parsed(text);
   const std::pair<int, std::int32_t> expected[] = {
@@ -231,13 +232,13 @@ TEST(ExperimentText, ValuesAreCheckedAsTheyEnter) {
   };
   for (const Case& c : cases) {
     ComponentRecord expected = c.expected;
-    expected.name = expected.type_key == TYPE_SOURCE       ? SOURCE_NAME
-                    : expected.type_key == TYPE_MULTIMETER ? MULTIMETER_NAME
-                                                           : "甲1";
-    const std::string written = expected.name;
-    // A meter left with no internal resistance is the ideal one.
-    for (const std::string_view meter : {TYPE_GALVANOMETER, TYPE_AMMETER, TYPE_DUAL_AMMETER, TYPE_VOLTMETER, TYPE_DUAL_VOLTMETER})
-      if (expected.type_key == meter && expected.resistance == 0) expected.name = "理想甲1";
+    // Written under a name of no type; read under the type's first name, and
+    // a meter left with no internal resistance is the ideal one.
+    const bool single = expected.type_key == TYPE_SOURCE || expected.type_key == TYPE_MULTIMETER;
+    const std::string written = expected.type_key == TYPE_SOURCE       ? std::string(SOURCE_NAME)
+                                : expected.type_key == TYPE_MULTIMETER ? std::string(MULTIMETER_NAME)
+                                                                       : "甲1";
+    expected.name = single ? written : form_name(expected, 1);
     TextReading reading;
     const Experiment e = parsed(written + "■" + c.fields + "‖", &reading);
     ASSERT_EQ(e.component_list.size(), 1u) << c.fields;
@@ -263,40 +264,44 @@ TEST(ExperimentText, ComponentsThatBreakTheModelAreLeftOut) {
   EXPECT_EQ(e.multimeter_index, 0);
 }
 
-// A meter of no internal resistance under a real meter's name is the ideal
-// meter that the parameter dialog makes of that value: the name takes "理想"
-// and the wires and test-lead contacts at its terminals follow it.
-TEST(ExperimentText, AMeterOfNoInternalResistanceIsReadAsTheIdealMeter) {
+// A meter's ideal mark follows its internal resistance, as the parameter
+// dialog sets them together: a meter of none takes "理想", one of some loses
+// it, and the wires and test-lead contacts at its terminals follow the name.
+// Two meters of one number keep it apart: the later one takes the next number.
+TEST(ExperimentText, AMetersIdealMarkFollowsItsInternalResistance) {
   auto meter = [](std::string_view name, std::string_view type, std::string_view ohms) {
     return std::string(name) + "■" + std::string(type) + "■0■0■0■0■0■" + std::string(ohms) + "■0.6■3■0■假■0■0■0■0‖";
   };
   TextReading reading;
   Experiment e = parsed(meter("电流表1", TYPE_AMMETER, "0") + meter("电压表2", TYPE_DUAL_VOLTMETER, "0") +
-                                  meter("电流计3", TYPE_GALVANOMETER, "0") + meter("电流表4", TYPE_AMMETER, "0.1") +
-                                  meter("理想电压表5", TYPE_VOLTMETER, "0") +
-                                  // Another record gives the ideal name, before or after: left out.
-                                  meter("电流表6", TYPE_AMMETER, "0") + meter("理想电流表6", TYPE_AMMETER, "0") +
-                                  meter("理想电流表7", TYPE_AMMETER, "0") + meter("电流表7", TYPE_AMMETER, "0") +
-                                  "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0‖"
-                                  "电流表1∧⊙电压表2∨⊙1|1┇⊙0‖"
-                                  "电流计3∨◎◎3|4┇◎0‖"
-                                  "多用表1∧⊙电流表1∨⊙⊙0‖"
-                                  "电流表4∧⊙电流计3∧⊙1|1┇⊙0‖"
-                                  "电流表6∧⊙理想电流表6∨⊙1|1┇⊙0‖",
-                              &reading);
+                            meter("电流计3", TYPE_GALVANOMETER, "0") + meter("电流表4", TYPE_AMMETER, "0.1") +
+                            meter("理想电压表5", TYPE_VOLTMETER, "0") + meter("理想电压表6", TYPE_VOLTMETER, "1e4") +
+                            meter("电流表6", TYPE_AMMETER, "0") + meter("理想电流表6", TYPE_AMMETER, "0") +
+                            meter("理想电流表7", TYPE_AMMETER, "0") + meter("电流表7", TYPE_AMMETER, "0") +
+                            "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0‖"
+                            "电流表1∧⊙电压表2∨⊙1|1┇⊙0‖"
+                            "电流计3∨◎◎3|4┇◎0‖"
+                            "多用表1∧⊙电流表1∨⊙⊙0‖"
+                            "电流表4∧⊙电流计3∧⊙1|1┇⊙0‖"
+                            "电流表6∧⊙理想电流表6∨⊙1|1┇⊙0‖"
+                            "理想电压表6∧⊙电流表7∨⊙1|1┇⊙0‖",
+                        &reading);
   std::vector<std::string> names;
   for (const ComponentRecord& c : e.component_list) names.push_back(c.name);
   EXPECT_EQ(names, (std::vector<std::string>{"理想电流表1", "理想电压表2", "理想电流计3", "电流表4", "理想电压表5",
-                                             "理想电流表6", "理想电流表7", "多用表1"}));
+                                             "电压表6", "理想电流表6", "理想电流表8", "理想电流表7", "理想电流表9",
+                                             "多用表1"}));
   EXPECT_EQ(e.wire_list, (std::vector<WireRecord>{{"理想电流表1∧", "理想电压表2∨", {{1, 1}}, 0},
                                                   {"多用表1∧", "理想电流表1∨", {}, 0},
-                                                  {"电流表4∧", "理想电流计3∧", {{1, 1}}, 0}}));
+                                                  {"电流表4∧", "理想电流计3∧", {{1, 1}}, 0},
+                                                  {"理想电流表6∧", "理想电流表8∨", {{1, 1}}, 0},
+                                                  {"电压表6∧", "理想电流表9∨", {{1, 1}}, 0}}));
   EXPECT_EQ(e.free_wire_list, (std::vector<WireRecord>{{"理想电流计3∨", "", {{3, 4}}, 0}}));
-  EXPECT_EQ(reading.records_changed, 0);
-  // 电流表6, its wire, and 电流表7.
-  EXPECT_EQ(reading.records_left_out, 3);
-  EXPECT_EQ(e.type_counter(COUNTER_AMMETER), 7);
-  EXPECT_EQ(e.type_counter(COUNTER_VOLTMETER), 5);
+  // Every meter renamed, and nothing left out.
+  EXPECT_EQ(reading.records_changed, 7);
+  EXPECT_EQ(reading.records_left_out, 0);
+  EXPECT_EQ(e.type_counter(COUNTER_AMMETER), 9);
+  EXPECT_EQ(e.type_counter(COUNTER_VOLTMETER), 6);
 }
 
 TEST(ExperimentText, WireRecordsThatCannotBeDrawnAreSkipped) {

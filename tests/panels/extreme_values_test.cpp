@@ -17,6 +17,7 @@
 #include "model/component_states.h"
 #include "model/component_types.h"
 #include "model/components.h"
+#include "model/experiment_file.h"
 #include "model/file_commands.h"
 #include "panels/parameter_commit.h"
 #include "panels/settings_contents.h"
@@ -331,7 +332,9 @@ TEST_F(ExtremeValues, RandomCircuitsWithEveryValueAtTheEdges) {
         if (type == model::TYPE_VOLTMETER) c.rated_voltage = value();
       }
     }
-    model::update_source_globals(circuit);
+    // Named as the program names its parts (the generator gives some meters a
+    // hand-made file's names), as opening the circuit from a file does.
+    model::parse_experiment_text(circuit, model::serialize_experiment(circuit));
     const std::string log = "seed " + std::to_string(seed);
     SCOPED_TRACE(log);
     Bench bench(std::move(circuit));
