@@ -40,8 +40,22 @@ TEST(Numbers, ReadsTheLeadingNumber) {
       {"1,5", 1},        {"12∧", 12},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.value) << c.text;
-  EXPECT_TRUE(std::isinf(read_number("1e999")));
-  EXPECT_EQ(read_number("1e-999"), 0.0);
+  // Out of a double's range: the power of ten of the first digit, from the
+  // point and the exponent together, tells overflow from underflow.
+  const std::string zeros(350, '0');
+  const struct {
+    std::string text;
+    double value;
+  } beyond[] = {
+      {"1e999", INFINITY},           {"-1e999", -INFINITY},        {"1e-999", 0.0},
+      {"0." + zeros + "1", 0.0},     {"-0." + zeros + "1", -0.0},  {"1" + zeros, INFINITY},
+      {"0." + zeros + "1e700", INFINITY}, {"1" + zeros + "e-999", 0.0},
+      {"0.1e-99999999999999999999", 0.0}, {"1e99999999999999999999", INFINITY},
+  };
+  for (const auto& c : beyond) {
+    EXPECT_EQ(read_number(c.text), c.value) << c.text;
+    EXPECT_EQ(std::signbit(read_number(c.text)), std::signbit(c.value)) << c.text;
+  }
 }
 
 // The strict reader takes a text only when it is one number from end to end,

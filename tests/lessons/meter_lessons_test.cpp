@@ -1,7 +1,10 @@
 // Lessons with meters: Ohm's law with an ammeter and a voltmeter, and a
 // resistance measured with the multimeter.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "core/text.h"
 #include "lessons/lab_fixture.h"
 #include "panels/instrument_windows.h"
 #include "panels/multimeter_window.h"
@@ -189,6 +192,51 @@ TEST_F(MeterLesson, TwoReversedMetersInSeriesReadTheSameCurrent) {
   const double a = part(ammeter).current_reading, g = part(galvanometer).current_reading;
   EXPECT_NEAR(a, g, 1e-12 * std::abs(g));
   EXPECT_NEAR(g, -6e-9, 1e-12 * 6e-9);
+}
+
+// Someone's hand-made file: the ammeter of 5 Ω in a loop with 1 Ω on 6 V, its
+// name changed to an ideal meter's. Opened, it is the real meter it is: the
+// notice counts the renamed record, the panel shows 电流表1 of 5 Ω, and the
+// meter reads 1 A with its needle where the saved lesson had it, not 6 A.
+TEST_F(MeterLesson, AHandMadeFilesAmmeterNamedAsIdealIsTheRealMeterOfItsResistance) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  const auto ammeter = place_real_meter("单选框_电流表", {350, 150}, "5");
+  const auto resistor = place("单选框_电阻", {400, 400});
+  enter_value("电阻值编辑框", "1");
+  wire(supply_plus(supply), meter_large_plus(ammeter));
+  wire(meter_minus(ammeter), resistor_plus(resistor));
+  wire(resistor_minus(resistor), supply_minus(supply), 80);
+  const std::string readings = hint();
+  ASSERT_EQ(readings, " 提示：电路畅通。   电流表1实际电流为1安培");
+  const QImage face = screen(part(ammeter).x, part(ammeter).y, 177, 165);
+
+  const std::string file = path("hand-made.aie");
+  dialogs.file_answers.push_back(file);
+  command(3);
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string text = *model::decode_experiment_file(bytes);
+  ASSERT_NE(text.find("电流表1■单流表"), std::string::npos) << text;
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      << *model::encode_experiment_file(core::replace_all(text, "电流表1", "理想电流表1"));
+
+  command(1);
+  const std::size_t messages = dialogs.messages.size();
+  dialogs.file_answers.push_back(file);
+  command(2);
+  ASSERT_EQ(dialogs.messages.size(), messages + 1);
+  EXPECT_NE(dialogs.messages.back().text.find("已损坏：有1条记录的数值有误"), std::string::npos)
+      << dialogs.messages.back().text;
+  EXPECT_EQ(part(ammeter).name, "电流表1");
+  EXPECT_EQ(hint(), readings);
+  EXPECT_TRUE(screen(part(ammeter).x, part(ammeter).y, 177, 165) == face) << "the needle at 1 A";
+  select(ammeter, {350, 150});
+  EXPECT_EQ(panel_box("名称编辑框")->text(), QStringLiteral("电流表1"));
+  EXPECT_EQ(panel_box("电阻值编辑框")->text(), QStringLiteral("5"));
 }
 
 // A lamp with two 2e-7 Ω resistors beside it, fed through 1 Ω and a 0.1 Ω

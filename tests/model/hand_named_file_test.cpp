@@ -5,6 +5,7 @@
 // twin does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -292,6 +293,56 @@ TEST(HandNamedFile, ReadsUnderTheProgramsNamesAsItsTwinReads) {
     EXPECT_EQ(hand.page.refusal_message, twin.page.refusal_message);
     EXPECT_EQ(hand.drawn, twin.drawn);
   }
+}
+
+// The open command, with the real analysis, on hand-made files: the one whose
+// resistor bears a composite's name opens, and where a resistor bore the
+// source's or the multimeter's name, both can be placed afterwards.
+TEST(HandNamedFile, OpensAndLeavesRoomForTheSourceAndTheMultimeter) {
+  struct AnalysingServices : testing::RecordingServices {
+    Experiment* experiment = nullptr;
+    void analyse_circuit() override {
+      RecordingServices::analyse_circuit();
+      analysis::analyse_circuit(*experiment, *this);
+    }
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("brelvane-hand-named-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "lab.aie").string();
+  auto open = [&](const Row& row) {
+    std::ofstream(file, std::ios::binary) << *encode_experiment_file(serialize_experiment(row.build(row.names)));
+    Experiment e;
+    AnalysingServices services;
+    services.experiment = &e;
+    services.file_answers = {file};
+    open_experiment_file(e, services);
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "analyse"), 1);
+    return e;
+  };
+  const std::vector<Row> table = rows();
+  auto row = [&](std::string_view what) {
+    return *std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.what.starts_with(what); });
+  };
+
+  const Experiment composites = open(row("composites"));
+  EXPECT_EQ(composites.component_list.size(), 4u);
+  EXPECT_EQ(composites.component(composites.find_component("电灯1"))->state, 3);
+
+  Experiment e = open(row("resistors under the source's"));
+  for (const std::string_view type : {TYPE_SOURCE, TYPE_MULTIMETER}) {
+    const std::optional<std::string> name = next_component_name(e, type);
+    ASSERT_TRUE(name.has_value()) << type;
+    ComponentRecord c = make_component(type, 0, 0);
+    c.name = *name;
+    add_component(e, std::move(c));
+  }
+  EXPECT_NE(e.find_component(SOURCE_NAME), 0);
+  EXPECT_EQ(e.multimeter_index, e.find_component(MULTIMETER_NAME));
+  EXPECT_EQ(experiment_problems(e), std::vector<std::string>{});
+  EXPECT_EQ(name_problems(e), std::vector<std::string>{});
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 brelvane_test(settings_logic_tests
   SOURCES settings_contents_test.cpp settings_actions_test.cpp settings_entry_test.cpp settings_commit_test.cpp
-  LIBS brelvane_settings_logic)
+  LIBS brelvane_settings_logic brelvane_analysis)
 brelvane_test(settings_panel_tests GUI
   SOURCES settings_panel_test.cpp settings_dialog_test.cpp
   LIBS brelvane_settings_panel)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "analysis/analyse.h"
 #include "core/numbers.h"
 #include "model/component_types.h"
+#include "model/experiment_file.h"
 #include "panels/parameter_commit.h"
 #include "panels/settings_contents.h"
 #include "settings_fake_panel.h"
@@ -96,7 +98,8 @@ TEST(CommitParameterValue, SameIdealStateChangesNoNameButStillAnalyses) {
 }
 
 // A meter is ideal when its name begins with "理想"; the word elsewhere in a
-// file's name marks nothing, so a value keeps that name and ideal prefixes it.
+// name marks nothing, so a value keeps it, ideal prefixes it, and making the
+// meter real takes away the prefix alone.
 TEST(CommitParameterValue, OnlyTheNamesPrefixMakesAMeterIdeal) {
   struct Case {
     std::string name;
@@ -108,6 +111,7 @@ TEST(CommitParameterValue, OnlyTheNamesPrefixMakesAMeterIdeal) {
       {"甲理想1", EntryOutcome::Ideal, "理想甲理想1"},
       {"理想甲1", EntryOutcome::Value, "甲1"},
       {"理想甲1", EntryOutcome::Ideal, "理想甲1"},
+      {"理想电流计理想1", EntryOutcome::Value, "电流计理想1"},  // the leading prefix only
   };
   for (const Case& c : cases) {
     Commit commit;
@@ -119,6 +123,42 @@ TEST(CommitParameterValue, OnlyTheNamesPrefixMakesAMeterIdeal) {
     EXPECT_EQ(commit.e.wire_list[0].start_terminal, c.renamed + "∧") << c.name;
     EXPECT_EQ(model::is_ideal_meter(commit.e.component_list[0]), c.outcome == EntryOutcome::Ideal) << c.name;
   }
+}
+
+// Two real ammeters of a hand-made file, one with "理想" inside its name, in
+// series with 10 ohms on 6 V: made ideal and then real again in the dialog,
+// they stay two meters of their own names, read alike and are both saved.
+TEST(CommitParameterValue, AFilesTwoAmmetersStayTwoThroughIdealAndRealAgain) {
+  Commit commit;
+  model::parse_experiment_text(commit.e,
+                               "电源1■电源■0■0■0■0■6■0■0■0■0■假■0■0■0■0‖"
+                               "电流表理想1■单流表■0■0■0■0■0■0.5■1■0■0■假■0■0■0■0‖"
+                               "电流表1■单流表■0■0■0■0■0■0.5■1■0■0■假■0■0■0■0‖"
+                               "电阻1■电阻■0■0■0■0■0■10■0■0■0■假■0■0■0■0‖"
+                               "电源1∧⊙电流表理想1∧⊙1|1┇⊙0‖电流表理想1∨⊙电流表1∧⊙1|1┇⊙0‖"
+                               "电流表1∨⊙电阻1∧⊙1|1┇⊙0‖电阻1∨⊙电源1∨⊙1|1┇⊙0‖");
+  ASSERT_EQ(commit.e.component_list[1].name, "电流表2");
+  commit.select(2);
+  commit(panels::MODE_AMMETER_RESISTANCE, EntryOutcome::Ideal, 0, "≈0");
+  EXPECT_EQ(commit.e.component_list[1].name, "理想电流表2");
+  commit(panels::MODE_AMMETER_RESISTANCE, EntryOutcome::Value, 0.5, "0.5");
+
+  auto expect_two_meters = [](model::Experiment& e) {
+    model::Services services;
+    analysis::analyse_circuit(e, services);
+    std::vector<std::string> ammeters;
+    for (const model::ComponentRecord& c : e.component_list) {
+      if (c.type_key != model::TYPE_AMMETER) continue;
+      ammeters.push_back(c.name);
+      EXPECT_NEAR(c.current_reading, 6.0 / 11, 1e-12) << c.name;
+    }
+    EXPECT_EQ(ammeters, (std::vector<std::string>{"电流表2", "电流表1"}));
+    EXPECT_EQ(e.wire_list.size(), 4u);
+  };
+  expect_two_meters(commit.e);
+  model::Experiment reopened;
+  EXPECT_FALSE(model::parse_experiment_text(reopened, model::serialize_experiment(commit.e)).damaged());
+  expect_two_meters(reopened);
 }
 
 TEST(CommitParameterValue, MotorResistanceFollowsRatedVoltageAndPower) {

@@ -357,6 +357,7 @@ class Soak : public Lab {
   void check_invariants() {
     const model::Experiment& e = lab();
     for (const std::string& problem : model::experiment_problems(e)) ADD_FAILURE() << problem;
+    for (const std::string& problem : model::name_problems(e)) ADD_FAILURE() << problem;
 
     const interaction::PointerState& p = w().canvas_controller().pointer();
     if (p.selected_wire_kind == interaction::WIRE_KIND_CONNECTED) {
