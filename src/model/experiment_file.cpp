@@ -310,24 +310,25 @@ std::optional<ReadWire> read_wire(std::string_view record, bool free_wire) {
   return read;
 }
 
-// A wire end as the list names it: the terminal of the part that the record's
-// name gave, by a mark of the part's type, under the part's name in the list.
-// An empty end stays empty. nullopt for an end at no such terminal. A file's
-// name may hold "左" or "右", so the ends are matched against the names read,
-// not taken apart by their marks.
-std::optional<std::string> end_in_list(const std::string& end, const Experiment& e,
-                                       const std::unordered_map<std::string, std::size_t>& by_record_name) {
-  if (end.empty()) return end;
+// Moves a wire end to the terminal of the part that the record's name gave, by
+// a mark of the part's type, under the part's name in the list. An empty end
+// stays empty. False for an end at no such terminal. A file's name may hold
+// "左" or "右", so the ends are matched against the names read, not taken apart
+// by their marks.
+bool follow_to_list(std::string& end, const Experiment& e,
+                    const std::unordered_map<std::string, std::size_t>& by_record_name) {
+  if (end.empty()) return true;
   std::string_view name = core::drop_last_char(end);  // less a mark of one character, then of two
   for (int mark_chars = 1; mark_chars <= 2 && !name.empty(); ++mark_chars, name = core::drop_last_char(name)) {
     const auto found = by_record_name.find(std::string(name));
     if (found == by_record_name.end()) continue;
     const ComponentRecord& part = e.component_list[found->second];
-    const std::string_view mark = std::string_view(end).substr(name.size());
     const auto marks = terminal_marks(part.type_key);
-    if (std::find(marks.begin(), marks.end(), mark) != marks.end()) return part.name + std::string(mark);
+    if (std::find(marks.begin(), marks.end(), std::string_view(end).substr(name.size())) == marks.end()) continue;
+    if (part.name != name) end.replace(0, name.size(), part.name);
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 // The records of GBK text that follows a zero byte: the rest of the record the
@@ -394,13 +395,9 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   // names a terminal no component has (its component was left out, or never
   // was), is left out rather than hanging in empty space.
   for (ReadWire& read : wires) {
-    std::optional<std::string> start = end_in_list(read.wire.start_terminal, e, by_record_name);
-    std::optional<std::string> end = end_in_list(read.wire.end_terminal, e, by_record_name);
-    if (start && end) {
-      read.wire.start_terminal = std::move(*start);
-      read.wire.end_terminal = std::move(*end);
-    }
-    if (!start || !end || !wire_problems(e, read.wire, read.free_wire).empty()) {
+    if (!follow_to_list(read.wire.start_terminal, e, by_record_name) ||
+        !follow_to_list(read.wire.end_terminal, e, by_record_name) ||
+        !wire_problems(e, read.wire, read.free_wire).empty()) {
       ++reading.records_left_out;
       continue;
     }

@@ -79,6 +79,47 @@ TEST(Consistency, CatchesEveryKindOfBrokenExperiment) {
   }
 }
 
+// The names' one form, which the program's own experiments keep and the file
+// reader gives: each break of it is named.
+TEST(Consistency, NamesKeepTheProgramsForm) {
+  auto with_ammeter = [](std::string name, double ohms) {
+    Experiment e = sound_experiment();
+    ComponentRecord c = make_component(TYPE_DUAL_AMMETER, 10, 10);
+    c.name = *next_component_name(e, TYPE_DUAL_AMMETER);
+    c.resistance = 0;
+    add_component(e, std::move(c));
+    ComponentRecord other = make_component(TYPE_AMMETER, 10, 10);
+    other.name = std::move(name);
+    other.resistance = ohms;
+    add_component(e, std::move(other));
+    e.type_counter(COUNTER_AMMETER) = 2;  // as though it were placed second
+    return e;
+  };
+  EXPECT_EQ(name_problems(sound_experiment()), std::vector<std::string>{});
+  EXPECT_EQ(name_problems(with_ammeter("电流表2", 5)), std::vector<std::string>{});
+  struct Case {
+    const char* what;
+    Experiment e;
+  };
+  Experiment low_counter = sound_experiment();
+  low_counter.type_counter(COUNTER_LAMP) = 0;
+  const Case cases[] = {
+      {"电流表2 is no name", with_ammeter("电流表2", 0)},
+      {"理想电流表2 is no name", with_ammeter("理想电流表2", 5)},
+      {"电流表02 is no name", with_ammeter("电流表02", 5)},
+      {"电流计2 is no name", with_ammeter("电流计2", 5)},
+      {"电流表1 has the number of another part", with_ammeter("电流表1", 5)},
+      {"the counter of 电流表7", with_ammeter("电流表7", 5)},
+      {"the counter of 电灯1", low_counter},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> problems = name_problems(c.e);
+    bool named = false;
+    for (const std::string& p : problems) named = named || p.find(c.what) != std::string::npos;
+    EXPECT_TRUE(named) << c.what << (problems.empty() ? " went unnoticed" : ", found instead: " + problems.front());
+  }
+}
+
 TEST(Components, AddingAndRemovingKeepTheFollowersInStep) {
   testing::RecordingServices services;
   Experiment e = sound_experiment();
