@@ -160,10 +160,13 @@ bool check_component(ComponentRecord& c) {
   return !(c == before);
 }
 
+// The index in the parts read of each part, by the name its record gave.
+using RecordNames = std::unordered_map<std::string, std::size_t>;
+
 // Whether a component of this name and type may join the list: names are unique,
 // and the source and the multimeter exist once, under their fixed names, since
 // terminal ids and the analysis find them by those names.
-bool fits_the_model(std::string_view name, std::string_view type_key, const std::unordered_set<std::string>& names) {
+bool fits_the_model(std::string_view name, std::string_view type_key, const RecordNames& names) {
   // A type this program does not know could not be drawn or analysed.
   if (find_component_type(type_key) == nullptr) return false;
   if (type_key == TYPE_SOURCE && name != SOURCE_NAME) return false;
@@ -187,13 +190,12 @@ struct ReadComponent {
   bool changed = false;       // values repaired or fields not as written
 };
 
-// Reads one component record into `parts`. `taken` holds the names of the
-// records read before: a record that repeats one is left out.
-RecordRead read_component(std::string_view record, std::unordered_set<std::string>& taken,
-                          std::vector<ReadComponent>& parts) {
+// Reads one component record into `parts`. A record that repeats the name of
+// one read before is left out.
+RecordRead read_component(std::string_view record, RecordNames& by_record_name, std::vector<ReadComponent>& parts) {
   const std::vector<std::string> f = core::split_pieces(record, COMPONENT_FIELD_SEPARATOR);
   if (f.size() < OLD_FORMAT_FIELD_MINIMUM) return RecordRead::OldFormat;
-  if (!fits_the_model(f[0], f[1], taken)) return RecordRead::LeftOut;
+  if (!fits_the_model(f[0], f[1], by_record_name)) return RecordRead::LeftOut;
 
   ComponentRecord c;
   c.name = f[0];
@@ -213,7 +215,7 @@ RecordRead read_component(std::string_view record, std::unordered_set<std::strin
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
   const bool changed = check_component(c) || !component_fields_sound(f);
-  taken.insert(f[0]);
+  by_record_name.emplace(f[0], parts.size());
   parts.push_back({std::move(c), changed});
   return RecordRead::Read;
 }
@@ -224,14 +226,8 @@ RecordRead read_component(std::string_view record, std::unordered_set<std::strin
 // their types' counters, as parts placed then would. A meter is "理想" exactly
 // when it has no internal resistance. Where a counter has reached COUNTER_LIMIT,
 // the lowest free numbers are given instead, so that every name keeps the form.
-// Returns each part's index in the list by the name its record gave, for the
-// wires to follow.
-std::unordered_map<std::string, std::size_t> add_named(Experiment& e, std::vector<ReadComponent>& parts,
-                                                       TextReading& reading) {
-  std::unordered_map<std::string, std::size_t> by_record_name;
-  by_record_name.reserve(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) by_record_name.emplace(parts[i].component.name, i);
-
+// The list then holds the parts in the order read.
+void add_named(Experiment& e, std::vector<ReadComponent>& parts, TextReading& reading) {
   std::unordered_set<std::int64_t> kept;  // counter and number of every name given
   auto key = [](int counter, std::int32_t number) { return std::int64_t{counter} << 32 | number; };
   std::vector<std::size_t> unnumbered;
@@ -277,7 +273,6 @@ std::unordered_map<std::string, std::size_t> add_named(Experiment& e, std::vecto
     if (part.changed) ++reading.records_changed;
     add_component(e, std::move(part.component));
   }
-  return by_record_name;
 }
 
 // A wire record as read, kept aside until every component is known.
@@ -315,8 +310,7 @@ std::optional<ReadWire> read_wire(std::string_view record, bool free_wire) {
 // stays empty. False for an end at no such terminal. A file's name may hold
 // "左" or "右", so the ends are matched against the names read, not taken apart
 // by their marks.
-bool follow_to_list(std::string& end, const Experiment& e,
-                    const std::unordered_map<std::string, std::size_t>& by_record_name) {
+bool follow_to_list(std::string& end, const Experiment& e, const RecordNames& by_record_name) {
   if (end.empty()) return true;
   std::string_view name = core::drop_last_char(end);  // less a mark of one character, then of two
   for (int mark_chars = 1; mark_chars <= 2 && !name.empty(); ++mark_chars, name = core::drop_last_char(name)) {
@@ -367,13 +361,13 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
   e.multimeter_index = 0;
 
   TextReading reading;
-  std::unordered_set<std::string> taken;  // the names of the component records read
+  RecordNames by_record_name;
   std::vector<ReadComponent> parts;
   std::vector<ReadWire> wires;
   for (const std::string& record : core::split_pieces(text, EXPERIMENT_RECORD_END)) {
     RecordRead read = RecordRead::LeftOut;  // a piece of no kind is no record the writer wrote
     if (record.find(COMPONENT_FIELD_SEPARATOR) != std::string::npos) {
-      read = read_component(record, taken, parts);
+      read = read_component(record, by_record_name, parts);
     } else if (record.find(WIRE_FIELD_SEPARATOR) != std::string::npos ||
                record.find(FREE_WIRE_FIELD_SEPARATOR) != std::string::npos) {
       const bool free_wire = record.find(WIRE_FIELD_SEPARATOR) == std::string::npos;
@@ -389,7 +383,7 @@ TextReading parse_experiment_text(Experiment& e, std::string_view text) {
     }
     if (read == RecordRead::LeftOut) ++reading.records_left_out;
   }
-  const std::unordered_map<std::string, std::size_t> by_record_name = add_named(e, parts, reading);
+  add_named(e, parts, reading);
   // A wire follows its parts to their names in the list and is held to the
   // model's own rules: one that could not be followed or drawn, or whose end
   // names a terminal no component has (its component was left out, or never
