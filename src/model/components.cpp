@@ -1,9 +1,11 @@
 #include "model/components.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/numbers.h"
 #include "model/component_types.h"
+#include "model/part_names.h"
 #include "model/terminals.h"
 
 namespace brelvane::model {
@@ -16,6 +18,20 @@ bool touches(const WireRecord& wire, const std::string& component_name) {
   return is_terminal_of(wire.start_terminal, component_name) || is_terminal_of(wire.end_terminal, component_name);
 }
 
+// The lowest number that no part of the counter holds in its name.
+std::int32_t lowest_free_number(const Experiment& e, int counter) {
+  std::vector<std::int32_t> held;
+  for (const ComponentRecord& c : e.component_list) {
+    const ComponentType* type = find_component_type(c.type_key);
+    if (type && type->counter == counter) held.push_back(name_number(c.name, c.type_key));
+  }
+  std::sort(held.begin(), held.end());
+  std::int32_t number = 1;
+  for (const std::int32_t n : held)
+    if (n == number) ++number;
+  return number;
+}
+
 }  // namespace
 
 std::optional<std::string> next_component_name(Experiment& e, std::string_view type_key) {
@@ -25,10 +41,12 @@ std::optional<std::string> next_component_name(Experiment& e, std::string_view t
   if (is_single(type_key)) {
     if (counter != 0) return std::nullopt;
     counter = 1;
-  } else {
-    ++counter;
+    return std::string(type->name_word) + core::format_int(counter);
   }
-  return std::string(type->name_word) + core::format_int(counter);
+  // Numbers rise and are not given twice; once they reach their end, the
+  // lowest free one keeps the name in the program's form.
+  if (counter < COUNTER_LIMIT) return std::string(type->name_word) + core::format_int(++counter);
+  return std::string(type->name_word) + core::format_int(lowest_free_number(e, type->counter));
 }
 
 std::int32_t add_component(Experiment& e, ComponentRecord component) {

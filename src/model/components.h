@@ -15,8 +15,9 @@
 namespace brelvane::model {
 
 // The name of a new component of the type: its name word and the raised
-// counter (电灯3). The source and the multimeter exist once; for them the
-// counter is a presence flag, and nullopt means one is placed already.
+// counter (电灯3); once the counter has reached COUNTER_LIMIT, the lowest number
+// that no part of that counter holds. The source and the multimeter exist once;
+// for them the counter is a presence flag, and nullopt means one is placed already.
 std::optional<std::string> next_component_name(Experiment& experiment, std::string_view type_key);
 
 // Appends a named component and brings the fields that follow the list up to

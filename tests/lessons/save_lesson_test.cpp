@@ -1,7 +1,11 @@
 // A lesson saved half way, a new experiment started, and the file opened again.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "core/text.h"
 #include "lessons/lab_fixture.h"
+#include "model/part_names.h"
 
 namespace brelvane::testing {
 namespace {
@@ -68,6 +72,47 @@ TEST_F(SaveLesson, EverythingComesBackFromTheFile) {
   EXPECT_EQ(lab().source_emf, saved.source_emf);
   EXPECT_EQ(hint(), readings);
   EXPECT_FALSE(lab().experiment_modified);
+}
+
+// A file whose resistor and ammeter bear the highest numbers a name may have:
+// the resistor and the ammeter placed next take the lowest free numbers, and
+// what the program then saves opens again without a word about the file.
+TEST_F(SaveLesson, PartsPlacedAfterNamesAtTheCountersEndSaveAndOpenAsPlaced) {
+  open_lab();
+  const auto supply = place("单选框_电源", {100, 150});
+  const auto resistor = place("单选框_电阻", {400, 400});
+  const auto ammeter = place("单选框_电流表", {350, 150});
+  wire(supply_plus(supply), meter_large_plus(ammeter));
+  wire(meter_minus(ammeter), resistor_plus(resistor));
+  wire(resistor_minus(resistor), supply_minus(supply), 80);
+  const std::string file = path("highest.aie");
+  dialogs.file_answers.push_back(file);
+  command(3);
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string highest = std::to_string(model::COUNTER_LIMIT);
+  std::string text = *model::decode_experiment_file(bytes);
+  text = core::replace_all(core::replace_all(text, "电阻1", "电阻" + highest), "电流表1", "电流表" + highest);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << *model::encode_experiment_file(text);
+
+  command(1);
+  const std::size_t messages = dialogs.messages.size();
+  dialogs.file_answers.push_back(file);
+  command(2);
+  ASSERT_EQ(dialogs.messages.size(), messages) << dialogs.messages.back().text;
+  ASSERT_EQ(part(resistor).name, "电阻" + highest);
+  ASSERT_EQ(part(ammeter).name, "理想电流表" + highest);
+  ASSERT_EQ(hint(), " 提示：电路畅通。   电流表" + highest + "实际电流为0.06安培");
+
+  const auto second_resistor = place("单选框_电阻", {650, 420});
+  const auto second_ammeter = place("单选框_电流表", {800, 200});
+  EXPECT_EQ(part(second_resistor).name, "电阻1");
+  EXPECT_EQ(part(second_ammeter).name, "理想电流表1");
+  EXPECT_EQ(lab().type_counter(model::COUNTER_RESISTOR), model::COUNTER_LIMIT);
+  // The fixture's tear-down saves, opens and compares without a notice.
 }
 
 // A value typed with 15 significant digits, two more than the file keeps, in a

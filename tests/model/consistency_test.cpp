@@ -6,6 +6,8 @@
 #include "model/component_states.h"
 #include "model/components.h"
 #include "model/consistency.h"
+#include "model/experiment_file.h"
+#include "model/part_names.h"
 #include "support/recording_services.h"
 
 namespace brelvane::model {
@@ -143,6 +145,58 @@ TEST(Components, AddingAndRemovingKeepTheFollowersInStep) {
   const std::vector<std::string> problems = experiment_problems(e);
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(next_component_name(e, TYPE_MULTIMETER), "多用表1");  // may be placed again
+}
+
+// Once a counter has reached its end, a placed part takes the lowest number
+// that no part of that counter holds, so its name keeps the program's form and
+// a save reads back unchanged. The two ammeters share one counter, and so do
+// the two voltmeters; the default meter stays ideal.
+TEST(Components, NamesPastTheCountersEndTakeTheLowestFreeNumber) {
+  struct Case {
+    std::string_view type;
+    std::vector<std::pair<std::string_view, std::string>> parts;  // type and name, read from a file
+    std::vector<std::string> placed;                              // the names of the parts placed next
+  };
+  const std::string limit = std::to_string(COUNTER_LIMIT), below = std::to_string(COUNTER_LIMIT - 1);
+  const Case cases[] = {
+      {TYPE_RESISTOR, {{TYPE_RESISTOR, "电阻" + below}}, {"电阻" + limit, "电阻1", "电阻2"}},
+      {TYPE_RESISTOR, {{TYPE_RESISTOR, "电阻" + limit}}, {"电阻1", "电阻2"}},
+      {TYPE_RESISTOR,
+       {{TYPE_RESISTOR, "电阻2"}, {TYPE_RESISTOR, "电阻" + limit}, {TYPE_RESISTOR, "电阻1"}, {TYPE_RESISTOR, "电阻4"}},
+       {"电阻3", "电阻5"}},
+      {TYPE_MOTOR, {{TYPE_RESISTOR, "电阻1"}, {TYPE_MOTOR, "电动机" + limit}}, {"电动机1"}},
+      {TYPE_DUAL_AMMETER,
+       {{TYPE_AMMETER, "电流表1"}, {TYPE_DUAL_AMMETER, "理想电流表" + limit}, {TYPE_AMMETER, "理想电流表2"}},
+       {"理想电流表3", "理想电流表4"}},
+      {TYPE_DUAL_VOLTMETER, {{TYPE_VOLTMETER, "电压表" + limit}, {TYPE_DUAL_VOLTMETER, "电压表1"}}, {"理想电压表2"}},
+      {TYPE_GALVANOMETER, {{TYPE_GALVANOMETER, "理想电流计" + limit}}, {"理想电流计1"}},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    {
+      Experiment file;
+      for (const auto& [type, name] : c.parts) {
+        ComponentRecord part = make_component(type, 10, 10);
+        part.name = name;
+        if (is_meter_type(type) && !name.starts_with("理想")) part.resistance = 0.5;
+        add_component(file, std::move(part));
+      }
+      text = serialize_experiment(file);
+    }
+    Experiment e;
+    ASSERT_EQ(parse_experiment_text(e, text).records_changed, 0) << text;
+    for (const std::string& expected : c.placed) {
+      ComponentRecord part = make_component(c.type, 10, 10);
+      part.name = *next_component_name(e, c.type);
+      EXPECT_EQ(part.name, expected);
+      add_component(e, std::move(part));
+    }
+    EXPECT_EQ(name_problems(e), std::vector<std::string>{}) << c.placed.front();
+    Experiment reopened;
+    const std::string saved = serialize_experiment(e);
+    EXPECT_EQ(parse_experiment_text(reopened, saved).records_changed, 0) << c.placed.front();
+    EXPECT_EQ(serialize_experiment(reopened), saved);
+  }
 }
 
 }  // namespace
