@@ -66,22 +66,37 @@ DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent), canvas_(432, 30
   resize(canvas_.width(), canvas_.height());
 }
 
-void DiagramCanvas::resize_canvas(int width, int height) {
-  width = std::max(0, width);
-  height = std::max(0, height);
-  if (width != canvas_.width() || height != canvas_.height()) {
-    const QImage kept = canvas_.image().copy();
-    canvas_.resize(width, height);
-    if (!kept.isNull()) canvas_.picture(0, 0, platform::bitmap_from_image(kept));
-  }
-  resize(width, height);
+bool DiagramCanvas::new_page(int width, int height, const PagePictureMaker& make_picture) {
+  canvas_.release();
+  return make_picture(canvas_, width, height);
+}
+
+void DiagramCanvas::put_back(const QImage& picture) {
+  canvas_.assign(picture);
   update();
 }
 
-void DiagramCanvas::paintEvent(QPaintEvent*) {
+void DiagramCanvas::resize_canvas(int width, int height) {
+  resize(std::max(0, width), std::max(0, height));
+  update();
+}
+
+bool DiagramCanvas::write_picture(const std::string& path) const {
+  const QSize picture(canvas_.width(), canvas_.height());
+  const QSize shown = size().expandedTo(picture);
+  if (shown == picture) return write_picture_file(canvas_, path);
+  platform::ImageCanvas whole(shown.width(), shown.height());
+  whole.copy_from(canvas_, 0, 0, picture.width(), picture.height(), 0, 0, core::RasterOp::Copy);
+  return write_picture_file(whole, path);
+}
+
+void DiagramCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const QImage& picture = canvas_.image();
+  painter.setClipRegion(event->region() - QRegion(picture.rect()));
   painter.fillRect(rect(), Qt::white);
-  painter.drawImage(0, 0, canvas_.image());
+  painter.setClipRegion(event->region());
+  painter.drawImage(0, 0, picture);
 }
 
 DiagramWindow::DiagramWindow(DiagramWindows& host, model::Experiment& experiment, QWidget* parent)
@@ -171,20 +186,22 @@ void DiagramWindow::changeEvent(QEvent* event) {
     was_minimized_ = true;
   } else if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && was_minimized_) {
     // Back to normal: the last diagram is put back on the canvas.
-    const std::vector<std::uint8_t>& bytes = host_->diagram_image();
-    QImage picture;
-    if (!bytes.empty() &&
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP")) {
-      canvas_->canvas().picture(0, 0, platform::bitmap_from_image(picture));
-      canvas_->update();
-    }
+    if (!host_->diagram_image().isNull()) canvas_->put_back(host_->diagram_image());
     was_minimized_ = false;
   }
 }
 
 DiagramWindows::DiagramWindows(model::Experiment& experiment, platform::Dialogs& dialogs,
-                               std::function<bool(const std::string&)> open_file, QWidget* owner)
-    : experiment_(experiment), dialogs_(dialogs), open_file_(std::move(open_file)), owner_(owner) {}
+                               std::function<bool(const std::string&)> open_file, QWidget* owner,
+                               PagePictureMaker make_picture)
+    : experiment_(experiment),
+      dialogs_(dialogs),
+      open_file_(std::move(open_file)),
+      owner_(owner),
+      make_picture_(std::move(make_picture)) {
+  if (!make_picture_)
+    make_picture_ = [](platform::ImageCanvas& canvas, int width, int height) { return canvas.resize(width, height); };
+}
 
 DiagramWindows::~DiagramWindows() {
   delete window_.data();
@@ -235,21 +252,27 @@ void DiagramWindows::on_diagram_button() {
   build_circuit_diagram();
 }
 
+int DiagramWindows::refuse(std::string_view message, std::string_view title) {
+  diagram_image_ = QImage();
+  if (window_) window_->hide();
+  dialogs_.message(std::string(message), std::string(title), platform::DialogIcon::Information);
+  destroy_window();
+  return 1;
+}
+
 int DiagramWindows::build_circuit_diagram() {
   const diagram::DiagramPage page = diagram::plan_circuit_diagram(experiment_);
-  if (page.result != 0) {
-    diagram_image_.clear();
-    if (window_) window_->hide();
-    dialogs_.message(page.refusal_message, page.refusal_title, platform::DialogIcon::Information);
-    destroy_window();
-    return 1;
-  }
+  if (page.result != 0) return refuse(page.refusal_message, page.refusal_title);
   if (!window_) window_ = new DiagramWindow(*this, experiment_, owner_);
   DiagramWindow& window = *window_;
+  // The last page's pixels go before the next page's are asked for.
+  diagram_image_ = QImage();
+  if (!window.canvas()->new_page(page.width, page.height, make_picture_))
+    return refuse(diagram::BEYOND_DRAWING_MESSAGE, diagram::BEYOND_DRAWING_TITLE);
   window.fit_to_page(page.width, page.height);
   diagram::draw_circuit_diagram(page, experiment_, window.canvas()->canvas());
   window.canvas()->update();
-  diagram_image_ = window.canvas()->canvas().bmp_bytes();
+  diagram_image_ = window.canvas()->canvas().image();
   window.show();
   return 0;
 }
@@ -266,7 +289,7 @@ void DiagramWindows::on_save_button() {
   request.default_extension = "BMP";
   const auto path = dialogs_.save_file(request);
   if (!path || !window_) return;
-  if (!write_picture_file(window_->canvas()->canvas(), *path)) {
+  if (!window_->canvas()->write_picture(*path)) {
     dialogs_.message("无法保存电路图片“" + *path + "”，请检查文件名和文件夹是否可写。", "错误：",
                      platform::DialogIcon::Critical);
     return;

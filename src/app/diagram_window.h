@@ -2,12 +2,14 @@
 // DiagramWindow: the schematic of the powered circuit on its own canvas, with
 // refresh, save and close buttons. Modeless, one at most; DiagramWindows owns it,
 // builds the diagram into it and serves the main window's commands.
+#include <QImage>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/circuit_diagram.h"
@@ -44,7 +46,13 @@ QSize diagram_window_size(QSize page, QSize room, int c, int vbar_width, int hba
 // the scroll bars the page needs leave of the area.
 QSize diagram_canvas_size(QSize area, QSize page, int vbar_width, int hbar_height);
 
-// 电路图画板: shows its image canvas at its top-left.
+// Makes a canvas the picture of a page of width × height; false when its
+// pixels cannot be had. The program resizes the canvas; tests pass one that fails.
+using PagePictureMaker = std::function<bool(platform::ImageCanvas& canvas, int width, int height)>;
+
+// 电路图画板: shows the page's picture at its top-left, white where the widget
+// is larger. The picture is made once a page, at the page's size, so that
+// resizing the window never copies it.
 class DiagramCanvas final : public QWidget {
   Q_OBJECT
 
@@ -52,8 +60,16 @@ class DiagramCanvas final : public QWidget {
   explicit DiagramCanvas(QWidget* parent);
   platform::ImageCanvas& canvas() { return canvas_; }
   const platform::ImageCanvas& canvas() const { return canvas_; }
-  // Resizes the widget and the canvas; what was drawn stays where it fits.
+  // A white picture for a new page, the last one let go first; false when its
+  // pixels cannot be had.
+  bool new_page(int width, int height, const PagePictureMaker& make_picture);
+  // Puts a page's picture back, sharing its pixels.
+  void put_back(const QImage& picture);
+  // Resizes the widget; the picture stays as it is.
   void resize_canvas(int width, int height);
+  // Writes what the canvas shows (the picture, white beyond it) as a picture
+  // file; false when it cannot be written.
+  bool write_picture(const std::string& path) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -112,7 +128,8 @@ class DiagramWindows {
   // `owner` is the main window, above which the diagram window stays;
   // `open_file` opens a saved picture with the desktop's default program.
   DiagramWindows(model::Experiment& experiment, platform::Dialogs& dialogs,
-                 std::function<bool(const std::string&)> open_file, QWidget* owner = nullptr);
+                 std::function<bool(const std::string&)> open_file, QWidget* owner = nullptr,
+                 PagePictureMaker make_picture = nullptr);
   // Closes the window while the experiment it writes to still exists.
   ~DiagramWindows();
   DiagramWindows(const DiagramWindows&) = delete;
@@ -125,7 +142,8 @@ class DiagramWindows {
   void on_diagram_button();
 
   // Plans the page, sizes the window to it and draws it; 0 when drawn (the
-  // window shows it), 1 when refused (the message was shown and the window is gone).
+  // window shows it), 1 when refused (the message was shown and the window is
+  // gone): a page the planner refuses, or one whose picture cannot be had.
   int build_circuit_diagram();
   // The window's created event and its refresh button.
   void on_window_created_or_refreshed();
@@ -133,12 +151,13 @@ class DiagramWindows {
   void on_exit_button();
 
   DiagramWindow* window() const { return window_; }
-  // The last diagram drawn, as BMP bytes; empty after a refusal.
-  const std::vector<std::uint8_t>& diagram_image() const { return diagram_image_; }
+  // The last diagram drawn, sharing the canvas's pixels; null after a refusal.
+  const QImage& diagram_image() const { return diagram_image_; }
 
  private:
   void open_window();
   void destroy_window();
+  int refuse(std::string_view message, std::string_view title);
 
   model::Experiment& experiment_;
   platform::Dialogs& dialogs_;
@@ -146,7 +165,8 @@ class DiagramWindows {
   QWidget* owner_;
   QPointer<DiagramWindow> window_;
   std::vector<QPointer<DiagramWindow>> closing_;  // detached, waiting for their deletion
-  std::vector<std::uint8_t> diagram_image_;
+  PagePictureMaker make_picture_;
+  QImage diagram_image_;
 };
 
 }  // namespace brelvane::app

@@ -101,10 +101,21 @@ QPainter& ImageCanvas::painter() {
 
 void ImageCanvas::end_painting() const { painter_.reset(); }
 
-void ImageCanvas::resize(int width, int height) {
-  end_painting();
+bool ImageCanvas::resize(int width, int height) {
+  release();
   image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
   clear();
+  return !image_.isNull();
+}
+
+void ImageCanvas::release() {
+  end_painting();
+  image_ = QImage();
+}
+
+void ImageCanvas::assign(const QImage& picture) {
+  end_painting();
+  image_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void ImageCanvas::clear() {

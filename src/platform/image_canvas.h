@@ -25,8 +25,13 @@ class ImageCanvas final : public core::Canvas {
 
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }
-  // Resizes to w x h; the content is cleared to white.
-  void resize(int width, int height);
+  // Resizes to w x h; the content is cleared to white. False when the pixels
+  // could not be had: the canvas is then empty (0 x 0) and draws nothing.
+  bool resize(int width, int height);
+  // Lets the pixels go: the canvas is empty until the next resize.
+  void release();
+  // Takes `picture` as the content, sharing its pixels until either is drawn on.
+  void assign(const QImage& picture);
 
   void clear() override;
   void clear_rect(int x1, int y1, int x2, int y2) override;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,9 +87,14 @@ class DiagramWindowTest : public ::testing::Test {
   brelvane::testing::ScriptedDialogs dialogs;
   std::vector<std::string> opened;
   bool open_result = true;
-  DiagramWindows windows{experiment, dialogs, [this](const std::string& path) {
+  bool picture_fails = false;  // the page's picture cannot be had
+  DiagramWindows windows{experiment, dialogs,
+                         [this](const std::string& path) {
                            opened.push_back(path);
                            return open_result;
+                         },
+                         nullptr, [this](platform::ImageCanvas& canvas, int width, int height) {
+                           return !picture_fails && canvas.resize(width, height);
                          }};
   QTemporaryDir folder;
 };
@@ -112,22 +118,34 @@ TEST_F(DiagramWindowTest, OpensOnThePageItPlanned) {
   // The return wires, drawn by the page itself.
   EXPECT_EQ(w.canvas()->canvas().pixel(30, 100), core::BLACK);
   EXPECT_EQ(w.canvas()->canvas().pixel(318, 100), core::BLACK);
-  ASSERT_GT(windows.diagram_image().size(), 54u);
-  EXPECT_EQ(windows.diagram_image()[0], 'B');
-  EXPECT_EQ(windows.diagram_image()[1], 'M');
+  EXPECT_TRUE(windows.diagram_image() == w.canvas()->canvas().image());
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DiagramWindowTest, RelaysOutWhenResized) {
   DiagramWindow& w = open();
+  // Resizing never makes the page's picture again, nor copies it.
+  const uchar* pixels = w.canvas()->canvas().image().constBits();
   w.resize(600, 500);
   settle();
   EXPECT_EQ(w.canvas()->size(), QSize(585, 423));
   EXPECT_EQ(w.refresh_button()->pos(), QPoint(184, 435));
   EXPECT_EQ(w.save_button()->pos(), QPoint(268, 435));
   EXPECT_EQ(w.exit_button()->pos(), QPoint(352, 435));
-  // What was drawn stays on the larger canvas.
+  // What was drawn stays on the larger canvas, white beyond it, on the screen
+  // and in the saved picture.
   EXPECT_EQ(w.canvas()->canvas().pixel(30, 100), core::BLACK);
+  const QImage page = w.canvas()->canvas().image().copy();
+  QImage larger(585, 423, page.format());
+  larger.fill(Qt::white);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) larger.setPixel(x, y, page.pixel(x, y));
+  EXPECT_TRUE(w.canvas()->grab().toImage().convertToFormat(page.format()) == larger);
+  const std::string bmp = folder.filePath(QStringLiteral("larger.bmp")).toStdString();
+  dialogs.file_answers.push_back(bmp);
+  dialogs.question_answers.push_back(platform::Answer::No);
+  QTest::mouseClick(w.save_button(), Qt::LeftButton);
+  EXPECT_TRUE(QImage(QString::fromStdString(bmp)).convertToFormat(page.format()) == larger);
 
   // Smaller than the page: the page stays whole and scrolls.
   w.resize(200, 150);
@@ -137,6 +155,38 @@ TEST_F(DiagramWindowTest, RelaysOutWhenResized) {
   EXPECT_TRUE(w.page_view()->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(w.page_view()->verticalScrollBar()->isVisible());
   EXPECT_EQ(w.canvas()->canvas().pixel(318, 100), core::BLACK);
+  EXPECT_EQ(w.canvas()->canvas().image().constBits(), pixels);
+  EXPECT_EQ(windows.diagram_image().constBits(), pixels);
+}
+
+// A page whose picture cannot be had is refused as beyond drawing, never shown
+// as an empty page; the window goes, and a later page draws again.
+TEST_F(DiagramWindowTest, APictureThatCannotBeHadIsRefused) {
+  picture_fails = true;
+  windows.on_diagram_button();
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+  EXPECT_TRUE(windows.diagram_image().isNull());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+  EXPECT_EQ(dialogs.messages[0].title, "提示");
+
+  picture_fails = false;
+  DiagramWindow& w = open();
+  picture_fails = true;
+  QTest::mouseClick(w.refresh_button(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(windows.window(), nullptr);
+  EXPECT_FALSE(experiment.diagram_window_open);
+  EXPECT_TRUE(windows.diagram_image().isNull());
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, dialogs.messages[0].text);
+
+  picture_fails = false;
+  open();
+  EXPECT_TRUE(experiment.diagram_window_open);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 TEST_F(DiagramWindowTest, RefreshAfterTheSourceIsGoneClosesTheWindow) {
@@ -146,7 +196,7 @@ TEST_F(DiagramWindowTest, RefreshAfterTheSourceIsGoneClosesTheWindow) {
   settle();
   EXPECT_EQ(windows.window(), nullptr);
   EXPECT_FALSE(experiment.diagram_window_open);
-  EXPECT_TRUE(windows.diagram_image().empty());
+  EXPECT_TRUE(windows.diagram_image().isNull());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "提示：");
 }
