@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "analysis/reduction.h"
 #include "core/canvas.h"
@@ -52,6 +53,13 @@ int has_bare_source_terminal(const NodeList& nodes) {
   return 0;
 }
 
+int powered_part_count(const NodeList& nodes) {
+  std::unordered_set<std::string> parts;
+  for (const Node& node : nodes)
+    for (const std::string& id : node) parts.insert(analysis::part_name_of(id));
+  return static_cast<int>(parts.size());
+}
+
 NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUseList& uses) {
   NodeList nodes;
   analysis::merge_wires_into_nodes(wires_for_diagram_nodes(experiment.wire_list), nodes);
@@ -90,6 +98,7 @@ DiagramPage plan_circuit_diagram(const model::Experiment& experiment) {
   if (!(std::fabs(experiment.source_emf) > core::EPSILON)) return refused(NO_SOURCE_MESSAGE, NO_SOURCE_TITLE);
   ThreeTerminalUseList uses;
   const NodeList base = base_diagram_nodes(experiment, uses);
+  if (powered_part_count(base) > MAX_DIAGRAM_PARTS) return refused(BEYOND_DRAWING_MESSAGE, BEYOND_DRAWING_TITLE);
   NodeList nodes = base;
   CompositeList composites;
   int counter = 0;
@@ -141,6 +150,8 @@ DiagramPage lay_out_diagram_page(NodeList nodes, const NodeList& base, Composite
                                                 (static_cast<double>(v) + 1) * DIAGRAM_UNIT_HEIGHT + 20.0 * t + 60)));
     page.source_shorted = !nodes.empty() && is_source_pair(nodes[0]);
   }
+  if (static_cast<std::int64_t>(page.width) * page.height > MAX_PAGE_PIXELS)
+    return refused(BEYOND_DRAWING_MESSAGE, BEYOND_DRAWING_TITLE);
   page.remaining_nodes = std::move(nodes);
   page.result = 0;
   return page;

@@ -5,6 +5,7 @@
 // refusal; drawing puts a planned page onto a canvas of the page's size. Neither
 // needs a screen: the diagram window sizes itself to the page and draws on its
 // own canvas.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ inline constexpr int DIAGRAM_UNIT_HEIGHT = 48;
 // The smallest page.
 inline constexpr int MIN_PAGE_WIDTH = 348;
 inline constexpr int MIN_PAGE_HEIGHT = 200;
+
+// The largest page drawn, in pixels: its picture, at 4 bytes a pixel, stays
+// within 128 MB. A larger page is refused before any picture is made.
+inline constexpr std::int64_t MAX_PAGE_PIXELS = 32'000'000;
+// The most parts a powered circuit may have for the planner to take it on: the
+// worst shapes of this size plan in about a second. More are refused before
+// any reduction.
+inline constexpr int MAX_DIAGRAM_PARTS = 1000;
 
 enum class PageLayout {
   LoadAndSource,  // the load row, the two return wires and the source row below it
@@ -56,6 +65,9 @@ struct DiagramPage {
 // "拟电源1∨|"), else 0.
 int has_bare_source_terminal(const NodeList& nodes);
 
+// The number of parts, the source among them, that the node list joins.
+int powered_part_count(const NodeList& nodes);
+
 // The node list of the powered circuit before any reduction: wires mapped,
 // merged, marked, cut down to the source's circuit and classified.
 NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUseList& uses);
@@ -65,9 +77,11 @@ NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUs
 void reduce_diagram_nodes(NodeList& nodes, CompositeList& composites, int& counter,
                           std::vector<FreeSubcircuit>& free_found);
 
-// The whole run short of drawing.
+// The whole run short of drawing: refused without a source, with more than
+// MAX_DIAGRAM_PARTS parts on the powered circuit, when the reduction leaves more
+// than one load, and for a page of more than MAX_PAGE_PIXELS.
 DiagramPage plan_circuit_diagram(const model::Experiment& experiment);
-// Its last steps: the size test and the page for what the reduction left
+// Its last steps: the size tests and the page for what the reduction left
 // (`base` is the node list before reduction, where free sub-circuits anchor).
 DiagramPage lay_out_diagram_page(NodeList nodes, const NodeList& base, CompositeList composites,
                                  ThreeTerminalUseList uses, const std::vector<FreeSubcircuit>& free_found);

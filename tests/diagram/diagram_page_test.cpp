@@ -236,6 +236,66 @@ TEST(DiagramPage, ThreeOrMoreNodesLeftAreRefusedWithTheSecondMessage) {
   EXPECT_EQ(page.refusal_title, "提示");
 }
 
+// `count` resistors across the source, side by side or in one loop.
+model::Experiment resistors(int count, bool in_series) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  std::string at = "电源1∧";
+  for (int i = 1; i <= count; ++i) {
+    const std::string name = "电阻" + std::to_string(i);
+    add_part(e, name, model::TYPE_RESISTOR, 10.0);
+    add_wire(e, in_series ? at : "电源1∧", name + "∧");
+    if (in_series) at = name + "∨";
+    else add_wire(e, name + "∨", "电源1∨");
+  }
+  if (in_series) add_wire(e, at, "电源1∨");
+  return e;
+}
+
+// The page's size and the number of parts decide before any picture is made:
+// n resistors side by side make a page of (48n + 156) × (48n + 128) pixels, so
+// 114 fit the page bound and 115 do not; a loop of MAX_DIAGRAM_PARTS parts, the
+// source among them, is planned, and one part more is refused before the
+// reduction, though its page would fit.
+TEST(DiagramPage, PagesAndCircuitsBeyondTheBoundsAreRefused) {
+  struct Row {
+    const char* what;
+    model::Experiment circuit;
+    bool planned;
+    int parts;  // on the powered circuit
+  };
+  const Row rows[] = {
+      {"114 side by side", resistors(114, false), true, 115},
+      {"115 side by side", resistors(115, false), false, 116},
+      {"a loop at the bound", resistors(MAX_DIAGRAM_PARTS - 1, true), true, MAX_DIAGRAM_PARTS},
+      {"a loop past the bound", resistors(MAX_DIAGRAM_PARTS, true), false, MAX_DIAGRAM_PARTS + 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ThreeTerminalUseList uses;
+    EXPECT_EQ(powered_part_count(base_diagram_nodes(row.circuit, uses)), row.parts);
+    const DiagramPage page = plan_circuit_diagram(row.circuit);
+    if (!row.planned) {
+      EXPECT_EQ(page.result, 1);
+      EXPECT_EQ(page.refusal_message, BEYOND_DRAWING_MESSAGE);
+      EXPECT_EQ(page.refusal_title, BEYOND_DRAWING_TITLE);
+      EXPECT_TRUE(page.composites.empty());
+      continue;
+    }
+    ASSERT_EQ(page.result, 0);
+    EXPECT_LE(std::int64_t{page.width} * page.height, MAX_PAGE_PIXELS);
+    RecordingCanvas canvas(page.width, page.height);
+    const test::ConnectionResult check = testing::check_page(row.circuit, page, canvas);
+    EXPECT_TRUE(check.ok()) << check.summary();
+  }
+  // The page bound lies between the two circuits side by side.
+  const DiagramPage inside = plan_circuit_diagram(rows[0].circuit);
+  EXPECT_EQ(std::int64_t{inside.width} * inside.height, std::int64_t{48 * 114 + 156} * (48 * 114 + 128));
+  EXPECT_GT(std::int64_t{48 * 115 + 156} * (48 * 115 + 128), MAX_PAGE_PIXELS);
+  // The loop past the part bound would make a page well inside the page bound.
+  EXPECT_LT(std::int64_t{MAX_DIAGRAM_PARTS * 96 + 60} * MIN_PAGE_HEIGHT, MAX_PAGE_PIXELS);
+}
+
 TEST(DiagramPage, ARheostatUsedByItsTwoEndsIsAnOrdinaryLoad) {
   model::Experiment e;
   add_source(e, 6.0, 0.0);

@@ -2,9 +2,11 @@
 // mouse, its diagram opened from the tool bar, checked, changed on the bench,
 // refreshed, checked again and saved as a picture.
 #include <QPushButton>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/circuit_builder.h"
 #include "lessons/diagram_lab.h"
 
 namespace brelvane::testing {
@@ -299,7 +301,7 @@ TEST_F(BeyondDrawing, AVoltmeterAcrossTheBridgesSupplyIsRefusedWithTheMessage) {
   refresh();
   EXPECT_EQ(diagram(), nullptr);
   EXPECT_FALSE(lab().diagram_window_open);
-  EXPECT_TRUE(w().diagram_windows().diagram_image().empty());
+  EXPECT_TRUE(w().diagram_windows().diagram_image().isNull());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
   EXPECT_EQ(dialogs.messages[0].title, "提示");
@@ -319,6 +321,50 @@ TEST_F(BeyondDrawing, AVoltmeterAcrossTheBridgesSupplyIsRefusedWithTheMessage) {
   const diagram::DiagramPage page = shown_page({"电阻1", "电阻2", "电阻3", "电阻4", "电流计1", "开关1"});
   EXPECT_EQ(page.width, 540);
   EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+// A file of a thousand 10 kΩ resistors side by side on 6 V behind an ammeter,
+// written by the program's own writer: 电路图 answers with the message, not
+// with an empty page, and the experiment keeps its parts and readings; the
+// bench goes on working.
+TEST_F(BeyondDrawing, AThousandResistorsSideBySideGiveTheMessageAndTheExperimentStays) {
+  open_lab();
+  model::Experiment circuit;
+  add_source(circuit, 6.0, 0.0);
+  add_part(circuit, "理想电流表1", model::TYPE_AMMETER);
+  add_wire(circuit, "电源1∧", "理想电流表1∧");
+  for (int i = 1; i <= 1000; ++i) {
+    const std::string name = "电阻" + std::to_string(i);
+    add_part(circuit, name, model::TYPE_RESISTOR, 10000.0);
+    circuit.component_list.back().x = 20 + (i % 40) * 5;
+    circuit.component_list.back().y = 300 + (i / 40) * 5;
+    add_wire(circuit, "理想电流表1∨", name + "∧");
+    add_wire(circuit, name + "∨", "电源1∨");
+  }
+  const std::string file = path("thousand.aie");
+  std::ofstream(file, std::ios::binary) << *model::encode_experiment_file(model::serialize_experiment(circuit));
+  dialogs.file_answers.push_back(file);
+  command(2);
+  ASSERT_EQ(lab().component_list.size(), 1002u);
+  ASSERT_TRUE(dialogs.messages.empty());
+  const std::string readings = hint();
+  ASSERT_NE(readings.find("电流表1实际电流为0.6安培"), std::string::npos) << readings;
+  const std::string experiment = model::serialize_experiment(lab());
+
+  open_diagram();
+  EXPECT_EQ(diagram(), nullptr);
+  EXPECT_FALSE(lab().diagram_window_open);
+  EXPECT_TRUE(w().diagram_windows().diagram_image().isNull());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+  EXPECT_EQ(dialogs.messages[0].title, "提示");
+  EXPECT_EQ(model::serialize_experiment(lab()), experiment);
+  EXPECT_EQ(hint(), readings);
+  EXPECT_FALSE(lab().experiment_modified);
+
+  const auto lamp = place("单选框_电灯", {700, 300});
+  EXPECT_EQ(part(lamp).name, "电灯1");
+  EXPECT_EQ(lab().component_list.size(), 1003u);
 }
 
 }  // namespace
