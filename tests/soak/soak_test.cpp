@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -21,6 +23,7 @@
 #include "interaction/pointer_state.h"
 #include "lessons/lab_fixture.h"
 #include "model/consistency.h"
+#include "model/part_names.h"
 #include "panels/meter_face_window.h"
 #include "panels/multimeter_window.h"
 #include "panels/resistance_box_window.h"
@@ -190,7 +193,8 @@ class Soak : public Lab {
     dialogs.file_answers.push_back(file);
     command(3);
     if (!std::filesystem::exists(file)) return;
-    const model::Experiment saved = lab();
+    model::Experiment saved = lab();
+    if (chance(0.3)) raise_to_the_counters_end(file, saved);
     const std::size_t messages = dialogs.messages.size();
     dialogs.file_answers.push_back(file);
     command(2);
@@ -201,6 +205,53 @@ class Soak : public Lab {
     EXPECT_EQ(lab().wire_list, saved.wire_list);
     EXPECT_EQ(lab().free_wire_list, saved.free_wire_list);
     std::filesystem::remove(file);
+  }
+
+  // Edits the saved file as a hand might: one numbered part takes the highest
+  // number a name may have, or the one below, with its wires. Parts placed
+  // after it opens must still take names of the program's form. `saved`
+  // becomes what the edited file holds.
+  void raise_to_the_counters_end(const std::string& file, model::Experiment& saved) {
+    std::vector<const model::ComponentRecord*> numbered;
+    for (const model::ComponentRecord& c : saved.component_list)
+      if (c.type_key != model::TYPE_SOURCE && c.type_key != model::TYPE_MULTIMETER &&
+          model::name_number(c.name, c.type_key) > 0)
+        numbered.push_back(&c);
+    if (numbered.empty()) return;
+    const model::ComponentRecord& part = *numbered[static_cast<std::size_t>(pick(static_cast<int>(numbered.size())))];
+    const std::int32_t number = model::COUNTER_LIMIT - pick(2);
+    const int counter = model::find_component_type(part.type_key)->counter;
+    for (const model::ComponentRecord& c : saved.component_list)
+      if (model::find_component_type(c.type_key)->counter == counter && model::name_number(c.name, c.type_key) == number)
+        return;
+    const std::string name = model::form_name(part, number);
+    note("in the file " + part.name + " renamed " + name);
+    std::string bytes;
+    {
+      std::ifstream in(file, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string text = *model::decode_experiment_file(bytes);
+    // The name wherever it stands whole: not inside a longer number, nor as
+    // the end of 双掷开关 or of an ideal meter's name.
+    std::string edited;
+    for (std::size_t at = 0;;) {
+      const std::size_t found = text.find(part.name, at);
+      const std::string_view before = std::string_view(text).substr(0, found);
+      const std::size_t end = found + part.name.size();
+      if (found == std::string::npos) {
+        edited += text.substr(at);
+        break;
+      }
+      const bool whole = !(end < text.size() && text[end] >= '0' && text[end] <= '9') && !before.ends_with("双掷") &&
+                         !before.ends_with("理想");
+      edited += text.substr(at, found - at) + (whole ? name : part.name);
+      at = end;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << *model::encode_experiment_file(edited);
+    model::Experiment read;
+    EXPECT_FALSE(model::parse_experiment_text(read, edited).damaged());
+    saved = std::move(read);
   }
 
   // A terminal's connection point, when there is a component with terminals.
