@@ -8,6 +8,8 @@
 #include "core/canvas.h"
 #include "core/real.h"
 #include "diagram/netlist.h"
+#include "diagram/node_utilities.h"
+#include "diagram/patterns/two_element_rules.h"
 #include "diagram/renderer.h"
 #include "diagram/rules.h"
 #include "diagram/shorted_and_bundles.h"
@@ -60,6 +62,14 @@ int powered_part_count(const NodeList& nodes) {
   return static_cast<int>(parts.size());
 }
 
+bool beyond_planning(const NodeList& base) {
+  const int parts = powered_part_count(base);
+  if (parts > MAX_DIAGRAM_PARTS) return true;
+  std::vector<std::string> three_terminal;
+  list_three_terminal_elements(base, three_terminal);
+  return parts * static_cast<int>(three_terminal.size()) > MAX_PARTS_TIMES_THREE_TERMINAL;
+}
+
 NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUseList& uses) {
   NodeList nodes;
   analysis::merge_wires_into_nodes(wires_for_diagram_nodes(experiment.wire_list), nodes);
@@ -74,6 +84,7 @@ void reduce_diagram_nodes(NodeList& nodes, CompositeList& composites, int& count
                           std::vector<FreeSubcircuit>& free_found) {
   const analysis::ReductionContext context =
       analysis::make_reduction_context(ReductionType::Diagram, nullptr, composites, counter);
+  patterns::UnmatchedPairs unmatched;
   bool changed = true;
   while (changed) {
     changed = false;
@@ -82,7 +93,7 @@ void reduce_diagram_nodes(NodeList& nodes, CompositeList& composites, int& count
     changed |= analysis::reduce_parallel_groups(nodes, context) == 1;
     changed |= reduce_three_terminal_pairs(nodes, composites, counter) == 1;
     changed |= reduce_one_three_terminal_patterns(nodes, composites, counter) == 1;
-    changed |= reduce_two_three_terminal_patterns(nodes, composites, counter) == 1;
+    changed |= reduce_two_three_terminal_patterns(nodes, composites, counter, &unmatched) == 1;
     changed |= reduce_shorted_element(nodes, composites, counter) == 1;
     changed |= reduce_dangling_bundle(nodes, composites, counter) == 1;
     changed |= reduce_three_terminal_with_dangling(nodes, composites, counter) == 1;
@@ -98,7 +109,7 @@ DiagramPage plan_circuit_diagram(const model::Experiment& experiment) {
   if (!(std::fabs(experiment.source_emf) > core::EPSILON)) return refused(NO_SOURCE_MESSAGE, NO_SOURCE_TITLE);
   ThreeTerminalUseList uses;
   const NodeList base = base_diagram_nodes(experiment, uses);
-  if (powered_part_count(base) > MAX_DIAGRAM_PARTS) return refused(BEYOND_DRAWING_MESSAGE, BEYOND_DRAWING_TITLE);
+  if (beyond_planning(base)) return refused(BEYOND_DRAWING_MESSAGE, BEYOND_DRAWING_TITLE);
   NodeList nodes = base;
   CompositeList composites;
   int counter = 0;

@@ -30,10 +30,17 @@ inline constexpr int MIN_PAGE_HEIGHT = 200;
 // The largest page drawn, in pixels: its picture, at 4 bytes a pixel, stays
 // within 128 MB. A larger page is refused before any picture is made.
 inline constexpr std::int64_t MAX_PAGE_PIXELS = 32'000'000;
-// The most parts a powered circuit may have for the planner to take it on: the
-// worst shapes of this size plan in about a second. More are refused before
-// any reduction.
-inline constexpr int MAX_DIAGRAM_PARTS = 1000;
+// What the planner takes on, measured on the slowest shapes found so that every
+// circuit within both bounds plans in about a second: at most this many parts
+// (the source among them), of which a ladder of resistors, each rung taking
+// one more pass over the whole circuit, is the slowest;
+inline constexpr int MAX_DIAGRAM_PARTS = 600;
+// and at most this many parts times the rheostats and double-throw switches in
+// three-terminal use, each of which is weighed against the others and the
+// whole circuit in every pass: a chain of 100 of them and the source is the
+// most, so every circuit of up to 100 parts is taken on. Beyond either bound a
+// circuit is refused before any reduction.
+inline constexpr int MAX_PARTS_TIMES_THREE_TERMINAL = 101 * 100;
 
 enum class PageLayout {
   LoadAndSource,  // the load row, the two return wires and the source row below it
@@ -67,6 +74,8 @@ int has_bare_source_terminal(const NodeList& nodes);
 
 // The number of parts, the source among them, that the node list joins.
 int powered_part_count(const NodeList& nodes);
+// Whether the powered circuit's node list lies beyond the planner's bounds.
+bool beyond_planning(const NodeList& base);
 
 // The node list of the powered circuit before any reduction: wires mapped,
 // merged, marked, cut down to the source's circuit and classified.
@@ -77,9 +86,9 @@ NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUs
 void reduce_diagram_nodes(NodeList& nodes, CompositeList& composites, int& counter,
                           std::vector<FreeSubcircuit>& free_found);
 
-// The whole run short of drawing: refused without a source, with more than
-// MAX_DIAGRAM_PARTS parts on the powered circuit, when the reduction leaves more
-// than one load, and for a page of more than MAX_PAGE_PIXELS.
+// The whole run short of drawing: refused without a source, beyond the
+// planner's bounds, when the reduction leaves more than one load, and for a
+// page of more than MAX_PAGE_PIXELS.
 DiagramPage plan_circuit_diagram(const model::Experiment& experiment);
 // Its last steps: the size tests and the page for what the reduction left
 // (`base` is the node list before reduction, where free sub-circuits anchor).

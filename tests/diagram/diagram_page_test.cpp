@@ -252,30 +252,64 @@ model::Experiment resistors(int count, bool in_series) {
   return e;
 }
 
-// The page's size and the number of parts decide before any picture is made:
-// n resistors side by side make a page of (48n + 156) × (48n + 128) pixels, so
-// 114 fit the page bound and 115 do not; a loop of MAX_DIAGRAM_PARTS parts, the
-// source among them, is planned, and one part more is refused before the
-// reduction, though its page would fit.
+// `chained` rheostats whose coils run in series from the source's positive
+// pole, each slider to the negative pole, then `resistors` in series back to it.
+model::Experiment rheostat_chain(int chained, int resistors) {
+  model::Experiment e;
+  add_source(e, 6.0, 0.0);
+  std::string at = "电源1∧";
+  for (int i = 1; i <= chained; ++i) {
+    const std::string name = "变阻器" + std::to_string(i);
+    add_part(e, name, model::TYPE_RHEOSTAT, 20.0);
+    add_wire(e, at, name + "左∧");
+    add_wire(e, name + "左∨", "电源1∨");
+    at = name + "右∨";
+  }
+  for (int i = 1; i <= resistors; ++i) {
+    const std::string name = "电阻" + std::to_string(i);
+    add_part(e, name, model::TYPE_RESISTOR, 10.0);
+    add_wire(e, at, name + "∧");
+    at = name + "∨";
+  }
+  add_wire(e, at, "电源1∨");
+  return e;
+}
+
+// The bounds decide before any picture is made, and those of the planner
+// before any reduction. n resistors side by side make a page of
+// (48n + 156) × (48n + 128) pixels, so 114 fit the page bound and 115 do not.
+// A loop of MAX_DIAGRAM_PARTS parts, the source among them, is taken on, and
+// one part more is refused though its page would fit. Parts times rheostats
+// in three-terminal use: a chain of 100 and the source (every circuit of 100
+// parts) and 17 in 594 parts are taken on; one part more is refused.
 TEST(DiagramPage, PagesAndCircuitsBeyondTheBoundsAreRefused) {
   struct Row {
     const char* what;
     model::Experiment circuit;
-    bool planned;
-    int parts;  // on the powered circuit
+    int parts;     // on the powered circuit
+    bool beyond;   // the planner's bounds
+    bool planned;  // plan it (a refusal past the planner's bounds costs nothing)
   };
   const Row rows[] = {
-      {"114 side by side", resistors(114, false), true, 115},
-      {"115 side by side", resistors(115, false), false, 116},
-      {"a loop at the bound", resistors(MAX_DIAGRAM_PARTS - 1, true), true, MAX_DIAGRAM_PARTS},
-      {"a loop past the bound", resistors(MAX_DIAGRAM_PARTS, true), false, MAX_DIAGRAM_PARTS + 1},
+      {"114 side by side", resistors(114, false), 115, false, true},
+      {"115 side by side", resistors(115, false), 116, false, true},
+      {"a loop at the part bound", resistors(MAX_DIAGRAM_PARTS - 1, true), MAX_DIAGRAM_PARTS, false, true},
+      {"a loop past the part bound", resistors(MAX_DIAGRAM_PARTS, true), MAX_DIAGRAM_PARTS + 1, true, true},
+      {"100 rheostats", rheostat_chain(100, 0), 101, false, false},
+      {"100 rheostats and a resistor", rheostat_chain(100, 1), 102, true, true},
+      {"17 rheostats in 594 parts", rheostat_chain(17, 576), 594, false, false},
+      {"17 rheostats in 595 parts", rheostat_chain(17, 577), 595, true, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ThreeTerminalUseList uses;
-    EXPECT_EQ(powered_part_count(base_diagram_nodes(row.circuit, uses)), row.parts);
+    const NodeList base = base_diagram_nodes(row.circuit, uses);
+    EXPECT_EQ(powered_part_count(base), row.parts);
+    EXPECT_EQ(beyond_planning(base), row.beyond);
+    if (!row.planned) continue;
     const DiagramPage page = plan_circuit_diagram(row.circuit);
-    if (!row.planned) {
+    const bool page_fits = std::string_view(row.what) != "115 side by side";
+    if (row.beyond || !page_fits) {
       EXPECT_EQ(page.result, 1);
       EXPECT_EQ(page.refusal_message, BEYOND_DRAWING_MESSAGE);
       EXPECT_EQ(page.refusal_title, BEYOND_DRAWING_TITLE);

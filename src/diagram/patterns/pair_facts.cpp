@@ -1,5 +1,6 @@
 #include "diagram/patterns/pair_facts.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "analysis/node_texts.h"
@@ -126,6 +127,147 @@ PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::str
       if (x == nullptr || y == nullptr) continue;
       std::string third = third_of_list(*x, *y, node);
       if (plain(third)) f.thirds[r] = std::move(third);
+    }
+  }
+  return f;
+}
+
+namespace {
+
+// The nodes (ascending) that hold both ids.
+std::vector<std::size_t> holding_both(const NodeIndex& index, std::string_view x, std::string_view y) {
+  std::vector<std::size_t> both;
+  const std::vector<std::size_t>* a = index.nodes_of(x);
+  const std::vector<std::size_t>* b = index.nodes_of(y);
+  if (a == nullptr || b == nullptr) return both;
+  std::set_intersection(a->begin(), a->end(), b->begin(), b->end(), std::back_inserter(both));
+  return both;
+}
+
+}  // namespace
+
+PairFacts gather_pair_facts(const NodeList& nodes, const NodeIndex& index, std::string_view n1, std::string_view n2) {
+  PairFacts f;
+  f.names = {std::string(n1), std::string(n2)};
+  for (int e = 0; e < 2; ++e)
+    for (int m = 0; m < 3; ++m) f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
+
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      for (const std::size_t i : holding_both(index, f.ids[0][a], f.ids[1][b])) {
+        f.joined[3 * a + b] = 1;
+        if (nodes[i].size() == 2) f.alone[3 * a + b] = 1;
+      }
+    }
+  }
+  for (int e = 0; e < 2; ++e) {
+    for (int m = 0; m < 3; ++m) {
+      const std::vector<std::size_t>* at = index.nodes_of(f.ids[e][m]);
+      if (at == nullptr) continue;
+      for (const std::size_t i : *at) {
+        if (nodes[i].size() != 2 || holds_any_of(nodes[i], f.ids[1 - e])) continue;
+        std::string other = other_of_pair(f.ids[e][m], nodes[i]);
+        if (plain(other)) f.lone[e][m] = std::move(other);
+      }
+    }
+  }
+
+  std::array<std::array<std::string, 3>, 2> fars;
+  for (int e = 0; e < 2; ++e)
+    for (int m = 0; m < 3; ++m)
+      if (!f.lone[e][m].empty()) fars[e][m] = analysis::partner_terminal_name(f.lone[e][m]);
+
+  static const auto meeting = meeting_rows();
+  static const auto junctions = junction_rows();
+  for (std::size_t r = 0; r < meeting.size(); ++r) {
+    const std::string* x = text_of(meeting[r].first, f, fars);
+    const std::string* y = text_of(meeting[r].second, f, fars);
+    if (x != nullptr && y != nullptr && !holding_both(index, *x, *y).empty()) f.meets[r] = 1;
+  }
+  for (std::size_t r = 0; r < junctions.size(); ++r) {
+    const std::string* x = text_of(junctions[r].first, f, fars);
+    const std::string* y = text_of(junctions[r].second, f, fars);
+    if (x == nullptr || y == nullptr) continue;
+    for (const std::size_t i : holding_both(index, *x, *y)) {
+      if (nodes[i].size() != 3) continue;
+      std::string third = third_of_list(*x, *y, nodes[i]);
+      if (plain(third)) f.thirds[r] = std::move(third);
+    }
+  }
+  return f;
+}
+
+std::string facts_key(const PairFacts& f) {
+  std::string key;
+  auto add = [&key](std::string_view text) {
+    key += text;
+    key += '\x1f';
+  };
+  for (const std::string& name : f.names) add(name);
+  for (const auto& lone : f.lone)
+    for (const std::string& id : lone) add(id);
+  for (const int flag : f.joined) key += static_cast<char>('0' + flag);
+  for (const int flag : f.alone) key += static_cast<char>('0' + flag);
+  for (const int flag : f.meets) key += static_cast<char>('0' + flag);
+  for (const std::string& third : f.thirds) add(third);
+  return key;
+}
+
+NodeIndex::NodeIndex(const NodeList& nodes) {
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const std::string& id : nodes[i]) {
+      std::vector<std::size_t>& at = holding_[id];
+      if (at.empty() || at.back() != i) at.push_back(i);
+    }
+}
+
+const std::vector<std::size_t>* NodeIndex::nodes_of(std::string_view id) const {
+  const auto it = holding_.find(id);
+  return it == holding_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::vector<std::size_t>> nodes_near_elements(const NodeList& nodes, const NodeIndex& index,
+                                                          const std::vector<std::string>& names) {
+  std::vector<std::vector<std::size_t>> near(names.size());
+  for (std::size_t u = 0; u < names.size(); ++u) {
+    std::vector<std::size_t>& list = near[u];
+    for (std::string_view mark : PAIR_MARKS) {
+      const std::vector<std::size_t>* at = index.nodes_of(names[u] + std::string(mark));
+      if (at == nullptr) continue;
+      for (const std::size_t i : *at) {
+        list.push_back(i);
+        if (nodes[i].size() != 2) continue;
+        for (const std::string& other : nodes[i]) {
+          if (const std::vector<std::size_t>* far = index.nodes_of(analysis::partner_terminal_name(other)))
+            list.insert(list.end(), far->begin(), far->end());
+        }
+      }
+    }
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  }
+  return near;
+}
+
+bool share_a_node(const std::vector<std::size_t>& a, const std::vector<std::size_t>& b) {
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() && j != b.end()) {
+    if (*i == *j) return true;
+    if (*i < *j) ++i;
+    else ++j;
+  }
+  return false;
+}
+
+PairFacts unjoined_pair_facts(unsigned present) {
+  PairFacts f;
+  f.names = {"拟组件91", "拟组件92"};
+  for (int e = 0; e < 2; ++e) {
+    for (int m = 0; m < 3; ++m) {
+      f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
+      // Each neighbour a part of its own, so no two far ends meet.
+      if (present & (1u << (3 * e + m))) f.lone[e][m] = "电阻" + std::to_string(91 + 3 * e + m) + "∧";
     }
   }
   return f;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "diagram/diagram_types.h"
@@ -28,6 +29,39 @@ struct PairFacts {
 };
 
 PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2);
+
+// Where each id of a node list stands: the indexes (ascending) of the nodes
+// holding it. Valid while the list is unchanged.
+class NodeIndex {
+ public:
+  explicit NodeIndex(const NodeList& nodes);
+  // nullptr when no node holds the id.
+  const std::vector<std::size_t>* nodes_of(std::string_view id) const;
+
+ private:
+  std::unordered_map<std::string_view, std::vector<std::size_t>> holding_;
+};
+
+// The same facts, read through the index: a pair costs what its own ids cost,
+// not the whole list.
+PairFacts gather_pair_facts(const NodeList& nodes, const NodeIndex& index, std::string_view n1, std::string_view n2);
+
+// The facts as one text, for telling pairs of equal facts apart.
+std::string facts_key(const PairFacts& facts);
+
+// For each element named, the indexes (ascending) of the nodes its facts can
+// come from: those holding one of its terminals, and those holding the far end
+// of the other id of a two-id node at one of its terminals. Every fact that
+// joins two elements (B, X, F, S) is read in a node of both lists, so a pair
+// whose lists share no node has none: it is joined nowhere.
+std::vector<std::vector<std::size_t>> nodes_near_elements(const NodeList& nodes, const NodeIndex& index,
+                                                          const std::vector<std::string>& names);
+bool share_a_node(const std::vector<std::size_t>& a, const std::vector<std::size_t>& b);
+
+// The facts of a pair joined nowhere, its lone neighbours present where
+// `present` has the bit 3 * element + mark, for the table's check that no
+// case reads such a pair.
+PairFacts unjoined_pair_facts(unsigned present);
 
 // The facts under the names the tables use (N1, N1○, n1○, B○◎, X○◎, F1, S1, …),
 // with the run's layout sizes; further names (k, the new ids) are bound on top.

@@ -104,6 +104,22 @@ std::vector<std::string> check_two_element_table(const CaseTable& table, const L
   return problems;
 }
 
+namespace {
+
+// The first function a test calls that reads more than its arguments (comp, w,
+// h, holds, together), or "".
+std::string call_beyond_facts(const Expr& expr) {
+  static constexpr std::string_view PURE[] = {"far", "max", "max5", "T", "if"};
+  if (expr.kind == Expr::Kind::Call &&
+      std::find(std::begin(PURE), std::end(PURE), expr.text) == std::end(PURE))
+    return expr.text;
+  for (const Expr& arg : expr.args)
+    if (std::string call = call_beyond_facts(arg); !call.empty()) return call;
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> check_two_element_rows(const CaseTable& table, const LetterTable& letters, int& next_case) {
   std::vector<std::string> problems;
   std::set<std::string> frame(pair_fact_names().begin(), pair_fact_names().end());
@@ -114,6 +130,21 @@ std::vector<std::string> check_two_element_rows(const CaseTable& table, const Le
       if (row.number != expected) problems.push_back(where + ": expected case " + std::to_string(expected));
       expected = row.number + 1;
       check_names(row.test, frame, where + " test", problems);
+      // The matcher keeps the outcome of the tests for equal facts, so a test
+      // may read nothing else.
+      if (const std::string call = call_beyond_facts(row.test); !call.empty())
+        problems.push_back(where + ": the test calls " + call + ", which reads more than the pair's facts");
+      // The matcher passes by pairs joined nowhere; no test may hold for one.
+      for (unsigned present = 0; present < 64; ++present) {
+        const PairFacts unjoined = unjoined_pair_facts(present);
+        const CompositeList none;
+        const PairScope pair(unjoined, none);
+        std::string error;
+        if (evaluate(row.test, pair, error).truthy() && error.empty()) {
+          problems.push_back(where + ": the test holds for a pair joined nowhere");
+          break;
+        }
+      }
       std::set<std::string> known = frame;
       DryScope scope(row.test);
       std::string error;

@@ -68,38 +68,51 @@ std::vector<std::string> two_element_table_errors() {
 }
 
 std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& nodes, CompositeList& composites,
-                                          int& counter) {
+                                          int& counter, UnmatchedPairs* unmatched) {
   std::vector<std::string> names;
   list_three_terminal_elements(nodes, names);
   if (names.size() < 2) return std::nullopt;
+  // No case reads a pair joined nowhere (the table's check makes sure), so
+  // such pairs are passed by without their facts: on long chains of elements
+  // nearly every pair is one.
+  const NodeIndex index(nodes);
+  const std::vector<std::vector<std::size_t>> near = nodes_near_elements(nodes, index, names);
   for (std::size_t u = 0; u < names.size(); ++u) {
     for (std::size_t v = 0; v < names.size(); ++v) {
-      if (u == v) continue;
-      const PairFacts facts = gather_pair_facts(nodes, names[u], names[v]);
+      if (u == v || !share_a_node(near[u], near[v])) continue;
+      const PairFacts facts = gather_pair_facts(nodes, index, names[u], names[v]);
+      std::string key;
+      if (unmatched != nullptr) {
+        key = facts_key(facts);
+        if (unmatched->facts.contains(key)) continue;
+      }
       PairScope scope(facts, composites);
+      bool settled = true;  // every test false, without a fault
       for (const Phase& phase : table.phases) {
         for (const CaseRow& row : phase.cases) {
           std::string error;
           const bool holds = evaluate(row.test, scope, error).truthy();
           if (!error.empty()) row_fault(row, error);
+          settled = settled && !holds && error.empty();
           if (!holds || !error.empty() || !rewrite(row, scope, nodes, composites, counter)) continue;
           return row.number;
         }
       }
+      if (unmatched != nullptr && settled) unmatched->facts.insert(std::move(key));
     }
   }
   return std::nullopt;
 }
 
 int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
-                                std::vector<int>* fired) {
+                                std::vector<int>* fired, UnmatchedPairs* unmatched) {
   int result = 0;
   std::vector<std::string> names;
   list_three_terminal_elements(nodes, names);
   // Every rewrite takes the pair's marked ids away (a fold leaves one element
   // for two), so the list of elements shrinks and the scans end; a rewrite that
   // failed to shrink it ends them too.
-  while (const std::optional<int> number = scan_two_element_pairs(table, nodes, composites, counter)) {
+  while (const std::optional<int> number = scan_two_element_pairs(table, nodes, composites, counter, unmatched)) {
     result = 1;
     if (fired != nullptr) fired->push_back(*number);
     const std::size_t before = names.size();
@@ -114,8 +127,10 @@ int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, Composi
 
 namespace brelvane::diagram {
 
-int reduce_two_three_terminal_patterns(NodeList& nodes, CompositeList& composites, int& counter) {
-  return patterns::reduce_two_element_patterns(patterns::two_element_cases(), nodes, composites, counter, nullptr);
+int reduce_two_three_terminal_patterns(NodeList& nodes, CompositeList& composites, int& counter,
+                                       patterns::UnmatchedPairs* unmatched) {
+  return patterns::reduce_two_element_patterns(patterns::two_element_cases(), nodes, composites, counter, nullptr,
+                                               unmatched);
 }
 
 }  // namespace brelvane::diagram

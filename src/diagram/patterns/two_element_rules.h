@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "diagram/diagram_types.h"
@@ -23,15 +24,24 @@ struct PatternTables;
 CaseTable join_two_element_cases(const PatternTables& tables);
 std::vector<std::string> two_element_table_errors();
 
+// The facts (facts_key) of pairs that no case matched, kept through the passes
+// of one run: a test reads nothing but the pair's facts (the table's check
+// makes sure), so equal facts never match later. A run passes over the same
+// unchanged pairs once for every change elsewhere in the circuit.
+struct UnmatchedPairs {
+  std::unordered_set<std::string> facts;
+};
+
 // One scan: the number of the case that rewrote a pair, or nothing when no
-// ordered pair matches (then nothing changed).
+// ordered pair matches (then nothing changed). Pairs whose facts `unmatched`
+// holds are passed by, and those that match nothing are added to it.
 std::optional<int> scan_two_element_pairs(const CaseTable& table, NodeList& nodes, CompositeList& composites,
-                                          int& counter);
+                                          int& counter, UnmatchedPairs* unmatched = nullptr);
 
 // reduce_two_three_terminal_patterns over any table, appending the number of
 // each case it applies to `fired` (when given).
 int reduce_two_element_patterns(const CaseTable& table, NodeList& nodes, CompositeList& composites, int& counter,
-                                std::vector<int>* fired);
+                                std::vector<int>* fired, UnmatchedPairs* unmatched = nullptr);
 
 // The cases of the whole table, over all its files.
 inline constexpr int TWO_ELEMENT_CASE_COUNT = 561;

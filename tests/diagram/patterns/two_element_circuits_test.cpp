@@ -12,6 +12,7 @@
 #include "analysis/node_texts.h"
 #include "diagram/circuit_diagram.h"
 #include "support/circuit_generator.h"
+#include "diagram/patterns/pair_facts.h"
 #include "diagram/patterns/pattern_data.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/patterns/two_element_rules.h"
@@ -33,6 +34,40 @@ std::string code_of(std::string_view structure) {
   const auto lead = static_cast<unsigned char>(structure[at + 3]);
   const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   return std::string(structure.substr(at, 3 + length));
+}
+
+// The matcher reads a pair's facts through an index of the node list and
+// passes by pairs that share no node near them: over seeded pair circuits the
+// facts read so are those read node by node, and a pair passed by has none
+// that joins its elements.
+TEST(TwoElementCircuits, FactsReadThroughTheIndexAreTheFactsOfTheNodes) {
+  constexpr brelvane::testing::PairCircuitShape BUSY{0.9, 5, true};
+  constexpr brelvane::testing::PairCircuitShape SPARSE{0.3, 1, false};
+  const std::vector<std::string> names = {"变阻器1", "双掷开关1"};
+  int passed_by = 0, met = 0;
+  for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+    std::mt19937 random(seed);
+    const brelvane::testing::PairCircuitShape& shape = seed % 3 == 0 ? SPARSE : seed % 3 == 1 ? BUSY : ROUND_PAIRS;
+    const NodeList nodes = brelvane::testing::random_pair_circuit(random, names[0], names[1], shape);
+    const NodeIndex index(nodes);
+    const auto near = nodes_near_elements(nodes, index, names);
+    for (const auto& [u, v] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      const PairFacts facts = gather_pair_facts(nodes, index, names[u], names[v]);
+      ASSERT_EQ(facts_key(facts), facts_key(gather_pair_facts(nodes, names[u], names[v]))) << "seed " << seed;
+      auto any = [](const auto& range, auto is_set) { return std::any_of(range.begin(), range.end(), is_set); };
+      const bool joined = any(facts.joined, [](int f) { return f != 0; }) ||
+                          any(facts.meets, [](int f) { return f != 0; }) ||
+                          any(facts.thirds, [](const std::string& t) { return !t.empty(); });
+      if (!share_a_node(near[u], near[v])) {
+        ++passed_by;
+        EXPECT_FALSE(joined) << "seed " << seed;
+      } else {
+        met += joined;
+      }
+    }
+  }
+  EXPECT_GT(passed_by, 0);
+  EXPECT_GT(met, 3000);
 }
 
 TEST(TwoElementCircuits, TheGeneratorsLoopReducesPairsThroughTheTable) {
