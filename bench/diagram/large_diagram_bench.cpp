@@ -138,7 +138,8 @@ model::Experiment large_circuit(Shape shape, int parts) {
     case Shape::RheostatsAndLadder:
       // As many rheostats as the bounds let a circuit of this size hold, then the ladder.
       {
-        const int rheostats = diagram::MAX_PARTS_TIMES_THREE_TERMINAL / (parts + 1);
+        const auto rheostats = static_cast<int>(diagram::MAX_PARTS_SQUARED_TIMES_THREE_TERMINAL /
+                                                (std::int64_t{parts + 1} * (parts + 1)));
         ladder(b, rheostat_chain(b, PLUS, rheostats), parts - rheostats);
       }
       break;

@@ -67,7 +67,8 @@ bool beyond_planning(const NodeList& base) {
   if (parts > MAX_DIAGRAM_PARTS) return true;
   std::vector<std::string> three_terminal;
   list_three_terminal_elements(base, three_terminal);
-  return parts * static_cast<int>(three_terminal.size()) > MAX_PARTS_TIMES_THREE_TERMINAL;
+  return std::int64_t{parts} * parts * static_cast<std::int64_t>(three_terminal.size()) >
+         MAX_PARTS_SQUARED_TIMES_THREE_TERMINAL;
 }
 
 NodeList base_diagram_nodes(const model::Experiment& experiment, ThreeTerminalUseList& uses) {

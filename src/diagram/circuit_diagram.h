@@ -35,12 +35,13 @@ inline constexpr std::int64_t MAX_PAGE_PIXELS = 32'000'000;
 // (the source among them), of which a ladder of resistors, each rung taking
 // one more pass over the whole circuit, is the slowest;
 inline constexpr int MAX_DIAGRAM_PARTS = 600;
-// and at most this many parts times the rheostats and double-throw switches in
-// three-terminal use, each of which is weighed against the others and the
-// whole circuit in every pass: a chain of 100 of them and the source is the
-// most, so every circuit of up to 100 parts is taken on. Beyond either bound a
-// circuit is refused before any reduction.
-inline constexpr int MAX_PARTS_TIMES_THREE_TERMINAL = 101 * 100;
+// and at most this many for the square of the parts times the rheostats and
+// double-throw switches in three-terminal use: each of them is weighed against
+// the whole circuit in every pass, and a circuit of n parts may take up to n
+// passes. A chain of 100 of them and the source is the most, so every circuit
+// of up to 100 parts is taken on. Beyond either bound a circuit is refused
+// before any reduction.
+inline constexpr std::int64_t MAX_PARTS_SQUARED_TIMES_THREE_TERMINAL = 101 * 101 * 100;
 
 enum class PageLayout {
   LoadAndSource,  // the load row, the two return wires and the source row below it

@@ -279,9 +279,10 @@ model::Experiment rheostat_chain(int chained, int resistors) {
 // before any reduction. n resistors side by side make a page of
 // (48n + 156) × (48n + 128) pixels, so 114 fit the page bound and 115 do not.
 // A loop of MAX_DIAGRAM_PARTS parts, the source among them, is taken on, and
-// one part more is refused though its page would fit. Parts times rheostats
-// in three-terminal use: a chain of 100 and the source (every circuit of 100
-// parts) and 17 in 594 parts are taken on; one part more is refused.
+// one part more is refused though its page would fit. The square of the parts
+// times the rheostats in three-terminal use: a chain of 100 and the source
+// (every circuit of 100 parts) and 3 in 583 parts are taken on; one part more
+// is refused.
 TEST(DiagramPage, PagesAndCircuitsBeyondTheBoundsAreRefused) {
   struct Row {
     const char* what;
@@ -297,8 +298,8 @@ TEST(DiagramPage, PagesAndCircuitsBeyondTheBoundsAreRefused) {
       {"a loop past the part bound", resistors(MAX_DIAGRAM_PARTS, true), MAX_DIAGRAM_PARTS + 1, true, true},
       {"100 rheostats", rheostat_chain(100, 0), 101, false, false},
       {"100 rheostats and a resistor", rheostat_chain(100, 1), 102, true, true},
-      {"17 rheostats in 594 parts", rheostat_chain(17, 576), 594, false, false},
-      {"17 rheostats in 595 parts", rheostat_chain(17, 577), 595, true, true},
+      {"3 rheostats in 583 parts", rheostat_chain(3, 579), 583, false, false},
+      {"3 rheostats in 584 parts", rheostat_chain(3, 580), 584, true, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

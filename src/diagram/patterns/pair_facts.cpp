@@ -260,15 +260,21 @@ bool share_a_node(const std::vector<std::size_t>& a, const std::vector<std::size
   return false;
 }
 
-PairFacts unjoined_pair_facts(unsigned present) {
+PairFacts unjoined_pair_facts(unsigned present, unsigned shared) {
   PairFacts f;
   f.names = {"拟组件91", "拟组件92"};
+  static constexpr std::array<std::array<int, 2>, 4> SHARED{{{-1, -1}, {0, 1}, {0, 2}, {1, 2}}};
   for (int e = 0; e < 2; ++e) {
     for (int m = 0; m < 3; ++m) {
       f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
       // Each neighbour a part of its own, so no two far ends meet.
       if (present & (1u << (3 * e + m))) f.lone[e][m] = "电阻" + std::to_string(91 + 3 * e + m) + "∧";
     }
+    const std::array<int, 2> both = SHARED[(shared >> (2 * e)) & 3u];
+    if (both[0] < 0) continue;
+    const std::string part = "电阻" + std::to_string(81 + e);
+    f.lone[e][both[0]] = part + "∧";
+    f.lone[e][both[1]] = part + "∨";
   }
   return f;
 }

@@ -58,10 +58,12 @@ std::vector<std::vector<std::size_t>> nodes_near_elements(const NodeList& nodes,
                                                           const std::vector<std::string>& names);
 bool share_a_node(const std::vector<std::size_t>& a, const std::vector<std::size_t>& b);
 
-// The facts of a pair joined nowhere, its lone neighbours present where
-// `present` has the bit 3 * element + mark, for the table's check that no
-// case reads such a pair.
-PairFacts unjoined_pair_facts(unsigned present);
+// The facts of a pair joined nowhere, for the table's check that no case
+// reads such a pair: its lone neighbours present where `present` has the bit
+// 3 * element + mark, and for each element (two bits of `shared` each: none,
+// ○ and ●, ○ and ◎, ● and ◎) two of its terminals' neighbours the two ends of
+// one part.
+PairFacts unjoined_pair_facts(unsigned present, unsigned shared);
 
 // The facts under the names the tables use (N1, N1○, n1○, B○◎, X○◎, F1, S1, …),
 // with the run's layout sizes; further names (k, the new ids) are bound on top.

@@ -135,16 +135,22 @@ std::vector<std::string> check_two_element_rows(const CaseTable& table, const Le
       if (const std::string call = call_beyond_facts(row.test); !call.empty())
         problems.push_back(where + ": the test calls " + call + ", which reads more than the pair's facts");
       // The matcher passes by pairs joined nowhere; no test may hold for one.
-      for (unsigned present = 0; present < 64; ++present) {
-        const PairFacts unjoined = unjoined_pair_facts(present);
-        const CompositeList none;
-        const PairScope pair(unjoined, none);
-        std::string error;
-        if (evaluate(row.test, pair, error).truthy() && error.empty()) {
-          problems.push_back(where + ": the test holds for a pair joined nowhere");
-          break;
+      bool holds_unjoined = false;
+      for (unsigned present = 0; present < 64 && !holds_unjoined; ++present) {
+        for (unsigned shared = 0; shared < 16 && !holds_unjoined; ++shared) {
+          // A shared part puts both its neighbours in place; their bits must
+          // be set, so that each combination is tried once.
+          static constexpr unsigned BOTH[] = {0u, 0b011u, 0b101u, 0b110u};
+          const unsigned forced = BOTH[shared & 3u] | BOTH[(shared >> 2) & 3u] << 3;
+          if ((present & forced) != forced) continue;
+          const PairFacts unjoined = unjoined_pair_facts(present, shared);
+          const CompositeList none;
+          const PairScope pair(unjoined, none);
+          std::string error;
+          holds_unjoined = evaluate(row.test, pair, error).truthy() && error.empty();
         }
       }
+      if (holds_unjoined) problems.push_back(where + ": the test holds for a pair joined nowhere");
       std::set<std::string> known = frame;
       DryScope scope(row.test);
       std::string error;
