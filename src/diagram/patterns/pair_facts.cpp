@@ -38,7 +38,8 @@ struct End {
 };
 
 // The text an End stands for, or nullptr when it needs an absent neighbour.
-const std::string* text_of(const End& end, const PairFacts& f, std::array<std::array<std::string, 3>, 2>& fars) {
+const std::string* text_of(const End& end, const PairFacts& f,
+                           const std::array<std::array<std::string, 3>, 2>& fars) {
   if (!end.far) return &f.ids[end.element][end.mark];
   if (f.lone[end.element][end.mark].empty()) return nullptr;
   return &fars[end.element][end.mark];
@@ -73,13 +74,29 @@ std::array<std::pair<End, End>, 36> junction_rows() {
   return rows;
 }
 
-}  // namespace
-
-PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2) {
+// The pair's names and terminal ids, nothing read yet.
+PairFacts named_pair(std::string_view n1, std::string_view n2) {
   PairFacts f;
   f.names = {std::string(n1), std::string(n2)};
   for (int e = 0; e < 2; ++e)
     for (int m = 0; m < 3; ++m) f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
+  return f;
+}
+
+// The far ends of the lone neighbours found.
+std::array<std::array<std::string, 3>, 2> far_ends(const PairFacts& f) {
+  std::array<std::array<std::string, 3>, 2> fars;
+  for (int e = 0; e < 2; ++e)
+    for (int m = 0; m < 3; ++m)
+      if (!f.lone[e][m].empty()) fars[e][m] = analysis::partner_terminal_name(f.lone[e][m]);
+  return fars;
+}
+
+}  // namespace
+
+// Node by node: the definition, which the indexed reading below must equal.
+PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2) {
+  PairFacts f = named_pair(n1, n2);
 
   // Pair flags and lone neighbours. Nodes are asked for whole ids: a switch's
   // "开关1∨" must not be found inside a double-throw switch's "双掷开关1∨".
@@ -104,11 +121,7 @@ PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::str
     }
   }
 
-  std::array<std::array<std::string, 3>, 2> fars;
-  for (int e = 0; e < 2; ++e)
-    for (int m = 0; m < 3; ++m)
-      if (!f.lone[e][m].empty()) fars[e][m] = analysis::partner_terminal_name(f.lone[e][m]);
-
+  const auto fars = far_ends(f);
   static const auto meeting = meeting_rows();
   static const auto junctions = junction_rows();
   for (const Node& node : nodes) {
@@ -147,10 +160,7 @@ std::vector<std::size_t> holding_both(const NodeIndex& index, std::string_view x
 }  // namespace
 
 PairFacts gather_pair_facts(const NodeList& nodes, const NodeIndex& index, std::string_view n1, std::string_view n2) {
-  PairFacts f;
-  f.names = {std::string(n1), std::string(n2)};
-  for (int e = 0; e < 2; ++e)
-    for (int m = 0; m < 3; ++m) f.ids[e][m] = f.names[e] + std::string(PAIR_MARKS[m]);
+  PairFacts f = named_pair(n1, n2);
 
   for (int a = 0; a < 3; ++a) {
     for (int b = 0; b < 3; ++b) {
@@ -172,11 +182,7 @@ PairFacts gather_pair_facts(const NodeList& nodes, const NodeIndex& index, std::
     }
   }
 
-  std::array<std::array<std::string, 3>, 2> fars;
-  for (int e = 0; e < 2; ++e)
-    for (int m = 0; m < 3; ++m)
-      if (!f.lone[e][m].empty()) fars[e][m] = analysis::partner_terminal_name(f.lone[e][m]);
-
+  const auto fars = far_ends(f);
   static const auto meeting = meeting_rows();
   static const auto junctions = junction_rows();
   for (std::size_t r = 0; r < meeting.size(); ++r) {

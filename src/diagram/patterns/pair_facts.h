@@ -28,6 +28,7 @@ struct PairFacts {
   std::array<std::string, 36> thirds;               // S1 … S36
 };
 
+// Read node by node: the definition of the facts.
 PairFacts gather_pair_facts(const NodeList& nodes, std::string_view n1, std::string_view n2);
 
 // Where each id of a node list stands: the indexes (ascending) of the nodes
@@ -42,8 +43,8 @@ class NodeIndex {
   std::unordered_map<std::string_view, std::vector<std::size_t>> holding_;
 };
 
-// The same facts, read through the index: a pair costs what its own ids cost,
-// not the whole list.
+// The same facts, read through the index, as the matcher reads them: a pair
+// costs what its own ids cost, not the whole list.
 PairFacts gather_pair_facts(const NodeList& nodes, const NodeIndex& index, std::string_view n1, std::string_view n2);
 
 // The facts as one text, for telling pairs of equal facts apart.
