@@ -67,11 +67,8 @@ class Builder {
     return name;
   }
   std::string resistor() {
-    model::ComponentRecord c = model::make_component(model::TYPE_RESISTOR, 0, 0);
-    c.name = *model::next_component_name(e_, model::TYPE_RESISTOR);
-    c.resistance = 10.0;
-    std::string name = c.name;
-    model::add_component(e_, std::move(c));
+    std::string name = part(model::TYPE_RESISTOR);
+    e_.component_list.back().resistance = 10.0;
     return name;
   }
   void wire(const std::string& a, const std::string& b) {

@@ -2,7 +2,6 @@
 // mouse, its diagram opened from the tool bar, checked, changed on the bench,
 // refreshed, checked again and saved as a picture.
 #include <QPushButton>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -283,7 +282,18 @@ TEST_P(DiagramLessons, DrawsChangesAndSavesTheSchematic) {
 INSTANTIATE_TEST_SUITE_P(, DiagramLessons, ::testing::ValuesIn(LESSONS),
                          [](const ::testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
-using BeyondDrawing = LessonBench;
+class BeyondDrawing : public LessonBench {
+ protected:
+  // The answer is the refusal's message, the only one so far, and no window.
+  void expect_refused() {
+    EXPECT_EQ(diagram(), nullptr);
+    EXPECT_FALSE(lab().diagram_window_open);
+    EXPECT_TRUE(w().diagram_windows().diagram_image().isNull());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+    EXPECT_EQ(dialogs.messages[0].title, "提示");
+  }
+};
 
 // A voltmeter across the bridge's supply gives the bridge's outer corners a
 // fourth wire each, which no rule reduces: the refresh says so and the window
@@ -299,12 +309,7 @@ TEST_F(BeyondDrawing, AVoltmeterAcrossTheBridgesSupplyIsRefusedWithTheMessage) {
   ASSERT_TRUE(dialogs.messages.empty());
 
   refresh();
-  EXPECT_EQ(diagram(), nullptr);
-  EXPECT_FALSE(lab().diagram_window_open);
-  EXPECT_TRUE(w().diagram_windows().diagram_image().isNull());
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
-  EXPECT_EQ(dialogs.messages[0].title, "提示");
+  expect_refused();
   // The tool bar's button gives the same answer.
   open_diagram();
   EXPECT_EQ(diagram(), nullptr);
@@ -342,7 +347,7 @@ TEST_F(BeyondDrawing, AThousandResistorsSideBySideGiveTheMessageAndTheExperiment
     add_wire(circuit, name + "∨", "电源1∨");
   }
   const std::string file = path("thousand.aie");
-  std::ofstream(file, std::ios::binary) << *model::encode_experiment_file(model::serialize_experiment(circuit));
+  write_file_text(file, model::serialize_experiment(circuit));
   dialogs.file_answers.push_back(file);
   command(2);
   ASSERT_EQ(lab().component_list.size(), 1002u);
@@ -352,12 +357,7 @@ TEST_F(BeyondDrawing, AThousandResistorsSideBySideGiveTheMessageAndTheExperiment
   const std::string experiment = model::serialize_experiment(lab());
 
   open_diagram();
-  EXPECT_EQ(diagram(), nullptr);
-  EXPECT_FALSE(lab().diagram_window_open);
-  EXPECT_TRUE(w().diagram_windows().diagram_image().isNull());
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
-  EXPECT_EQ(dialogs.messages[0].title, "提示");
+  expect_refused();
   EXPECT_EQ(model::serialize_experiment(lab()), experiment);
   EXPECT_EQ(hint(), readings);
   EXPECT_FALSE(lab().experiment_modified);

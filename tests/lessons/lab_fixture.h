@@ -17,8 +17,11 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "app/main_window.h"
@@ -66,6 +69,17 @@ class Lab : public WindowFixture {
     for (std::size_t i = messages; i < dialogs.messages.size(); ++i)
       EXPECT_EQ(dialogs.messages[i].text.find("实验文件"), std::string::npos) << dialogs.messages[i].text;
     EXPECT_EQ(model::serialize_experiment(lab()), before);
+  }
+
+  // The experiment text a saved file holds, and a text written as such a file,
+  // for editing a file as a hand might.
+  static std::string file_text(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    return model::decode_experiment_file(bytes).value_or("");
+  }
+  static void write_file_text(const std::string& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << model::encode_experiment_file(text).value_or("");
   }
 
   app::MainWindow& w() { return *window; }

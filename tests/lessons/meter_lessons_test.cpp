@@ -1,8 +1,6 @@
 // Lessons with meters: Ohm's law with an ammeter and a voltmeter, and a
 // resistance measured with the multimeter.
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "core/text.h"
 #include "lessons/lab_fixture.h"
@@ -214,15 +212,9 @@ TEST_F(MeterLesson, AHandMadeFilesAmmeterNamedAsIdealIsTheRealMeterOfItsResistan
   const std::string file = path("hand-made.aie");
   dialogs.file_answers.push_back(file);
   command(3);
-  std::string bytes;
-  {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  const std::string text = *model::decode_experiment_file(bytes);
+  const std::string text = file_text(file);
   ASSERT_NE(text.find("电流表1■单流表"), std::string::npos) << text;
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      << *model::encode_experiment_file(core::replace_all(text, "电流表1", "理想电流表1"));
+  write_file_text(file, core::replace_all(text, "电流表1", "理想电流表1"));
 
   command(1);
   const std::size_t messages = dialogs.messages.size();

@@ -1,7 +1,5 @@
 // A lesson saved half way, a new experiment started, and the file opened again.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/text.h"
 #include "lessons/lab_fixture.h"
@@ -88,15 +86,11 @@ TEST_F(SaveLesson, PartsPlacedAfterNamesAtTheCountersEndSaveAndOpenAsPlaced) {
   const std::string file = path("highest.aie");
   dialogs.file_answers.push_back(file);
   command(3);
-  std::string bytes;
-  {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
   const std::string highest = std::to_string(model::COUNTER_LIMIT);
-  std::string text = *model::decode_experiment_file(bytes);
-  text = core::replace_all(core::replace_all(text, "电阻1", "电阻" + highest), "电流表1", "电流表" + highest);
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << *model::encode_experiment_file(text);
+  const std::string text = file_text(file);
+  ASSERT_FALSE(text.empty());
+  write_file_text(file, core::replace_all(core::replace_all(text, "电阻1", "电阻" + highest), "电流表1",
+                                          "电流表" + highest));
 
   command(1);
   const std::size_t messages = dialogs.messages.size();

@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -226,12 +224,7 @@ class Soak : public Lab {
         return;
     const std::string name = model::form_name(part, number);
     note("in the file " + part.name + " renamed " + name);
-    std::string bytes;
-    {
-      std::ifstream in(file, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::string text = *model::decode_experiment_file(bytes);
+    const std::string text = file_text(file);
     // The name wherever it stands whole: not inside a longer number, nor as
     // the end of 双掷开关 or of an ideal meter's name.
     std::string edited;
@@ -248,7 +241,7 @@ class Soak : public Lab {
       edited += text.substr(at, found - at) + (whole ? name : part.name);
       at = end;
     }
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << *model::encode_experiment_file(edited);
+    write_file_text(file, edited);
     model::Experiment read;
     EXPECT_FALSE(model::parse_experiment_text(read, edited).damaged());
     saved = std::move(read);

@@ -238,15 +238,15 @@ std::vector<std::vector<std::size_t>> nodes_near_elements(const NodeList& nodes,
   for (std::size_t u = 0; u < names.size(); ++u) {
     std::vector<std::size_t>& list = near[u];
     for (std::string_view mark : PAIR_MARKS) {
-      const std::vector<std::size_t>* at = index.nodes_of(names[u] + std::string(mark));
+      const std::string id = names[u] + std::string(mark);
+      const std::vector<std::size_t>* at = index.nodes_of(id);
       if (at == nullptr) continue;
       for (const std::size_t i : *at) {
         list.push_back(i);
         if (nodes[i].size() != 2) continue;
-        for (const std::string& other : nodes[i]) {
-          if (const std::vector<std::size_t>* far = index.nodes_of(analysis::partner_terminal_name(other)))
-            list.insert(list.end(), far->begin(), far->end());
-        }
+        const std::string other = other_of_pair(id, nodes[i]);
+        if (const std::vector<std::size_t>* far = index.nodes_of(analysis::partner_terminal_name(other)))
+          list.insert(list.end(), far->begin(), far->end());
       }
     }
     std::sort(list.begin(), list.end());
